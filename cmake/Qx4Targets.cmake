@@ -1,0 +1,63 @@
+include_guard(GLOBAL)
+
+# Adds each listed folder (relative to the current source folder) that has a CMakeLists.txt,
+# so parts of the tree can land one at a time.
+macro(qx4_add_subdirectories)
+  foreach(_d ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
+      add_subdirectory(${_d})
+    endif()
+  endforeach()
+endmacro()
+
+# qx4_add_library(name SOURCES ... LIBS ...): a static library of ours.
+function(qx4_add_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  qx4_warnings(${name})
+endfunction()
+
+# qx4_add_gtest(name SOURCES ... LIBS ... [LABELS ...]): a GoogleTest binary run by CTest.
+function(qx4_add_gtest name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  qx4_warnings(${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT})
+endfunction()
+
+# qx4_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir [DICT file]):
+# with QX4_FUZZ a libFuzzer binary; always a replay binary whose CTest run feeds every corpus file.
+function(qx4_add_fuzzer name)
+  cmake_parse_arguments(A "" "CORPUS;DICT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name}_replay ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/ReplayMain.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${A_LIBS})
+  qx4_warnings(${name}_replay)
+  add_test(NAME fuzz_replay.${name} COMMAND ${name}_replay ${A_CORPUS})
+  set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS fuzz)
+  if(QX4_FUZZ)
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    set_property(GLOBAL APPEND PROPERTY QX4_FUZZERS "${name}|${A_CORPUS}|${A_DICT}")
+  endif()
+endfunction()
+
+# qx4_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark binary (never run by CTest).
+function(qx4_add_benchmark name)
+  if(NOT TARGET benchmark::benchmark)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  qx4_warnings(${name})
+endfunction()

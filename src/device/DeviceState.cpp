@@ -1,0 +1,84 @@
+#include "device/DeviceState.h"
+
+#include <algorithm>
+
+namespace qx4 {
+
+int BaudRateForIndex(int index) {
+  static constexpr std::array<int, 4> kRates{9600, 19200, 38400, 57600};
+  return kRates[static_cast<std::size_t>(std::clamp(index, 0, 3))];
+}
+
+void DeviceState::ResetState(bool resetModel) {
+  if (resetModel) {
+    beamsPerSegment = 21;
+    maxSegments = 16;
+    beamCount = 231;
+    spanBeams = 231;
+  }
+  beamStates.fill(0);
+  teachInMask.fill(0);
+  topDarkBeam = bottomDarkBeam = measure1 = measure2 = 0;
+  curtainText.clear();
+  dipSwitches = 0;
+  configRecord.fill(0);
+  sessionState = SessionState::OffLine;
+  lastStateByte = 0;
+  wakeCount = sendCount = 0;
+  wakeUp = wakeDone = replyReceived = streaming = beamDataValid = false;
+  hostAddress = "127.0.0.1";
+  hostPort = "23";
+  recordedBaudIndex = 0;
+  if (observer) observer->OnStateReset();
+}
+
+bool DeviceState::SetBeamCount(int n) {
+  if (n % beamsPerSegment != 0 || n < beamsPerSegment || n > beamsPerSegment * maxSegments) {
+    return false;
+  }
+  const int shortSpan = 11 * beamsPerSegment;
+  if (n <= shortSpan) {
+    spanBeams = std::min(spanBeams, shortSpan);
+  } else if (spanBeams <= shortSpan) {
+    spanBeams = beamsPerSegment * maxSegments;
+  }
+  beamCount = n;
+  if (observer) observer->OnBeamCountChanged();
+  return true;
+}
+
+int DeviceState::SpanSegments() const {
+  if (spanBeams > 16 * beamsPerSegment) return 17;
+  if (spanBeams > 11 * beamsPerSegment) return 16;
+  return 11;
+}
+
+bool DeviceState::Locate(int k, int& byte, std::uint8_t& mask) const {
+  if (k < 0 || beamsPerSegment <= 0) return false;
+  const int s = k / beamsPerSegment;
+  const int c = k % beamsPerSegment;
+  const int bps = BytesPerSegment();
+  byte = s * bps + bps - 1 - c / 8;
+  mask = static_cast<std::uint8_t>(1u << (c % 8));
+  return byte < kBeamArrayBytes;
+}
+
+bool DeviceState::IsBeamSet(int k, const BeamArray& array) const {
+  int byte = 0;
+  std::uint8_t mask = 0;
+  return Locate(k, byte, mask) && (array[static_cast<std::size_t>(byte)] & mask) != 0;
+}
+
+void DeviceState::SetBeam(int k, BeamArray& array, bool value) const {
+  int byte = 0;
+  std::uint8_t mask = 0;
+  if (!Locate(k, byte, mask)) return;
+  auto& b = array[static_cast<std::size_t>(byte)];
+  b = static_cast<std::uint8_t>(value ? (b | mask) : (b & ~mask));
+}
+
+void DeviceState::ToggleBeam(int k, BeamArray& array) const {
+  SetBeam(k, array, !IsBeamSet(k, array));
+}
+
+}  // namespace qx4

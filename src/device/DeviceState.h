@@ -1,0 +1,90 @@
+// What the host knows of the connected curtain: its model, the live beams and
+// measures, dip switches and record, the session state and the bookkeeping of
+// the one command that can be outstanding. User-interface thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "device/ConfigRecord.h"
+
+namespace qx4 {
+
+enum class SessionState : std::int32_t { OffLine = 0, OnLine = 1, Configuring = 2 };
+
+inline constexpr int kBeamArrayBytes = 48;
+using BeamArray = std::array<std::uint8_t, kBeamArrayBytes>;
+
+// Told when the model changes, so a view can lay itself out again.
+class ModelObserver {
+ public:
+  // After SetBeamCount accepted a count: new layout, drop cached pictures, repaint.
+  virtual void OnBeamCountChanged() = 0;
+  // After ResetState: the view's scroll position goes back to 0.
+  virtual void OnStateReset() = 0;
+
+ protected:
+  ~ModelObserver() = default;
+};
+
+class DeviceState {
+ public:
+  DeviceState() { ResetState(true); }
+
+  void ResetState(bool resetModel);
+  bool SetBeamCount(int n);
+  bool IsBeamSet(int k, const BeamArray& array) const;
+  // Sets or inverts beam k's bit; k outside the array is ignored.
+  void SetBeam(int k, BeamArray& array, bool value) const;
+  void ToggleBeam(int k, BeamArray& array) const;
+  int CurrentBaudRate() const { return BaudRateForIndex(recordedBaudIndex); }
+
+  int BytesPerSegment() const { return (beamsPerSegment + 7) / 8; }
+  int Segments() const { return beamCount / beamsPerSegment; }
+  int SpanSegments() const;
+  int BeamBytes() const { return BytesPerSegment() * Segments(); }
+  int TeachInBytes() const { return BytesPerSegment() * SpanSegments(); }
+
+  void AttachObserver(ModelObserver* o) { observer = o; }
+
+  // The model, learned at identification.
+  std::int32_t beamsPerSegment = 21;
+  std::int32_t maxSegments = 16;
+  std::int32_t spanBeams = 231;
+  std::int32_t beamCount = 231;
+
+  BeamArray beamStates{};   // 1 = beam dark
+  BeamArray teachInMask{};  // 1 = beam inside a TEACH-IN section
+  std::int32_t topDarkBeam = 0;     // 1-based, 0 = none
+  std::int32_t bottomDarkBeam = 0;  // 1-based, 0 = none
+  std::int32_t measure1 = 0;
+  std::int32_t measure2 = 0;
+  std::string curtainText;
+
+  std::uint8_t dipSwitches = 0;
+  ConfigRecord configRecord{};
+  SessionState sessionState = SessionState::OffLine;
+  std::uint8_t lastStateByte = 0;
+
+  // The outstanding command.
+  std::int32_t wakeCount = 0;
+  std::int32_t sendCount = 0;
+  bool wakeUp = false;
+  bool wakeDone = false;
+  bool replyReceived = false;
+  bool streaming = false;
+  bool beamDataValid = false;
+
+  std::string hostAddress = "127.0.0.1";
+  std::string hostPort = "23";
+  std::int32_t recordedBaudIndex = 0;
+
+ private:
+  // Byte and bit of beam k; false when k lies outside the array.
+  bool Locate(int k, int& byte, std::uint8_t& mask) const;
+
+  ModelObserver* observer = nullptr;
+};
+
+}  // namespace qx4

@@ -1,0 +1,41 @@
+// The program's texts by their fixed string ids, in English unless a language
+// has replaced them. Ids and texts are the system's own.
+#pragma once
+
+#include <string>
+
+namespace qx4 {
+
+namespace StringId {
+inline constexpr int AboutMenu = 101;
+inline constexpr int SettingsRoot = 102;
+inline constexpr int Connect = 103;
+inline constexpr int Disconnect = 104;
+inline constexpr int Configure = 105;
+inline constexpr int End = 106;
+inline constexpr int CloseConnectionAndExit = 107;
+inline constexpr int CommunicationError = 108;
+inline constexpr int WaitingForConnection = 109;
+inline constexpr int Configuring = 110;
+inline constexpr int OnLine = 111;
+inline constexpr int OffLine = 112;
+inline constexpr int Measure1 = 113;
+inline constexpr int Measure2 = 114;
+inline constexpr int SetValueBetween = 115;
+inline constexpr int ScanCycleExceeded = 116;
+inline constexpr int FileFilter = 117;
+inline constexpr int CantSaveFile = 118;
+inline constexpr int CantOpenFile = 119;
+inline constexpr int CloseSession = 120;
+inline constexpr int RemoteSettingsChanged = 121;
+inline constexpr int TeachInChanged = 122;
+inline constexpr int MeasuresTab = 124;
+inline constexpr int ConfigurationTab = 125;
+}  // namespace StringId
+
+// The text of `id`; empty for an id the table does not hold.
+const std::string& LoadString(int id);
+// Replaces the text of `id` (a language's translation).
+void SetString(int id, std::string text);
+
+}  // namespace qx4

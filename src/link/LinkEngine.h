@@ -1,0 +1,87 @@
+// The device object's connection to the adapter: a TCP client endpoint that
+// frames the byte stream into curtain messages (binary, ASCII and short
+// protocol), queues them in a fixed ring and notifies its window.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+#include "link/LinkMessage.h"
+#include "link/SocketEndpoint.h"
+#include "platform/Platform.h"
+
+namespace qx4 {
+
+// The window that receives the link notification. Called on the worker
+// thread with the lock held; it must only post (never wait), with `queued`
+// the number of messages waiting.
+class LinkNotifyTarget {
+ public:
+  virtual void PostLinkNotification(int queued) = 0;
+
+ protected:
+  ~LinkNotifyTarget() = default;
+};
+
+class LinkEngine : public SocketEndpoint {
+ public:
+  static constexpr int kQueueSize = 128;
+  static constexpr int kMaxFrame = 128;
+
+  explicit LinkEngine(const Platform& clock);
+  ~LinkEngine() override;
+
+  int BuildFrame(std::uint8_t letter, const std::uint8_t* data, int dataLength);
+  int SendFrame();
+  int SendWakeUp();
+  bool NextMessage(LinkMessage& out);
+  void AttachWindow(LinkNotifyTarget* window);
+  void DetachWindow();
+  void ResetReceiver();
+  void SetShortProtocol(bool enabled, bool wide);
+  int ShortProtocolMode();
+  std::uint32_t MillisecondsSinceReceive();
+  bool StopLink();
+
+  // The frame BuildFrame prepared.
+  const std::uint8_t* PendingFrame() const { return pendingFrame; }
+  int PendingFrameLength() const { return pendingLength; }
+  int QueuedCount();
+
+  // The worker's hook; public so tests and fuzzers can feed bytes directly.
+  void OnBytesReceived(const std::uint8_t* data, int length) override;
+
+ protected:
+  void OnLinkEvent(int code) override;
+
+ private:
+  // Parser states, one per byte.
+  enum class ParseState { Idle, Length, Letter, Data, Etx, Checksum, AsciiLetter, AsciiData };
+
+  void ParseByte(std::uint8_t b);
+  void ParseShortByte(std::uint8_t b);
+  void Deliver(const LinkMessage& message);
+  void Notify();
+  void FullReset();
+
+  const Platform& clock;
+  LinkNotifyTarget* notifyWindow = nullptr;
+  int pendingLength = 0;
+  std::uint8_t pendingFrame[kMaxFrame] = {};
+  ParseState parseState = ParseState::Idle;
+  std::int32_t remaining = 0;
+  std::uint8_t checksum = 0;
+  LinkMessage current;
+  bool shortProtocol = false;
+  bool wideValues = false;
+  int wideState = 0;
+  std::uint16_t wideValue = 0;
+  LinkMessage queue[kQueueSize];
+  std::int32_t queueCount = 0;
+  std::int32_t queueIn = 0;
+  std::int32_t queueOut = 0;
+  Platform::Clock::time_point lastReceiveTime;
+  std::recursive_mutex lock;
+};
+
+}  // namespace qx4

@@ -1,0 +1,62 @@
+// One IPv4 socket and, once started, one worker thread that reads from it and
+// hands the bytes to a virtual hook. Stream (TCP client) or broadcast datagram.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "link/SocketAddress.h"
+
+namespace qx4 {
+
+inline constexpr std::uint32_t kNoTimeLimit = 0xFFFFFFFFu;
+
+class SocketEndpoint {
+ public:
+  // The only code OnLinkEvent gets: a read failed or the peer closed the stream.
+  static constexpr int ReceiveFailed = 2;
+
+  SocketEndpoint();
+  virtual ~SocketEndpoint();
+  SocketEndpoint(const SocketEndpoint&) = delete;
+  SocketEndpoint& operator=(const SocketEndpoint&) = delete;
+
+  bool IsOpen() const;
+  bool OpenClient(const char* host, const char* service);
+  bool OpenBroadcast(const char* service);
+  void Close();
+  bool StartWorker();
+  // Always ends within its bound (50 ms + 5000 ms); never kills a thread.
+  void StopWorker();
+  bool IsWorkerRunning() const;
+
+  int Read(std::uint8_t* buffer, int capacity, std::uint32_t timeoutMs);
+  int Write(const std::uint8_t* data, int length, std::uint32_t timeoutMs);
+
+  void AddPeer(const SocketAddress& address);
+  void LastPeer(SocketAddress& out);
+  void ClearPeers();
+
+ protected:
+  // Worker thread; `data` is valid only during the call.
+  virtual void OnBytesReceived(const std::uint8_t* data, int length);
+  virtual void OnLinkEvent(int code);
+  virtual void Run();
+
+  // True while StopWorker is waiting for the worker; a hook that hands data
+  // to the user-interface thread gives up when it turns true.
+  const std::atomic<bool>& Stopping() const { return stopping; }
+
+ private:
+  // ... implementation fields are the link's own.
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+  std::atomic<bool> stopping{false};
+};
+
+}  // namespace qx4

@@ -1,0 +1,75 @@
+// A plain event loop: posted calls and timers handled on the thread that runs
+// the loop. Subclasses decide what time is and how the loop waits for it.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace qx4 {
+
+class EventLoopPlatform : public Platform {
+ public:
+  EventLoopPlatform();
+
+  void Post(std::function<void()> call) override;
+  bool Invoke(std::function<void()> call, std::uint32_t boundMs,
+              const std::atomic<bool>& cancelled) override;
+  void StartTimer(TimerClient* owner, int id, std::uint32_t ms) override;
+  void StopTimer(TimerClient* owner, int id) override;
+  void StopTimers(TimerClient* owner) override;
+  bool IsTimerRunning(TimerClient* owner, int id) const;
+
+  // Handles events until Quit (from any thread) or until `deadline` has passed.
+  void RunUntil(Clock::time_point deadline);
+  void RunFor(std::chrono::milliseconds duration) { RunUntil(Now() + duration); }
+  void Quit();
+
+  // The loop's thread is the user-interface thread: the one that constructed it,
+  // until a call to Adopt from the thread that will run it.
+  void Adopt() { loopThread = std::this_thread::get_id(); }
+
+  // Texts of the modal waits shown so far, and how deep they are nested now.
+  const std::vector<std::string>& ModalTexts() const { return modalTexts; }
+  int ModalDepth() const { return modalDepth; }
+
+ protected:
+  void ShowModal(ModalWait& wait, const std::string& text) override;
+  void WakeModal(ModalWait& wait) override;
+
+  // Waits until `deadline`, a post or a wake-up, whichever comes first; the lock
+  // is held on entry and exit. Returns false when the wait can never end (virtual
+  // time with nothing left to happen).
+  virtual bool WaitUntil(std::unique_lock<std::mutex>& lock, Clock::time_point deadline) = 0;
+  std::condition_variable wakeUp;
+
+ private:
+  struct Timer {
+    TimerClient* owner;
+    int id;
+    std::uint32_t intervalMs;
+    Clock::time_point due;
+    std::uint64_t order;
+  };
+
+  // Handles one event that is due by `deadline`; false when there was none.
+  bool HandleOne(Clock::time_point deadline, std::unique_lock<std::mutex>& lock);
+  // Handles events until `done` says so; false when the loop got stuck.
+  bool Loop(const std::function<bool()>& done, Clock::time_point deadline);
+
+  mutable std::mutex mutex;
+  std::deque<std::function<void()>> posted;
+  std::vector<Timer> timers;
+  std::uint64_t nextOrder = 0;
+  bool quitting = false;
+  std::thread::id loopThread;
+  std::vector<std::string> modalTexts;
+  int modalDepth = 0;
+};
+
+}  // namespace qx4

@@ -2,9 +2,12 @@
 // view implements it; without a window the device object runs with none.
 #pragma once
 
+#include "device/DeviceState.h"
+
 namespace qx4 {
 
-class DeviceView {
+// Also the model observer of the device state (OnBeamCountChanged, OnStateReset).
+class DeviceView : public ModelObserver {
  public:
   // The three live refreshes, drawn straight into the window.
   virtual void DrawStatusBox() = 0;
@@ -15,10 +18,6 @@ class DeviceView {
   virtual void InvalidateDrawing() = 0;
   // Repaint the whole view, erasing it first.
   virtual void RepaintAll() = 0;
-  // A new beam count was accepted: lay out again, drop cached pictures, repaint.
-  virtual void OnBeamCountChanged() = 0;
-  // The device state was reset: the scroll position goes back to 0.
-  virtual void OnStateReset() = 0;
 
  protected:
   ~DeviceView() = default;

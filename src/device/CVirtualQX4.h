@@ -1,0 +1,110 @@
+// The device object: keeper of DeviceState, owner of the link to the adapter,
+// sender of every command with its wake-up bytes and retries, and handler of
+// every reply and data message. The window that draws it is attached as a
+// DeviceView (none is needed). User-interface thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "device/DeviceState.h"
+#include "device/DeviceView.h"
+#include "device/MeasureRecord.h"
+#include "link/LinkEngine.h"
+#include "link/LinkMessage.h"
+#include "platform/Platform.h"
+
+namespace qx4 {
+
+class WaitPopup;
+
+class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObserver {
+ public:
+  explicit CVirtualQX4(Platform& platform);
+  ~CVirtualQX4();
+  CVirtualQX4(const CVirtualQX4&) = delete;
+  CVirtualQX4& operator=(const CVirtualQX4&) = delete;
+
+  // The view that draws the curtain; null detaches it.
+  void AttachView(DeviceView* view);
+
+  // DeviceState::ResetState plus a fresh seed for the wake-up intervals.
+  void ResetState(bool resetModel);
+
+  // Connection lifecycle. Connect runs the blocking TCP connect off the
+  // user-interface thread behind the wait popup, then identifies.
+  bool Connect(const std::string& host, int port);
+  bool Disconnect();
+  bool Reopen();
+
+  // Frames a command, schedules it on ReplyTimer and waits in the popup;
+  // returns whether a reply ended it.
+  bool SendCommand(std::uint8_t letter, const std::uint8_t* payload, int length, int firstDelayMs,
+                   bool wakeUp);
+  bool Identify();
+  bool EnterConfiguration();
+  // 'E', then Reopen when the record's baud index differs from the link's.
+  bool EndConfiguration();
+  bool ReadConfiguration(bool wakeUp);
+  bool WriteConfiguration(bool wakeUp);
+  bool ReadTeachIn(bool wakeUp);
+  bool WriteTeachIn(bool wakeUp);
+  bool RequestData();
+
+  // The link's short-protocol data mode, switched after a 20 ms settling pause
+  // that runs on ShortProtocolTimer rather than blocking the thread.
+  void StartShortProtocol();
+  void StopShortProtocol();
+
+  // Handler of one link notification: takes one message and acts on it.
+  void OnDeviceMessage();
+  // Stores each value that changed (−1 keeps the stored one) and rewrites its field.
+  void ShowMeasures(int m1, int m2);
+
+  void OnTimer(int id) override;
+  void PostLinkNotification(int queued) override;
+  void OnBeamCountChanged() override;
+  void OnStateReset() override;
+
+  LinkEngine& Link() { return link; }
+
+  DeviceState state;
+
+ private:
+  enum class ShortSwitch { None, StartNarrow, StartWide, Stop };
+
+  void OnReplyTimer();
+  void OnSupervisionTimer();
+  void OnShortProtocolTimer();
+  void CloseWaitPopup();
+  void EndCommand();
+  void RedrawClearingMeasures();
+  void RestartSupervision();
+  std::uint32_t NextWakeUpInterval();
+  void Seed();
+  bool OpenLink();
+
+  // Replies and data by session state; each returns nothing and acts on `m`.
+  void HandleOffLine(const LinkMessage& m);
+  void HandleOnLine(const LinkMessage& m);
+  void HandleConfiguring(const LinkMessage& m);
+  // Identification from a 'c' or 'q' reply.
+  enum class IdentifyResult { Accepted, BadCount, BadSegment };
+  IdentifyResult ApplyIdentification(const LinkMessage& m);
+  void CopyTeachIn(const LinkMessage& m);
+  void HandleBeamArray(const LinkMessage& m);
+  void HandleMeasure(const LinkMessage& m);
+
+  Platform& platform;
+  LinkEngine link;
+  DeviceView* view = nullptr;
+  WaitPopup* waitPopup = nullptr;
+  std::minstd_rand random;
+  ShortSwitch pendingShortSwitch = ShortSwitch::None;
+  // Posted notifications hold a weak reference, so none reaches a destroyed object.
+  std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
+};
+
+}  // namespace qx4

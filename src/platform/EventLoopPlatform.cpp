@@ -1,7 +1,6 @@
 #include "platform/EventLoopPlatform.h"
 
 #include <algorithm>
-#include <future>
 
 namespace qx4 {
 
@@ -13,39 +12,6 @@ void EventLoopPlatform::Post(std::function<void()> call) {
     posted.push_back(std::move(call));
   }
   wakeUp.notify_all();
-}
-
-bool EventLoopPlatform::Invoke(std::function<void()> call, std::uint32_t boundMs,
-                               const std::atomic<bool>& cancelled) {
-  if (std::this_thread::get_id() == loopThread) {
-    call();
-    return true;
-  }
-  // The state outlives a wait that gives up, since the call may still run later.
-  struct Handoff {
-    std::mutex m;
-    std::condition_variable cv;
-    bool ran = false;
-    bool abandoned = false;
-  };
-  auto handoff = std::make_shared<Handoff>();
-  Post([handoff, call = std::move(call)] {
-    {
-      std::lock_guard guard(handoff->m);
-      if (handoff->abandoned) return;
-    }
-    call();
-    std::lock_guard guard(handoff->m);
-    handoff->ran = true;
-    handoff->cv.notify_all();
-  });
-  const auto deadline = Clock::now() + std::chrono::milliseconds(boundMs);
-  std::unique_lock lock(handoff->m);
-  while (!handoff->ran && !cancelled.load() && Clock::now() < deadline) {
-    handoff->cv.wait_for(lock, std::chrono::milliseconds(10));
-  }
-  if (!handoff->ran) handoff->abandoned = true;
-  return handoff->ran;
 }
 
 void EventLoopPlatform::StartTimer(TimerClient* owner, int id, std::uint32_t ms) {

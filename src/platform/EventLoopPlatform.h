@@ -18,8 +18,6 @@ class EventLoopPlatform : public Platform {
   EventLoopPlatform();
 
   void Post(std::function<void()> call) override;
-  bool Invoke(std::function<void()> call, std::uint32_t boundMs,
-              const std::atomic<bool>& cancelled) override;
   void StartTimer(TimerClient* owner, int id, std::uint32_t ms) override;
   void StopTimer(TimerClient* owner, int id) override;
   void StopTimers(TimerClient* owner) override;
@@ -41,6 +39,7 @@ class EventLoopPlatform : public Platform {
  protected:
   void ShowModal(ModalWait& wait, const std::string& text) override;
   void WakeModal(ModalWait& wait) override;
+  bool OnUiThread() const override { return std::this_thread::get_id() == loopThread; }
 
   // Waits until `deadline`, a post or a wake-up, whichever comes first; the lock
   // is held on entry and exit. Returns false when the wait can never end (virtual

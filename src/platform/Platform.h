@@ -43,8 +43,8 @@ class Platform {
   // Runs `call` on the user-interface thread and waits until it has run, at most
   // boundMs, and gives up early once `cancelled` becomes true. Returns whether the
   // call ran. Callable from any thread but the user-interface thread.
-  virtual bool Invoke(std::function<void()> call, std::uint32_t boundMs,
-                      const std::atomic<bool>& cancelled) = 0;
+  bool Invoke(std::function<void()> call, std::uint32_t boundMs,
+              const std::atomic<bool>& cancelled);
 
   virtual void StartTimer(TimerClient* owner, int id, std::uint32_t ms) = 0;
   virtual void StopTimer(TimerClient* owner, int id) = 0;
@@ -64,6 +64,7 @@ class Platform {
   virtual void ShowModal(ModalWait& wait, const std::string& text) = 0;
   // Wakes the loop that runs `wait` so that it notices the close.
   virtual void WakeModal(ModalWait& wait) = 0;
+  virtual bool OnUiThread() const = 0;
   static void MarkClosed(ModalWait& wait, bool closed) { wait.closed.store(closed); }
 };
 

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/RealTimePlatform.h"
+#include "platform/VirtualTimePlatform.h"
+
+namespace qx4 {
+namespace {
+
+// Records (time, id) of every expiry; a handler may act on the platform.
+struct Recorder : TimerClient {
+  VirtualTimePlatform& platform;
+  std::vector<std::pair<double, int>> fired;
+  std::function<void(int)> onFire;
+  explicit Recorder(VirtualTimePlatform& p) : platform(p) {}
+  void OnTimer(int id) override {
+    fired.emplace_back(platform.ElapsedMs(), id);
+    if (onFire) onFire(id);
+  }
+};
+
+TEST(VirtualTimePlatform, TimersRepeatUntilStoppedAndFireInTimeOrder) {
+  VirtualTimePlatform platform;
+  Recorder r(platform);
+  platform.StartTimer(&r, 1, 1000);
+  platform.StartTimer(&r, 2, 300);
+  r.onFire = [&](int id) {
+    if (id == 2 && r.fired.size() == 3) platform.StopTimer(&r, 2);
+  };
+  platform.RunFor(std::chrono::milliseconds(2000));
+  const std::vector<std::pair<double, int>> expected{{300, 2}, {600, 2}, {900, 2}, {1000, 1}, {2000, 1}};
+  EXPECT_EQ(r.fired, expected);
+  EXPECT_DOUBLE_EQ(platform.ElapsedMs(), 2000);
+}
+
+TEST(VirtualTimePlatform, RestartingATimerRearmsIt) {
+  VirtualTimePlatform platform;
+  Recorder r(platform);
+  platform.StartTimer(&r, 1, 1000);
+  platform.RunFor(std::chrono::milliseconds(600));
+  platform.StartTimer(&r, 1, 1000);
+  platform.RunFor(std::chrono::milliseconds(1000));
+  ASSERT_EQ(r.fired.size(), 1u);
+  EXPECT_DOUBLE_EQ(r.fired[0].first, 1600);
+}
+
+TEST(VirtualTimePlatform, ModalWaitHandlesTimersAndPostsUntilClosed) {
+  VirtualTimePlatform platform;
+  Recorder r(platform);
+  ModalWait wait;
+  bool posted = false;
+  r.onFire = [&](int) {
+    platform.Post([&] {
+      posted = true;
+      platform.CloseModal(wait);
+    });
+    platform.StopTimer(&r, 7);
+  };
+  platform.StartTimer(&r, 7, 2500);
+  platform.RunModal(wait, "waiting");
+  EXPECT_TRUE(posted);
+  EXPECT_TRUE(wait.IsClosed());
+  EXPECT_DOUBLE_EQ(platform.ElapsedMs(), 2500);
+  EXPECT_EQ(platform.ModalTexts(), std::vector<std::string>{"waiting"});
+  EXPECT_FALSE(platform.Stuck());
+}
+
+TEST(VirtualTimePlatform, NestedModalWaitsEndInnermostFirst) {
+  VirtualTimePlatform platform;
+  Recorder r(platform);
+  ModalWait outer;
+  ModalWait inner;
+  std::vector<int> depths;
+  r.onFire = [&](int id) {
+    depths.push_back(platform.ModalDepth());
+    if (id == 1) {
+      platform.StopTimer(&r, 1);
+      platform.RunModal(inner, "inner");
+      platform.CloseModal(outer);
+    } else {
+      platform.StopTimer(&r, 2);
+      platform.CloseModal(inner);
+    }
+  };
+  platform.StartTimer(&r, 1, 10);
+  platform.StartTimer(&r, 2, 20);
+  platform.RunModal(outer, "outer");
+  EXPECT_EQ(depths, (std::vector<int>{1, 2}));
+  EXPECT_EQ(platform.ModalDepth(), 0);
+}
+
+TEST(VirtualTimePlatform, ModalWaitWithNothingLeftToHappenReportsStuck) {
+  VirtualTimePlatform platform;
+  ModalWait wait;
+  platform.RunModal(wait, "never closed");
+  EXPECT_TRUE(platform.Stuck());
+}
+
+TEST(RealTimePlatform, InvokeRunsOnTheLoopThreadAndWaits) {
+  RealTimePlatform platform;
+  std::atomic<bool> cancelled{false};
+  std::thread::id ranOn;
+  bool result = false;
+  std::thread worker([&] {
+    result = platform.Invoke([&] { ranOn = std::this_thread::get_id(); }, 5000, cancelled);
+    platform.Quit();
+  });
+  platform.RunFor(std::chrono::milliseconds(5000));
+  worker.join();
+  EXPECT_TRUE(result);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(RealTimePlatform, InvokeGivesUpWhenCancelledAndTheCallNeverRunsLater) {
+  RealTimePlatform platform;  // its loop is not running: nobody takes the call
+  std::atomic<bool> cancelled{false};
+  bool ran = false;
+  bool result = true;
+  std::thread worker([&] { result = platform.Invoke([&] { ran = true; }, 60000, cancelled); });
+  cancelled = true;
+  worker.join();
+  EXPECT_FALSE(result);
+  platform.Post([&] { platform.Quit(); });
+  platform.RunFor(std::chrono::milliseconds(1000));
+  EXPECT_FALSE(ran);
+}
+
+TEST(RealTimePlatform, TimerExpiresInRealTime) {
+  RealTimePlatform platform;
+  struct Once : TimerClient {
+    RealTimePlatform& p;
+    int count = 0;
+    explicit Once(RealTimePlatform& pl) : p(pl) {}
+    void OnTimer(int id) override {
+      ++count;
+      p.StopTimer(this, id);
+      p.Quit();
+    }
+  } once(platform);
+  platform.StartTimer(&once, 1, 20);
+  platform.RunFor(std::chrono::milliseconds(5000));
+  EXPECT_EQ(once.count, 1);
+}
+
+}  // namespace
+}  // namespace qx4

@@ -1,0 +1,275 @@
+#include "link/LinkEngine.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace qx4 {
+
+namespace {
+
+constexpr std::uint8_t kStx = 0x02;
+constexpr std::uint8_t kEtx = 0x03;
+constexpr std::uint8_t kAsciiStart = 0x2A;
+constexpr std::uint8_t kAsciiEnd = 0x0D;
+constexpr std::uint8_t kSyn = 0x16;
+constexpr std::uint8_t kWideMark = 0x5A;
+constexpr std::uint8_t kShortLetter = 0x42;  // 'B'
+constexpr std::uint8_t kShortHead = 0x41;    // 'A'
+constexpr std::uint8_t kShortTail = 0x81;
+constexpr std::uint16_t kMaxWideValue = 315;
+constexpr int kFrameOverhead = 5;  // STX, LEN, letter, ETX, CHK
+
+bool IsAsciiChar(std::uint8_t b) { return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z'); }
+
+}  // namespace
+
+LinkEngine::LinkEngine(const Platform& platformClock) : clock(platformClock) { FullReset(); }
+
+LinkEngine::~LinkEngine() { StopLink(); }
+
+int LinkEngine::BuildFrame(std::uint8_t letter, const std::uint8_t* data, int dataLength) {
+  if (dataLength < 0 || dataLength + kFrameOverhead > kMaxFrame) return -1;
+  if (dataLength > 0 && data == nullptr) return -1;
+  const auto len = static_cast<std::uint8_t>(dataLength + 1);
+  std::uint8_t sum = static_cast<std::uint8_t>(len + letter);
+  pendingFrame[0] = kStx;
+  pendingFrame[1] = len;
+  pendingFrame[2] = letter;
+  for (int i = 0; i < dataLength; ++i) {
+    pendingFrame[3 + i] = data[i];
+    sum = static_cast<std::uint8_t>(sum + data[i]);
+  }
+  pendingFrame[3 + dataLength] = kEtx;
+  pendingFrame[4 + dataLength] = static_cast<std::uint8_t>(~sum);
+  pendingLength = dataLength + kFrameOverhead;
+  return pendingLength;
+}
+
+int LinkEngine::SendFrame() { return Write(pendingFrame, pendingLength, kNoTimeLimit); }
+
+int LinkEngine::SendWakeUp() {
+  const std::uint8_t syn = kSyn;
+  return Write(&syn, 1, kNoTimeLimit);
+}
+
+bool LinkEngine::NextMessage(LinkMessage& out) {
+  std::lock_guard guard(lock);
+  if (queueCount == 0) return false;
+  --queueCount;
+  out = queue[queueOut];
+  queueOut = (queueOut + 1) % kQueueSize;
+  Notify();
+  return true;
+}
+
+void LinkEngine::AttachWindow(LinkNotifyTarget* window) {
+  std::lock_guard guard(lock);
+  notifyWindow = window;
+}
+
+void LinkEngine::DetachWindow() {
+  std::lock_guard guard(lock);
+  notifyWindow = nullptr;
+}
+
+void LinkEngine::ResetReceiver() {
+  std::lock_guard guard(lock);
+  parseState = ParseState::Idle;
+  remaining = 0;
+  checksum = 0;
+  current = LinkMessage{};
+  std::fill(std::begin(queue), std::end(queue), LinkMessage{});
+  queueCount = 0;
+  queueIn = 0;
+  queueOut = 0;
+}
+
+void LinkEngine::SetShortProtocol(bool enabled, bool wide) {
+  std::lock_guard guard(lock);
+  shortProtocol = enabled;
+  wideValues = wide;
+}
+
+int LinkEngine::ShortProtocolMode() {
+  std::lock_guard guard(lock);
+  if (!shortProtocol) return 0;
+  return wideValues ? 3 : 1;
+}
+
+std::uint32_t LinkEngine::MillisecondsSinceReceive() {
+  Platform::Clock::time_point last;
+  {
+    std::lock_guard guard(lock);
+    last = lastReceiveTime;
+  }
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(clock.Now() - last);
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(elapsed.count()));
+}
+
+bool LinkEngine::StopLink() {
+  StopWorker();
+  FullReset();
+  return true;
+}
+
+int LinkEngine::QueuedCount() {
+  std::lock_guard guard(lock);
+  return queueCount;
+}
+
+void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
+  // One hold for the whole chunk, so a reset never meets a half-parsed byte.
+  std::lock_guard guard(lock);
+  lastReceiveTime = clock.Now();
+  for (int i = 0; i < length; ++i) {
+    ParseByte(data[i]);
+    if (shortProtocol) ParseShortByte(data[i]);
+  }
+}
+
+// A broken stream ends the worker; the device object notices the silence itself.
+void LinkEngine::OnLinkEvent(int) {}
+
+void LinkEngine::ParseByte(std::uint8_t b) {
+  switch (parseState) {
+    case ParseState::Idle:
+      if (b == kStx) {
+        remaining = 0;
+        checksum = 0;
+        current.length = 0;
+        current.letter = 0;
+        current.kind = 0;
+        parseState = ParseState::Length;
+      } else if (b == kAsciiStart) {
+        current.length = 0;
+        current.letter = 0;
+        current.kind = 1;
+        parseState = ParseState::AsciiLetter;
+      }
+      break;
+    case ParseState::Length:
+      checksum = b;
+      remaining = b;
+      parseState = b != 0 ? ParseState::Letter : ParseState::Idle;
+      break;
+    case ParseState::Letter:
+      checksum = static_cast<std::uint8_t>(checksum + b);
+      --remaining;
+      current.letter = b;
+      parseState = remaining != 0 ? ParseState::Data : ParseState::Etx;
+      break;
+    case ParseState::Data:
+      if (current.length == kMaxPayload) {
+        parseState = ParseState::Idle;
+        break;
+      }
+      current.payload[static_cast<std::size_t>(current.length++)] = b;
+      checksum = static_cast<std::uint8_t>(checksum + b);
+      if (--remaining == 0) parseState = ParseState::Etx;
+      break;
+    case ParseState::Etx:
+      if (b == kEtx) {
+        checksum = static_cast<std::uint8_t>(~checksum);
+        parseState = ParseState::Checksum;
+      } else {
+        parseState = ParseState::Idle;
+      }
+      break;
+    case ParseState::Checksum:
+      if (b == checksum) Deliver(current);
+      parseState = ParseState::Idle;
+      break;
+    case ParseState::AsciiLetter:
+      if (IsAsciiChar(b)) {
+        current.letter = b;
+        parseState = ParseState::AsciiData;
+      } else {
+        parseState = ParseState::Idle;
+      }
+      break;
+    case ParseState::AsciiData:
+      if (b == kAsciiEnd) {
+        Deliver(current);
+        parseState = ParseState::Idle;
+      } else if (IsAsciiChar(b) && current.length < kMaxPayload) {
+        current.payload[static_cast<std::size_t>(current.length++)] = b;
+      } else {
+        parseState = ParseState::Idle;
+      }
+      break;
+  }
+}
+
+void LinkEngine::ParseShortByte(std::uint8_t b) {
+  LinkMessage message;
+  message.letter = kShortLetter;
+  if (!wideValues) {
+    message.length = 3;
+    message.payload[0] = kShortHead;
+    message.payload[1] = b;
+    message.payload[2] = kShortTail;
+    Deliver(message);
+    return;
+  }
+  switch (wideState) {
+    case 0:
+      if (b == kWideMark) wideState = 1;
+      break;
+    case 1:
+      wideValue = b;
+      wideState = 2;
+      break;
+    case 2:
+      wideValue = static_cast<std::uint16_t>(wideValue | (b << 8));
+      if (wideValue > kMaxWideValue) {
+        wideState = 3;
+        break;
+      }
+      message.length = 4;
+      message.payload[0] = kShortHead;
+      message.payload[1] = static_cast<std::uint8_t>(wideValue & 0xFFu);
+      message.payload[2] = static_cast<std::uint8_t>(wideValue >> 8);
+      message.payload[3] = kShortTail;
+      Deliver(message);
+      wideState = 0;
+      break;
+    default:
+      wideState = 0;
+      break;
+  }
+}
+
+void LinkEngine::Deliver(const LinkMessage& message) {
+  std::lock_guard guard(lock);
+  if (queueCount == kQueueSize) return;
+  queue[queueIn] = message;
+  queueIn = (queueIn + 1) % kQueueSize;
+  ++queueCount;
+  if (queueCount == 1) Notify();
+}
+
+void LinkEngine::Notify() {
+  std::lock_guard guard(lock);
+  if (queueCount > 0 && notifyWindow != nullptr) notifyWindow->PostLinkNotification(queueCount);
+}
+
+void LinkEngine::FullReset() {
+  std::lock_guard guard(lock);
+  std::fill(std::begin(pendingFrame), std::end(pendingFrame), std::uint8_t{0});
+  pendingLength = 0;
+  parseState = ParseState::Idle;
+  remaining = 0;
+  checksum = 0;
+  current = LinkMessage{};
+  shortProtocol = false;
+  wideValues = false;
+  wideState = 0;
+  wideValue = 0;
+  std::fill(std::begin(queue), std::end(queue), LinkMessage{});
+  queueCount = 0;
+  queueIn = 0;
+  queueOut = 0;
+  lastReceiveTime = clock.Now();
+}
+
+}  // namespace qx4

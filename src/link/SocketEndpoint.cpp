@@ -1,0 +1,237 @@
+#include "link/SocketEndpoint.h"
+
+#include <chrono>
+#include <climits>
+#include <system_error>
+#include <vector>
+
+#include "link/SocketApi.h"
+
+namespace qx4 {
+
+namespace {
+
+constexpr int kWorkerBufferSize = 260;
+constexpr std::uint32_t kWorkerWaitMs = 100;
+
+// Waits until `s` is readable (or writable); false when the time ran out or the wait failed.
+bool WaitFor(socketapi::Handle s, bool forWrite, std::uint32_t timeoutMs) {
+  pollfd entry{};
+  entry.fd = s;
+  entry.events = forWrite ? POLLOUT : POLLIN;
+  const int timeout = timeoutMs == kNoTimeLimit ? -1
+                      : timeoutMs > static_cast<std::uint32_t>(INT_MAX)
+                          ? INT_MAX
+                          : static_cast<int>(timeoutMs);
+  if (socketapi::Poll(&entry, 1, timeout) <= 0) return false;
+  return (entry.revents & POLLNVAL) == 0;
+}
+
+sockaddr_in ToSockaddr(const SocketAddress& address) {
+  sockaddr_in result{};
+  result.sin_family = address.family;
+  result.sin_port = address.port;
+  result.sin_addr.s_addr = address.address;
+  return result;
+}
+
+SocketAddress FromSockaddr(const sockaddr_in& address) {
+  SocketAddress result;
+  result.family = static_cast<std::uint16_t>(address.sin_family);
+  result.port = address.sin_port;
+  result.address = address.sin_addr.s_addr;
+  return result;
+}
+
+int Bind(socketapi::Handle s, const SocketAddress& address) {
+  const sockaddr_in native = ToSockaddr(address);
+  return ::bind(s, reinterpret_cast<const sockaddr*>(&native), sizeof native);
+}
+
+}  // namespace
+
+struct SocketEndpoint::Impl {
+  std::atomic<socketapi::Handle> socket{socketapi::kNone};
+  std::atomic<bool> datagramMode{false};
+  std::thread worker;
+  std::atomic<bool> workerActive{false};
+  // Closed sockets whose descriptor must outlive the worker, so that its
+  // number is not reused under a worker still waiting on it.
+  std::vector<socketapi::Handle> retired;
+  std::list<SocketAddress> peers;
+  std::mutex peerLock;
+};
+
+SocketEndpoint::SocketEndpoint() : impl(std::make_unique<Impl>()) {}
+
+SocketEndpoint::~SocketEndpoint() {
+  StopWorker();
+  impl->peers.clear();
+}
+
+bool SocketEndpoint::IsOpen() const { return impl->socket.load() != socketapi::kNone; }
+
+bool SocketEndpoint::IsWorkerRunning() const { return impl->workerActive.load(); }
+
+bool SocketEndpoint::OpenClient(const char* host, const char* service) {
+  if (IsOpen()) return false;
+  const socketapi::Handle s = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (s == socketapi::kNone) return false;
+  bool localOk = false;
+  SocketAddress local = MakeAddress(nullptr, "0", kAfInet, localOk);
+  bool peerOk = false;
+  const SocketAddress peer = MakeAddress(host, service, kAfInet, peerOk);
+  local.address = htonl(ChooseBindAddress(ntohl(local.address), ntohl(peer.address)));
+  if (!localOk || Bind(s, local) != 0) {
+    socketapi::CloseHandle(s);
+    return false;
+  }
+  const sockaddr_in target = ToSockaddr(peer);
+  if (::connect(s, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+    socketapi::CloseHandle(s);
+    return false;
+  }
+  impl->socket.store(s);
+  return true;
+}
+
+bool SocketEndpoint::OpenBroadcast(const char* service) {
+  if (IsOpen()) return false;
+  const socketapi::Handle s = ::socket(AF_INET, SOCK_DGRAM, 0);
+  if (s == socketapi::kNone) return false;
+  const int on = 1;
+  if (::setsockopt(s, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&on),
+                   sizeof on) != 0) {
+    socketapi::CloseHandle(s);
+    return false;
+  }
+  bool ok = false;
+  SocketAddress local = MakeAddress(nullptr, service, kAfInet, ok);
+  // Replies from the LAN never reach a socket bound to a loopback address.
+  local.address = htonl(ChooseBindAddress(ntohl(local.address), INADDR_BROADCAST));
+  if (!ok || Bind(s, local) != 0) {
+    socketapi::CloseHandle(s);
+    return false;
+  }
+  impl->datagramMode.store(true);
+  impl->socket.store(s);
+  return true;
+}
+
+void SocketEndpoint::Close() {
+  const socketapi::Handle s = impl->socket.exchange(socketapi::kNone);
+  if (s == socketapi::kNone) return;
+  impl->datagramMode.store(false);
+  // The shutdown wakes a worker inside its wait; the descriptor itself is
+  // released only once no worker can be using it.
+  ::shutdown(s, socketapi::kShutBoth);
+  if (impl->worker.joinable()) {
+    impl->retired.push_back(s);
+  } else {
+    socketapi::CloseHandle(s);
+  }
+}
+
+bool SocketEndpoint::StartWorker() {
+  if (impl->worker.joinable() || !IsOpen()) return false;
+  impl->workerActive.store(true);
+  try {
+    impl->worker = std::thread([this] {
+      Run();
+      impl->workerActive.store(false);
+    });
+  } catch (const std::system_error&) {
+    impl->workerActive.store(false);
+    return false;
+  }
+  return true;
+}
+
+void SocketEndpoint::StopWorker() {
+  stopping.store(true);
+  if (IsOpen()) {
+    Close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  // Bounded without a time limit of its own: the worker sees the closed socket
+  // within one 100 ms wait, and hooks that hand data over give up on `stopping`.
+  if (impl->worker.joinable()) impl->worker.join();
+  for (const socketapi::Handle s : impl->retired) socketapi::CloseHandle(s);
+  impl->retired.clear();
+  ClearPeers();
+  stopping.store(false);
+}
+
+int SocketEndpoint::Read(std::uint8_t* buffer, int capacity, std::uint32_t timeoutMs) {
+  if (buffer == nullptr || capacity < 1) return 0;
+  const socketapi::Handle s = impl->socket.load();
+  if (s == socketapi::kNone || !WaitFor(s, false, timeoutMs)) return 0;
+  const auto size = static_cast<std::size_t>(capacity);
+  long received = 0;
+  if (!impl->datagramMode.load()) {
+    received = ::recv(s, reinterpret_cast<char*>(buffer), size, 0);
+  } else {
+    sockaddr_in from{};
+    socklen_t fromLength = sizeof from;
+    received = ::recvfrom(s, reinterpret_cast<char*>(buffer), size, 0,
+                          reinterpret_cast<sockaddr*>(&from), &fromLength);
+    const SocketAddress sender = FromSockaddr(from);
+    std::lock_guard guard(impl->peerLock);
+    impl->peers.remove_if([&](const SocketAddress& p) { return p.SamePeer(sender); });
+    if (received > 0) impl->peers.push_back(sender);
+  }
+  return received > 0 ? static_cast<int>(received) : -1;
+}
+
+int SocketEndpoint::Write(const std::uint8_t* data, int length, std::uint32_t timeoutMs) {
+  const socketapi::Handle s = impl->socket.load();
+  if (s == socketapi::kNone || data == nullptr || length < 0) return 0;
+  if (!WaitFor(s, true, timeoutMs)) return 0;
+  const auto size = static_cast<std::size_t>(length);
+  if (!impl->datagramMode.load()) {
+    const long sent = ::send(s, reinterpret_cast<const char*>(data), size, socketapi::kSendFlags);
+    return sent < 0 ? -1 : static_cast<int>(sent);
+  }
+  std::lock_guard guard(impl->peerLock);
+  impl->peers.remove_if([&](const SocketAddress& peer) {
+    const sockaddr_in target = ToSockaddr(peer);
+    return ::sendto(s, reinterpret_cast<const char*>(data), size, socketapi::kSendFlags,
+                    reinterpret_cast<const sockaddr*>(&target), sizeof target) < 0;
+  });
+  return length;
+}
+
+void SocketEndpoint::AddPeer(const SocketAddress& address) {
+  std::lock_guard guard(impl->peerLock);
+  impl->peers.push_back(address);
+}
+
+void SocketEndpoint::LastPeer(SocketAddress& out) {
+  std::lock_guard guard(impl->peerLock);
+  if (!impl->peers.empty()) out = impl->peers.back();
+}
+
+void SocketEndpoint::ClearPeers() {
+  std::lock_guard guard(impl->peerLock);
+  impl->peers.clear();
+}
+
+void SocketEndpoint::OnBytesReceived(const std::uint8_t*, int) {}
+
+void SocketEndpoint::OnLinkEvent(int) {}
+
+void SocketEndpoint::Run() {
+  std::uint8_t buffer[kWorkerBufferSize];
+  while (IsOpen()) {
+    const int r = Read(buffer, kWorkerBufferSize, kWorkerWaitMs);
+    if (r == -1) {
+      if (IsOpen()) OnLinkEvent(ReceiveFailed);
+      if (!impl->datagramMode.load()) break;
+    } else if (r > 0) {
+      OnBytesReceived(buffer, r);
+    }
+    std::this_thread::yield();
+  }
+}
+
+}  // namespace qx4

@@ -1,0 +1,61 @@
+#include "device/ConfigRecordRules.h"
+
+namespace qx4 {
+
+namespace {
+constexpr int kAsciiBit = 0x40;  // byte 5 bit 6
+
+std::string_view TrimRight(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teachIn,
+                           ConfigRecord& record, bool toDevice) {
+  if (toDevice) return remoteProg.ToRecord(record);
+  remoteProg = RemoteProgFields::FromRecord(record);
+  teachIn.fromBeam.clear();
+  teachIn.toBeam.clear();
+  return true;
+}
+
+void SetDefaultConfiguration(ConfigRecord& record) { record = {1, 3, 1, 0, 0, 0, 100}; }
+
+int ScanCycleTime(const DeviceState& state) {
+  const ConfigRecord& record = state.configRecord;
+  const int segments = state.Segments();
+  const double perSegment = state.beamsPerSegment == 6 ? 0.5 : 1.3;
+  const int base = static_cast<int>(perSegment * segments + 0.025 * state.beamCount + 0.5);
+  if (record[0] == 0) return base;
+
+  // Byte 1 may hold any index the curtain sent; BaudRateForIndex clamps it into
+  // 0..3, so an unknown index is estimated at the nearest rate of the table.
+  const double msPerChar = 10000.0 / BaudRateForIndex(record[1]);
+  const bool ascii = (record[5] & kAsciiBit) != 0;
+  const int beamBytes = state.BytesPerSegment() * segments;
+  int chars = 0;
+  if (record[2] == kMeasureBeamArray) {
+    chars = (ascii ? 2 * beamBytes : beamBytes) + 5;
+  } else if (record[2] > kMeasureBeamArray) {
+    chars = ascii ? 7 : 5;
+  }
+  if (record[3] > kMeasureBeamArray) chars += ascii ? 4 : 2;
+  return base + static_cast<int>(chars * msPerChar + 0.5);
+}
+
+std::optional<int> MeasureIndexOf(std::string_view text) {
+  for (std::size_t i = 0; i < kMeasureTexts.size(); ++i) {
+    if (TrimRight(kMeasureTexts[i]) == TrimRight(text)) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> BaudIndexOf(int baudRate) {
+  for (int i = 0; i < static_cast<int>(kBaudRateTexts.size()); ++i) {
+    if (BaudRateForIndex(i) == baudRate) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qx4

@@ -1,0 +1,59 @@
+// The rules around the configuration record: the exchange with the pages, the
+// default record, the scan-cycle estimate and the texts of its selections.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "device/ConfigRecord.h"
+#include "device/DeviceState.h"
+#include "device/RemoteProgFields.h"
+#include "device/TeachInPageFields.h"
+
+namespace qx4 {
+
+// Entries of both measure selections, by record index.
+inline constexpr std::array<std::string_view, 14> kMeasureTexts{
+    "",
+    "Beams Status Array",
+    "Top Beam Dark",
+    "Top Beam Light",
+    "Bottom Beam Dark",
+    "Bottom Beam Light",
+    "Middle Beam Dark",
+    "Middle Beam Light",
+    "Total Beams Dark",
+    "Total Beams Light",
+    "Contig. Beams Dark",
+    "Contig. Beams Light",
+    "Transitions Dark",
+    "Transitions Light ",
+};
+
+// Entries of the baud-rate selection, by record byte 1.
+inline constexpr std::array<std::string_view, 4> kBaudRateTexts{"9600", "19200", "38400",
+                                                                 "57600"};
+
+inline constexpr int kMeasureNone = 0;
+inline constexpr int kMeasureBeamArray = 1;
+
+// Record to pages (toDevice false): fills both pages' fields, always true.
+// Pages to record (toDevice true): rebuilds the record from the remote page's
+// fields and returns whether they were valid. The Qt sheet takes the fields from
+// its controls before the exchange and refreshes its controls after it.
+bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teachIn,
+                           ConfigRecord& record, bool toDevice);
+
+// 1, 3, 1, 0, 0, 0, 100: software enable, 57600 baud, beam array, cyclical.
+void SetDefaultConfiguration(ConfigRecord& record);
+
+// Estimated milliseconds per scan cycle for the model and record of `state`.
+int ScanCycleTime(const DeviceState& state);
+
+// Record index of a measure text (the trailing blank of the list ignored) or of
+// a baud rate; none when unknown.
+std::optional<int> MeasureIndexOf(std::string_view text);
+std::optional<int> BaudIndexOf(int baudRate);
+
+}  // namespace qx4

@@ -1,0 +1,64 @@
+#include "device/RemoteProgFields.h"
+
+namespace qx4 {
+
+namespace {
+// Sending-mode buttons are ordered Cyclical, Dig., Ana., Request; the record
+// counts Cyclical, Dig., Request, Ana. The swap is its own inverse.
+constexpr std::array<int, 4> kSendingModeSwap{0, 1, 3, 2};
+}  // namespace
+
+RemoteProgFields RemoteProgFields::FromRecord(const ConfigRecord& record) {
+  RemoteProgFields fields;
+  for (const FieldBinding& b : kRemoteProgBindings) {
+    const int value = record[static_cast<std::size_t>(b.byte)];
+    int& field = fields.*b.field;
+    switch (b.kind) {
+      case FieldKind::Check:
+      case FieldKind::Radio:
+        field = (value >> b.bit) & 1;
+        break;
+      case FieldKind::Selection:
+      case FieldKind::Integer:
+        field = value;
+        break;
+      case FieldKind::SendingMode:
+        field = value < 4 ? kSendingModeSwap[static_cast<std::size_t>(value)] : kNoButton;
+        break;
+    }
+  }
+  return fields;
+}
+
+bool RemoteProgFields::ToRecord(ConfigRecord& record) const {
+  ConfigRecord rebuilt{};
+  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+    rebuilt[i] = static_cast<std::uint8_t>(record[i] & kKeptRecordBits[i]);
+  }
+  for (const FieldBinding& b : kRemoteProgBindings) {
+    const int field = this->*b.field;
+    int bits = 0;
+    switch (b.kind) {
+      case FieldKind::Check:
+        bits = field != 0 ? 1 << b.bit : 0;
+        break;
+      case FieldKind::Radio:
+        bits = field == 1 ? 1 << b.bit : 0;
+        break;
+      case FieldKind::Selection:
+      case FieldKind::Integer:
+        // An unselected combo (-1) or an invalid delay goes in as its low byte.
+        bits = field & 0xFF;
+        break;
+      case FieldKind::SendingMode:
+        bits = field >= 0 && field < 4 ? kSendingModeSwap[static_cast<std::size_t>(field)] : 0;
+        break;
+    }
+    auto& byte = rebuilt[static_cast<std::size_t>(b.byte)];
+    byte = static_cast<std::uint8_t>(byte | bits);
+  }
+  record = rebuilt;
+  return DelayValid();
+}
+
+}  // namespace qx4

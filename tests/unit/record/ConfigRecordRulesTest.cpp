@@ -1,0 +1,99 @@
+#include "device/ConfigRecordRules.h"
+
+#include <gtest/gtest.h>
+
+namespace qx4 {
+namespace {
+
+DeviceState Curtain(int beamsPerSegment, int segments, const ConfigRecord& record) {
+  DeviceState state;
+  state.beamsPerSegment = beamsPerSegment;
+  state.maxSegments = beamsPerSegment == 6 ? 17 : 16;
+  state.spanBeams = 11 * beamsPerSegment;
+  EXPECT_TRUE(state.SetBeamCount(beamsPerSegment * segments));
+  state.configRecord = record;
+  return state;
+}
+
+TEST(ScanCycleTime, WorkedExamples) {
+  ConfigRecord defaults{};
+  SetDefaultConfiguration(defaults);
+  struct Case {
+    int beamsPerSegment;
+    int segments;
+    ConfigRecord record;
+    int expected;
+  };
+  const Case cases[] = {
+      {21, 11, defaults, 27},
+      {21, 11, {0, 3, 1, 0, 0, 0, 100}, 20},  // nothing transmitted: the base alone
+      {21, 5, defaults, 12},
+      {21, 5, {1, 3, 2, 3, 0, 0, 100}, 10},
+      {21, 16, {1, 3, 1, 0, 0, 0x40, 100}, 47},  // ASCII beam array
+      {6, 17, {1, 0, 1, 0, 0, 0, 100}, 34},      // 9600 baud
+      {21, 5, {1, 3, 2, 3, 0, 0x40, 100}, 11},   // ASCII measures: 7 + 4 characters
+      {21, 5, {1, 3, 0, 0, 0, 0, 100}, 9},       // no measure selected
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScanCycleTime(Curtain(c.beamsPerSegment, c.segments, c.record)), c.expected)
+        << c.beamsPerSegment << " x " << c.segments;
+  }
+}
+
+TEST(ScanCycleTime, BaudIndexOutsideTheTableIsClamped) {
+  // 9600 baud for index 0 and below, 57600 for index 3 and above.
+  const ConfigRecord slow{1, 0, 1, 0, 0, 0, 100};
+  const ConfigRecord fast{1, 3, 1, 0, 0, 0, 100};
+  ConfigRecord unknown = fast;
+  unknown[1] = 0xFF;
+  EXPECT_EQ(ScanCycleTime(Curtain(6, 17, unknown)), ScanCycleTime(Curtain(6, 17, fast)));
+  EXPECT_NE(ScanCycleTime(Curtain(6, 17, slow)), ScanCycleTime(Curtain(6, 17, fast)));
+}
+
+TEST(ConfigRecordRules, DefaultRecordLeavesTheRestAlone) {
+  DeviceState state;
+  state.configRecord = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  state.dipSwitches = 0x81;
+  state.teachInMask[3] = 0x55;
+  SetDefaultConfiguration(state.configRecord);
+  EXPECT_EQ(state.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  EXPECT_EQ(state.dipSwitches, 0x81);
+  EXPECT_EQ(state.teachInMask[3], 0x55);
+}
+
+TEST(ConfigRecordRules, ExchangeBothDirections) {
+  ConfigRecord record{0x1D, 1, 4, 0, 2, 0xB4, 201};
+  RemoteProgFields page;
+  TeachInPageFields teachIn{"12", "40"};
+  EXPECT_TRUE(ExchangeConfiguration(page, teachIn, record, false));
+  EXPECT_EQ(page.sendingMode, 3);
+  EXPECT_EQ(page.teachInMode, 1);
+  EXPECT_EQ(page.delay, 201);
+  EXPECT_TRUE(teachIn.fromBeam.empty());
+  EXPECT_TRUE(teachIn.toBeam.empty());
+  // The curtain's delay of 201 fails the page's validation on the way back,
+  // while the rest of the record is rebuilt.
+  EXPECT_FALSE(ExchangeConfiguration(page, teachIn, record, true));
+  EXPECT_EQ(record, (ConfigRecord{0x01, 1, 4, 0, 2, 0xB4, 201}));
+  page.delay = 200;
+  EXPECT_TRUE(ExchangeConfiguration(page, teachIn, record, true));
+  EXPECT_EQ(record[6], 200);
+}
+
+TEST(ConfigRecordRules, SelectionTexts) {
+  EXPECT_EQ(kMeasureTexts[1], "Beams Status Array");
+  EXPECT_EQ(kMeasureTexts[13], "Transitions Light ");
+  EXPECT_EQ(MeasureIndexOf("Top Beam Dark"), 2);
+  EXPECT_EQ(MeasureIndexOf("Transitions Light"), 13);
+  EXPECT_EQ(MeasureIndexOf(""), kMeasureNone);
+  EXPECT_EQ(MeasureIndexOf("Top beam dark"), std::nullopt);
+  EXPECT_EQ(BaudIndexOf(57600), 3);
+  EXPECT_EQ(BaudIndexOf(9600), 0);
+  EXPECT_EQ(BaudIndexOf(115200), std::nullopt);
+  for (std::size_t i = 0; i < kBaudRateTexts.size(); ++i) {
+    EXPECT_EQ(std::to_string(BaudRateForIndex(static_cast<int>(i))), kBaudRateTexts[i]);
+  }
+}
+
+}  // namespace
+}  // namespace qx4

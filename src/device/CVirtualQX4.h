@@ -23,7 +23,7 @@ class WaitPopup;
 class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObserver {
  public:
   explicit CVirtualQX4(Platform& platform);
-  ~CVirtualQX4();
+  virtual ~CVirtualQX4();
   CVirtualQX4(const CVirtualQX4&) = delete;
   CVirtualQX4& operator=(const CVirtualQX4&) = delete;
 
@@ -60,6 +60,8 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
 
   // Handler of one link notification: takes one message and acts on it.
   void OnDeviceMessage();
+  // Acts on one received message by session state and letter.
+  void HandleMessage(const LinkMessage& m);
   // Stores each value that changed (−1 keeps the stored one) and rewrites its field.
   void ShowMeasures(int m1, int m2);
 
@@ -82,18 +84,23 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   void EndCommand();
   void RedrawClearingMeasures();
   void RestartSupervision();
+  void CancelShortSwitch();
   std::uint32_t NextWakeUpInterval();
   void Seed();
   bool OpenLink();
 
-  // Replies and data by session state; each returns nothing and acts on `m`.
-  void HandleOffLine(const LinkMessage& m);
-  void HandleOnLine(const LinkMessage& m);
-  void HandleConfiguring(const LinkMessage& m);
-  // Identification from a 'c' or 'q' reply.
+  // The handlers of the reply table, one per row.
+  void OnIdentifyOffLine(const LinkMessage& m);
+  void OnOtherOffLine(const LinkMessage& m);
+  void OnEnterReply(const LinkMessage& m);
+  void OnIdentifyOnLine(const LinkMessage& m);
+  void OnTeachInReply(const LinkMessage& m);
+  void OnRecordReply(const LinkMessage& m);
+  void OnAcknowledge(const LinkMessage& m);
+  void OnTextReply(const LinkMessage& m);
+  void OnEndReply(const LinkMessage& m);
   enum class IdentifyResult { Accepted, BadCount, BadSegment };
   IdentifyResult ApplyIdentification(const LinkMessage& m);
-  void CopyTeachIn(const LinkMessage& m);
   void HandleBeamArray(const LinkMessage& m);
   void HandleMeasure(const LinkMessage& m);
 

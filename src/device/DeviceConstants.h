@@ -52,6 +52,11 @@ inline constexpr int ReidentifyAttempts = 3;
 inline constexpr std::uint8_t StateMarkBit = 0x40;
 inline constexpr std::uint8_t ProgrammingModeBit = 0x80;
 
+// What the record must say for the short-protocol data mode.
+inline constexpr std::uint8_t RecordShortProtocolBit = 0x80;  // byte 0
+inline constexpr std::uint8_t RecordAsciiBit = 0x40;          // byte 5
+inline constexpr int FirstSingleMeasure = 2;                  // measure 1 past the beam array
+
 // Family of the 'q' identification reply.
 inline constexpr int SixBeamSegment = 6;
 

@@ -1,0 +1,78 @@
+#include "sim/HttpServer.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "sim/SocketUtil.h"
+
+namespace qx4sim {
+namespace {
+
+constexpr int kRequestTimeoutMs = 2000;
+constexpr std::size_t kMaxRequest = 8192;
+
+std::string Response(const char* status, const std::string& body) {
+  return std::string("HTTP/1.0 ") + status +
+         "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+}  // namespace
+
+bool HttpServer::Start(const std::string& address, std::uint16_t port, std::string& error) {
+  fd_ = OpenBoundSocket(SOCK_STREAM, address, port, error);
+  if (fd_ < 0) return false;
+  port_ = LocalPort(fd_);
+  thread_ = std::thread([this] { Run(); });
+  return true;
+}
+
+void HttpServer::Stop() {
+  if (thread_.joinable()) {
+    wake_.Signal();
+    thread_.join();
+  }
+  CloseFd(fd_);
+  port_ = 0;
+}
+
+void HttpServer::Run() {
+  for (;;) {
+    pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_.ReadFd(), POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) continue;
+    if ((fds[1].revents & POLLIN) != 0) return;
+    if ((fds[0].revents & POLLIN) == 0) continue;
+    int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) continue;
+    Serve(client);
+    CloseFd(client);
+  }
+}
+
+void HttpServer::Serve(int client) {
+  std::string request;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+  char buffer[1024];
+  while (request.find("\r\n\r\n") == std::string::npos && request.size() < kMaxRequest) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return;
+    pollfd fds[2] = {{client, POLLIN, 0}, {wake_.ReadFd(), POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(left)) <= 0 || (fds[1].revents & POLLIN) != 0) return;
+    const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+    if (n <= 0) return;
+    request.append(buffer, static_cast<std::size_t>(n));
+  }
+  const std::string line = request.substr(0, request.find("\r\n"));
+  std::string reply;
+  if (line.rfind("GET / ", 0) == 0 || line.rfind("GET /index.htm ", 0) == 0) {
+    reply = Response("200 OK", renderPage_());
+  } else {
+    reply = Response("404 Not Found", "<!DOCTYPE html><html><body><p>Not found</p></body></html>\n");
+  }
+  SendAll(client, reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size(), wake_.ReadFd());
+}
+
+}  // namespace qx4sim

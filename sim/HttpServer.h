@@ -1,0 +1,36 @@
+// The adapter's own web pages: a minimal HTTP/1.0 server on a thread of its own that answers
+// GET / with the page its caller renders, and everything else with 404.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "sim/WakePipe.h"
+
+namespace qx4sim {
+
+class HttpServer {
+ public:
+  explicit HttpServer(std::function<std::string()> renderPage) : renderPage_(std::move(renderPage)) {}
+  ~HttpServer() { Stop(); }
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  bool Start(const std::string& address, std::uint16_t port, std::string& error);
+  void Stop();
+  std::uint16_t Port() const { return port_; }
+
+ private:
+  void Run();
+  void Serve(int client);
+
+  std::function<std::string()> renderPage_;
+  int fd_ = -1;
+  std::uint16_t port_ = 0;
+  WakePipe wake_;
+  std::thread thread_;
+};
+
+}  // namespace qx4sim

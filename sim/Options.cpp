@@ -1,0 +1,198 @@
+#include "sim/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace qx4sim {
+namespace {
+
+// Decimal, or hexadecimal after 0x.
+bool ParseInteger(const std::string& text, long min, long max, long& out) {
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const char* first = text.data() + (hex ? 2 : 0);
+  const char* last = text.data() + text.size();
+  long value = 0;
+  const auto [end, ec] = std::from_chars(first, last, value, hex ? 16 : 10);
+  if (ec != std::errc{} || end != last || first == last || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+bool ParseHexBytes(const std::string& text, std::uint8_t* out, std::size_t maxCount,
+                   std::size_t& count) {
+  std::string digits;
+  for (char c : text) {
+    if (c != ' ' && c != ',' && c != ':') digits.push_back(c);
+  }
+  if (digits.size() % 2 != 0 || digits.size() / 2 > maxCount) return false;
+  for (std::size_t i = 0; i < digits.size(); i += 2) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(digits.data() + i, digits.data() + i + 2, value, 16);
+    if (ec != std::errc{} || end != digits.data() + i + 2) return false;
+    out[i / 2] = static_cast<std::uint8_t>(value);
+  }
+  count = digits.size() / 2;
+  return true;
+}
+
+int MaxSegmentsOf(char family) { return family == 'q' ? 17 : 16; }
+
+}  // namespace
+
+std::string Usage() {
+  return R"(Usage: qx4sim [options]
+Plays a QX4LAN adapter and the QX4 curtain behind it.
+
+Transport:
+  --port N             TCP port of the adapter (default 36910; 0: any free port)
+  --bind ADDR          local address to listen on (default: all addresses)
+  --udp-port N         discovery responder port (default 30303; 0: off; any: a free port)
+  --http-port N        web pages port (default 80, else 8080, else a free port; 0: off;
+                       any: a free port). A port given here is used or the start fails.
+One host connection at a time: a second connection is accepted and closed at once.
+
+Curtain:
+  --family c|q         'c': 21 beams per segment, 1..16 segments (default);
+                       'q': 6 beams per segment, 1..17 segments
+  --segments N         number of segments (default 11)
+  --count-bytes 1|2    width of the beam count in the identification reply
+                       (default: 1 when the count fits in one byte, else 2)
+  --dip N              dip-switch byte, bit 7 = remote programming (default 0x80)
+  --record HEX         the 7-byte configuration record (default 01 03 01 00 00 00 64)
+  --teach-in HEX       TEACH-IN mask bytes, at most 48 (default: all zero)
+  --text TEXT          text of the 'k' reply to 'K', at most 10 characters (default "QX4 SIM")
+  --scene KIND         moving (default), still or random beams
+  --rate N             data messages per second, instead of one per scan cycle
+
+Faults:
+  --silent             accept and read, never send anything
+  --drop LETTERS       send no reply to these command letters (e.g. CG; F for ESC 'F')
+  --delay-ms N         send replies N ms late
+  --corrupt-every N    give every Nth frame sent on a connection a wrong checksum
+  --close-after-bytes N  close a connection once N bytes were sent on it
+  --cut-frame N        send the first half of the Nth frame of a connection, then close
+  --no-pause           keep streaming data while the host sends wake-up bytes
+  --refuse             close every connection as soon as it is accepted
+
+Other:
+  --log FILE           record every received chunk: "seconds.micros HEX BYTES"
+  --seconds N          stop after N seconds (default: run until interrupted)
+  --quiet              print nothing but errors
+  --help               this text
+
+Numbers may be decimal or 0x-prefixed hexadecimal; HEX is pairs of digits, spaces allowed.
+)";
+}
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
+  Options o;
+  bool httpGiven = false;
+  long segments = o.segments;
+  std::string arg;
+  std::string value;
+
+  const auto port = [&](int& field) {
+    long v = 0;
+    if (value == "any") {
+      field = kAnyPort;
+      return true;
+    }
+    if (!ParseInteger(value, 0, 65535, v)) return false;
+    field = static_cast<int>(v);
+    return true;
+  };
+  const auto integer = [&](long min, long max, auto& field) {
+    long v = 0;
+    if (!ParseInteger(value, min, max, v)) return false;
+    field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+    return true;
+  };
+  const auto number = [&](double& field) {
+    char* end = nullptr;
+    const double v = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !(v >= 0) || v > 1e6) return false;
+    field = v;
+    return true;
+  };
+
+  const std::map<std::string, std::function<bool()>> withValue = {
+      {"--port", [&] { return integer(0, 65535, o.tcpPort); }},
+      {"--bind", [&] { o.bindAddress = value; return !value.empty(); }},
+      {"--udp-port", [&] { return port(o.udpPort); }},
+      {"--http-port", [&] { httpGiven = true; return port(o.httpPort); }},
+      {"--family", [&] { o.family = value.empty() ? '\0' : value[0]; return value == "c" || value == "q"; }},
+      {"--segments", [&] { return integer(1, 17, segments); }},
+      {"--count-bytes", [&] { return integer(1, 2, o.countBytes); }},
+      {"--dip", [&] { return integer(0, 255, o.dipSwitches); }},
+      {"--record", [&] {
+         std::size_t n = 0;
+         return ParseHexBytes(value, o.record.data(), o.record.size(), n) && n == o.record.size();
+       }},
+      {"--teach-in", [&] {
+         std::size_t n = 0;
+         o.teachIn.fill(0);
+         return ParseHexBytes(value, o.teachIn.data(), o.teachIn.size(), n);
+       }},
+      {"--text", [&] { o.text = value; return value.size() <= kTextSize; }},
+      {"--scene", [&] {
+         if (value == "moving") o.scene = SceneKind::Moving;
+         else if (value == "still") o.scene = SceneKind::Still;
+         else if (value == "random") o.scene = SceneKind::Random;
+         else return false;
+         return true;
+       }},
+      {"--rate", [&] { return number(o.rate); }},
+      {"--drop", [&] { o.dropLetters = value; return true; }},
+      {"--delay-ms", [&] { return integer(0, 600000, o.delayMs); }},
+      {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},
+      {"--close-after-bytes", [&] { return integer(1, 1L << 40, o.closeAfterBytes); }},
+      {"--cut-frame", [&] { return integer(1, 1000000, o.cutFrame); }},
+      {"--log", [&] { o.logFile = value; return !value.empty(); }},
+      {"--seconds", [&] { return number(o.seconds); }},
+  };
+  const std::map<std::string, bool*> flags = {
+      {"--silent", &o.silent}, {"--no-pause", &o.noPause}, {"--refuse", &o.refuse},
+      {"--quiet", &o.quiet},   {"--help", &o.help},
+  };
+
+  for (int i = 1; i < argc; ++i) {
+    arg = argv[i];
+    if (const auto flag = flags.find(arg); flag != flags.end()) {
+      *flag->second = true;
+      continue;
+    }
+    const auto option = withValue.find(arg);
+    if (option == withValue.end()) {
+      error = "unknown option " + arg;
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = arg + " needs a value";
+      return false;
+    }
+    value = argv[++i];
+    if (!option->second()) {
+      error = "bad value for " + arg + ": " + value;
+      return false;
+    }
+  }
+
+  if (segments > MaxSegmentsOf(o.family)) {
+    error = "--segments: at most " + std::to_string(MaxSegmentsOf(o.family)) + " for family " +
+            std::string(1, o.family);
+    return false;
+  }
+  o.segments = static_cast<int>(segments);
+  const int beamCount = o.segments * (o.family == 'q' ? 6 : 21);
+  if (o.countBytes == 1 && beamCount > 255) {
+    error = "--count-bytes 1: " + std::to_string(beamCount) + " beams do not fit in one byte";
+    return false;
+  }
+  if (httpGiven) o.httpFallback = false;
+  out = o;
+  return true;
+}
+
+}  // namespace qx4sim

@@ -1,0 +1,43 @@
+#include "sim/OutputFaults.h"
+
+#include <algorithm>
+
+#include "sim/Options.h"
+
+namespace qx4sim {
+
+OutputFaults::OutputFaults(const Options& options)
+    : corruptEvery_(options.corruptEvery),
+      closeAfterBytes_(options.closeAfterBytes),
+      cutFrame_(options.cutFrame) {}
+
+Bytes OutputFaults::Apply(const Bytes& message, bool isFrame) {
+  if (closing_ || message.empty()) return {};
+  Bytes out = message;
+  if (isFrame) {
+    ++frames_;
+    if (corruptEvery_ > 0 && frames_ % corruptEvery_ == 0) {
+      // A binary frame fails its checksum; an ASCII frame gets a character no reader accepts.
+      if (out.front() == kStx) {
+        out.back() = static_cast<std::uint8_t>(out.back() ^ 0xFF);
+      } else {
+        out[1] = '#';
+      }
+    }
+    if (cutFrame_ > 0 && frames_ == cutFrame_) {
+      out.resize(std::max<std::size_t>(1, out.size() / 2));
+      closing_ = true;
+    }
+  }
+  if (closeAfterBytes_ > 0) {
+    const long room = closeAfterBytes_ - bytesSent_;
+    if (static_cast<long>(out.size()) >= room) {
+      out.resize(static_cast<std::size_t>(room));
+      closing_ = true;
+    }
+  }
+  bytesSent_ += static_cast<long>(out.size());
+  return out;
+}
+
+}  // namespace qx4sim

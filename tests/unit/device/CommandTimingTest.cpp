@@ -1,0 +1,250 @@
+// The request timing in virtual time, checked against the bytes on the wire.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Frames.h"
+#include "LoopbackPeer.h"
+#include "WireProbe.h"
+#include "device/CVirtualQX4.h"
+#include "device/DeviceConstants.h"
+#include "device/StringTable.h"
+
+namespace qx4 {
+namespace {
+
+using test::Bytes;
+using test::Frame;
+
+const std::set<double> kIntervals{26, 56, 28, 48, 30, 44, 32, 42, 36, 38};
+
+bool IsInterval(double gap) {
+  return kIntervals.count(gap) == 1;
+}
+
+// 105 beams, remote mode, default-like record without short protocol.
+const Bytes kIdentReply{105, 0x80, 1, 3, 1, 0, 0, 0, 100};
+
+class CommandTiming : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(core.Link().OpenClient("127.0.0.1", peer.Port().c_str()));
+    ASSERT_TRUE(peer.Accept());
+    core.Link().AttachWindow(&core);
+    probe.onByte = [this](double, std::uint8_t b) { OnWireByte(b); };
+    probe.Offset();
+    start = platform.ElapsedMs();
+  }
+
+  double Now() const { return platform.ElapsedMs() - start; }
+
+  void Feed(const Bytes& bytes) {
+    core.Link().OnBytesReceived(bytes.data(), static_cast<int>(bytes.size()));
+  }
+
+  std::vector<double> Times(std::uint8_t value) const {
+    std::vector<double> out = probe.TimesOf(value);
+    for (double& t : out) t -= start;
+    return out;
+  }
+
+  // Frames the device object sent, by letter, in order.
+  std::vector<std::uint8_t> sentLetters;
+  // Answers by command letter, fed the moment the frame has been written.
+  std::map<std::uint8_t, Bytes> replies;
+
+  VirtualTimePlatform platform;
+  test::LoopbackPeer peer;
+  CVirtualQX4 core{platform};
+  test::WireProbe probe{platform, peer};
+  double start = 0;
+
+ private:
+  void OnWireByte(std::uint8_t b) {
+    if (pending.empty() && b != 0x02) return;  // wake-up bytes and raw requests
+    pending.push_back(b);
+    if (pending.size() < 2 || pending.size() < std::size_t{pending[1]} + 4u) return;
+    const std::uint8_t letter = pending[2];
+    pending.clear();
+    sentLetters.push_back(letter);
+    if (auto it = replies.find(letter); it != replies.end()) Feed(it->second);
+  }
+  Bytes pending;
+};
+
+TEST_F(CommandTiming, IdentifyAgainstSilentAdapterSendsFiveTimesWithWakeUpPhases) {
+  const bool ok = core.Identify();
+  const double closedAt = Now();
+
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(platform.ModalTexts().back(), LoadString(StringId::WaitingForConnection));
+  EXPECT_EQ(platform.ModalTexts().back(), "Waiting for connection...");
+  const auto wakes = Times(0x16);
+  const auto frames = Times(0x02);
+  ASSERT_EQ(frames.size(), 5u);
+  ASSERT_EQ(wakes.size(), 15u);
+  EXPECT_EQ(sentLetters, std::vector<std::uint8_t>(5, 'C'));
+  EXPECT_DOUBLE_EQ(wakes[0], 500);
+  for (std::size_t phase = 0; phase < 5; ++phase) {
+    const double* w = &wakes[3 * phase];
+    EXPECT_TRUE(IsInterval(w[1] - w[0])) << w[1] - w[0];
+    EXPECT_TRUE(IsInterval(w[2] - w[1])) << w[2] - w[1];
+    EXPECT_TRUE(IsInterval(frames[phase] - w[2])) << frames[phase] - w[2];
+    if (phase > 0) {
+      EXPECT_DOUBLE_EQ(w[0] - frames[phase - 1], 2500);
+    }
+  }
+  EXPECT_DOUBLE_EQ(closedAt - frames[4], 2500);
+  EXPECT_GE(closedAt, 13390);
+  EXPECT_LE(closedAt, 13840);
+  EXPECT_EQ(platform.ModalDepth(), 0);
+}
+
+TEST_F(CommandTiming, EndConfigurationRetriesWithoutWakeUp) {
+  core.state.sessionState = SessionState::Configuring;
+  EXPECT_FALSE(core.EndConfiguration());
+
+  EXPECT_TRUE(Times(0x16).empty());
+  const auto frames = Times(0x02);
+  ASSERT_EQ(frames.size(), 5u);
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    EXPECT_DOUBLE_EQ(frames[i], 25 + 2500.0 * double(i));
+  EXPECT_DOUBLE_EQ(Now(), 25 + 12500);
+  EXPECT_EQ(sentLetters, std::vector<std::uint8_t>(5, 'E'));
+  EXPECT_EQ(core.state.sessionState, SessionState::Configuring);
+}
+
+TEST_F(CommandTiming, CurtainStreamingWithoutPauseAbandonsAfterHundredWakeUpBytes) {
+  core.state.streaming = true;
+  const Bytes noise{0x00};
+  probe.onTick = [&](double) { Feed(noise); };
+
+  EXPECT_FALSE(core.Identify());
+
+  const auto wakes = Times(0x16);
+  ASSERT_EQ(wakes.size(), 100u);
+  EXPECT_TRUE(Times(0x02).empty());
+  EXPECT_TRUE(IsInterval(Now() - wakes.back())) << Now() - wakes.back();
+}
+
+TEST_F(CommandTiming, WakeUpPhaseLastsUntilReceivedBytesPause) {
+  core.state.streaming = true;
+  const Bytes noise{0x00};
+  double lastFeed = 0;
+  probe.onTick = [&](double) {
+    if (Now() < 800) {
+      Feed(noise);
+      lastFeed = Now();
+    }
+  };
+  replies['C'] = Frame('c', kIdentReply);
+
+  EXPECT_TRUE(core.Identify());
+
+  const auto wakes = Times(0x16);
+  const auto frames = Times(0x02);
+  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_GT(wakes.size(), 3u);
+  EXPECT_GE(wakes.back() - lastFeed, 100);
+  EXPECT_LT(wakes[wakes.size() - 2] - lastFeed, 100);
+  EXPECT_TRUE(IsInterval(frames[0] - wakes.back()));
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+}
+
+TEST_F(CommandTiming, ReplyBetweenWakeUpBytesOfLaterPhaseEndsCommandAtOnce) {
+  double answeredAt = -1;
+  probe.onTick = [&](double) {
+    const auto wakes = Times(0x16);
+    // Ten milliseconds after the first wake-up byte of the second phase.
+    if (answeredAt < 0 && wakes.size() == 4 && Now() >= wakes[3] + 10) {
+      answeredAt = Now();
+      Feed(Frame('c', kIdentReply));
+    }
+  };
+
+  EXPECT_TRUE(core.Identify());
+
+  EXPECT_DOUBLE_EQ(Now(), answeredAt);
+  EXPECT_EQ(Times(0x16).size(), 4u);
+  EXPECT_EQ(Times(0x02).size(), 1u);
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  platform.RunFor(std::chrono::seconds(3));
+  EXPECT_EQ(Times(0x16).size(), 4u) << "nothing more is sent once the reply came";
+}
+
+TEST_F(CommandTiming, RequestDataWritesTwoRawBytesWithoutPopup) {
+  const auto popups = platform.ModalTexts().size();
+  EXPECT_TRUE(core.RequestData());
+  platform.RunFor(std::chrono::milliseconds(2));
+  ASSERT_EQ(probe.log.size(), 2u);
+  EXPECT_EQ(probe.log[0].byte, 0x1B);
+  EXPECT_EQ(probe.log[1].byte, 0x46);
+  EXPECT_EQ(platform.ModalTexts().size(), popups);
+}
+
+TEST_F(CommandTiming, WriteCommandsCarryRecordAndTeachInMask) {
+  core.state.sessionState = SessionState::Configuring;
+  core.state.configRecord = {1, 3, 1, 0, 0, 0, 100};
+  core.state.teachInMask[0] = 0x5A;
+  replies['H'] = Frame('h');
+  replies['J'] = Frame('j');
+  EXPECT_TRUE(core.WriteConfiguration(false));
+  EXPECT_TRUE(core.WriteTeachIn(false));
+
+  Bytes wire;
+  for (const auto& w : probe.log) wire.push_back(w.byte);
+  Bytes expected = Frame('H', {1, 3, 1, 0, 0, 0, 100});
+  Bytes mask(33, 0);  // 21-beam default model: 11 segments of 3 bytes
+  mask[0] = 0x5A;
+  const Bytes teach = Frame('J', mask);
+  expected.insert(expected.end(), teach.begin(), teach.end());
+  EXPECT_EQ(wire, expected);
+}
+
+// Supervision re-identifies only when bytes keep coming, the curtain is on
+// line and the last command was answered.
+struct SupervisionCase {
+  const char* name;
+  bool lastAnswered;
+  bool bytesArrive;
+  bool identifies;
+};
+
+class Supervision : public CommandTiming, public ::testing::WithParamInterface<SupervisionCase> {};
+
+TEST_P(Supervision, ReidentifiesOnlyAfterAnsweredCommandWhileBytesArrive) {
+  const SupervisionCase& c = GetParam();
+  replies['C'] = Frame('c', kIdentReply);
+  replies['I'] = Frame('i', Bytes(33, 0));
+  ASSERT_TRUE(core.Identify());
+  ASSERT_TRUE(core.ReadTeachIn(false));  // starts the supervision
+  if (!c.lastAnswered) {
+    ASSERT_FALSE(core.ReadConfiguration(false));  // 'g' is not accepted on line
+    // A data message starts the supervision again.
+    Bytes beams(15, 0);
+    beams.push_back(0x80);
+    Feed(Frame('A', beams));
+  }
+  const Bytes noise{0x00};
+  if (c.bytesArrive) probe.onTick = [&](double) { Feed(noise); };
+  const auto before = std::count(sentLetters.begin(), sentLetters.end(), 'C');
+
+  platform.RunFor(std::chrono::milliseconds(1500));
+
+  const auto after = std::count(sentLetters.begin(), sentLetters.end(), 'C');
+  EXPECT_EQ(after > before, c.identifies);
+  EXPECT_FALSE(core.state.streaming);
+  EXPECT_TRUE(core.state.replyReceived || !c.lastAnswered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Supervision,
+                         ::testing::Values(SupervisionCase{"AnsweredWithBytes", true, true, true},
+                                           SupervisionCase{"AnsweredSilent", true, false, false},
+                                           SupervisionCase{"AbandonedWithBytes", false, true,
+                                                           false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace qx4

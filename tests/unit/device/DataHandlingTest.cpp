@@ -1,0 +1,203 @@
+// Data messages on line: change detection, the redraws and the short protocol.
+#include <gtest/gtest.h>
+
+#include "Frames.h"
+#include "RecordingView.h"
+#include "device/CVirtualQX4.h"
+#include "device/DeviceConstants.h"
+#include "platform/VirtualTimePlatform.h"
+
+namespace qx4 {
+namespace {
+
+using test::Bytes;
+using test::Message;
+
+class DataHandling : public ::testing::Test {
+ protected:
+  DataHandling() {
+    core.AttachView(&view);
+    core.Link().AttachWindow(&core);
+  }
+  ~DataHandling() override {
+    core.Link().DetachWindow();
+    core.AttachView(nullptr);
+  }
+
+  // Identifies a 21-beam curtain of `segments` with `record`, remote mode.
+  void Identify(int segments, const ConfigRecord& record) {
+    Bytes reply{static_cast<std::uint8_t>(21 * segments), 0x80};
+    reply.insert(reply.end(), record.begin(), record.end());
+    core.HandleMessage(Message('c', reply));
+    ASSERT_EQ(core.state.sessionState, SessionState::OnLine);
+    view.calls.clear();
+  }
+
+  // 105 beams: 15 data bytes and the state byte.
+  static LinkMessage Beams(std::uint8_t low, std::uint8_t state) {
+    Bytes payload(15, 0);
+    payload[2] = low;  // beams 0..7
+    payload.push_back(state);
+    return Message('A', payload);
+  }
+
+  void Feed(const Bytes& bytes) {
+    core.Link().OnBytesReceived(bytes.data(), static_cast<int>(bytes.size()));
+    platform.RunFor(std::chrono::milliseconds(1));
+  }
+
+  VirtualTimePlatform platform;
+  test::RecordingView view;
+  CVirtualQX4 core{platform};
+  const ConfigRecord defaultRecord{1, 3, 1, 0, 0, 0, 100};
+  const ConfigRecord shortRecord{0x81, 3, 2, 0, 0, 0, 100};
+};
+
+TEST_F(DataHandling, BeamArrayRedrawsOnlyOnChange) {
+  Identify(5, defaultRecord);
+  core.HandleMessage(Beams(0x06, 0x80));  // beams 2 and 3 dark
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams", "measure0=3", "measure1=2"}));
+  EXPECT_EQ(core.state.topDarkBeam, 3);
+  EXPECT_EQ(core.state.bottomDarkBeam, 2);
+  EXPECT_EQ(core.state.beamStates[2], 0x06);
+
+  view.calls.clear();
+  core.HandleMessage(Beams(0x06, 0x80));
+  EXPECT_TRUE(view.calls.empty()) << "identical message";
+
+  core.HandleMessage(Beams(0x06, 0x00));
+  EXPECT_EQ(view.calls.front(), "status") << "same beams, other state byte";
+  EXPECT_EQ(core.state.dipSwitches & 0x80, 0);
+}
+
+TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
+  Identify(5, defaultRecord);
+  core.HandleMessage(Beams(0x01, 0x80));
+  platform.RunFor(std::chrono::milliseconds(1001));  // silent: no identification follows
+  EXPECT_FALSE(core.state.streaming);
+  EXPECT_EQ(core.state.lastStateByte, 0xC0);
+  EXPECT_EQ(core.state.measure1, 0);
+
+  view.calls.clear();
+  core.HandleMessage(Beams(0x01, 0x80));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams", "measure0=1", "measure1=1"}));
+  EXPECT_EQ(core.state.lastStateByte, 0x80);
+}
+
+TEST_F(DataHandling, DroppedMessageStillRestartsSupervision) {
+  Identify(5, defaultRecord);
+  core.HandleMessage(Message('A', Bytes(15, 0)));
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(core.state.streaming);
+  EXPECT_TRUE(core.state.beamDataValid);
+  EXPECT_TRUE(platform.IsTimerRunning(&core, device::SupervisionTimer));
+}
+
+TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
+  Identify(5, defaultRecord);
+  core.HandleMessage(Beams(0x01, 0x80));
+  view.calls.clear();
+  core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x81}));
+  EXPECT_FALSE(core.state.beamDataValid);
+  EXPECT_EQ(core.state.measure1, 10);
+  EXPECT_EQ(core.state.measure2, 20);
+  EXPECT_EQ(view.calls,
+            (std::vector<std::string>{"status", "beams", "measure0=10", "measure1=20"}));
+
+  view.calls.clear();
+  core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x81}));
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(DataHandling, ShowMeasuresKeepsStoredValueForMinusOne) {
+  core.ShowMeasures(5, 6);
+  view.calls.clear();
+  core.ShowMeasures(-1, 6);
+  EXPECT_EQ(core.state.measure1, 5);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"measure0=5"});
+}
+
+TEST_F(DataHandling, ReidentificationOnLineSwitchesShortProtocolOn) {
+  Identify(5, shortRecord);
+  core.HandleMessage(Message('c', {105, 0x80, 0x81, 3, 2, 0, 0, 0, 100}));
+  platform.RunFor(std::chrono::milliseconds(21));
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 1);
+}
+
+TEST_F(DataHandling, ShortProtocolNeedsRemoteModeAndMatchingRecord) {
+  struct Case {
+    const char* name;
+    std::uint8_t dipSwitches;
+    ConfigRecord record;
+    int segments;
+    int mode;
+  };
+  const Case cases[] = {
+      {"Narrow", 0x80, {0x81, 3, 2, 0, 0, 0, 100}, 5, 1},
+      {"WideForLongCurtain", 0x80, {0x81, 3, 2, 0, 0, 0, 100}, 12, 3},
+      {"LocalMode", 0x00, {0x81, 3, 2, 0, 0, 0, 100}, 5, 0},
+      {"FlagClear", 0x80, {0x01, 3, 2, 0, 0, 0, 100}, 5, 0},
+      {"BeamArrayMeasure", 0x80, {0x81, 3, 1, 0, 0, 0, 100}, 5, 0},
+      {"SecondMeasure", 0x80, {0x81, 3, 2, 4, 0, 0, 100}, 5, 0},
+      {"Ascii", 0x80, {0x81, 3, 2, 0, 0, 0x40, 100}, 5, 0},
+  };
+  for (const Case& c : cases) {
+    core.state.beamCount = 21 * c.segments;
+    core.state.dipSwitches = c.dipSwitches;
+    core.state.configRecord = c.record;
+    core.StartShortProtocol();
+    platform.RunFor(std::chrono::milliseconds(19));
+    EXPECT_EQ(core.Link().ShortProtocolMode(), 0) << c.name << ": not before the pause";
+    platform.RunFor(std::chrono::milliseconds(2));
+    EXPECT_EQ(core.Link().ShortProtocolMode(), c.mode) << c.name;
+    core.StopShortProtocol();
+    platform.RunFor(std::chrono::milliseconds(21));
+  }
+}
+
+TEST_F(DataHandling, ShortProtocolByteShowsMeasureAndRealMessagesSwitchItOff) {
+  Identify(5, shortRecord);
+  core.StartShortProtocol();  // as the connect sequence does
+  platform.RunFor(std::chrono::milliseconds(21));
+  ASSERT_EQ(core.Link().ShortProtocolMode(), 1);
+
+  Feed({0x2A});
+  EXPECT_EQ(core.state.measure1, 42);
+  EXPECT_EQ(core.state.measure2, 0);
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 1);
+
+  core.HandleMessage(Message('B', {'C', 7, 0x81}));
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
+  EXPECT_EQ(core.state.measure1, 7);
+}
+
+TEST_F(DataHandling, BeamArraySwitchesShortProtocolOff) {
+  Identify(5, shortRecord);
+  core.StartShortProtocol();
+  platform.RunFor(std::chrono::milliseconds(21));
+  ASSERT_EQ(core.Link().ShortProtocolMode(), 1);
+  core.HandleMessage(Beams(0x01, 0x80));
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
+  EXPECT_EQ(core.state.beamStates[2], 0x01);
+}
+
+TEST_F(DataHandling, StopCancelsStartStillSettling) {
+  Identify(5, shortRecord);
+  core.StartShortProtocol();
+  core.StopShortProtocol();
+  platform.RunFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
+}
+
+TEST_F(DataHandling, DisconnectCancelsStartStillSettling) {
+  Identify(5, shortRecord);
+  core.StartShortProtocol();
+  EXPECT_TRUE(core.Disconnect());
+  platform.RunFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
+  EXPECT_EQ(core.state.beamCount, 231);
+  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+}
+
+}  // namespace
+}  // namespace qx4

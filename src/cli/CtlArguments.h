@@ -1,0 +1,53 @@
+// The command line of qx4ctl: global options, one subcommand with its options
+// and operands, and the help text of each subcommand.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qx4::cli {
+
+struct OptionSpec {
+  std::string_view name;   // without the leading "--"
+  std::string_view value;  // placeholder of its value; empty for a flag
+  std::string_view help;
+};
+
+struct CommandSpec {
+  std::string_view name;
+  std::string_view operands;  // e.g. "FILE"; empty when none
+  std::string_view summary;
+  std::vector<OptionSpec> options;
+};
+
+const std::vector<CommandSpec>& CtlCommands();
+const CommandSpec* FindCommand(std::string_view name);
+
+class CtlArguments {
+ public:
+  static constexpr int kDefaultPort = 36910;
+
+  // Parses the arguments after the program name; none and a message on error.
+  static std::optional<CtlArguments> Parse(const std::vector<std::string>& args,
+                                           std::string& error);
+
+  // The general help, or the help of one subcommand.
+  static void PrintHelp(std::ostream& out, const CommandSpec* command);
+
+  std::optional<std::string> Value(std::string_view option) const;
+  bool Has(std::string_view option) const { return Value(option).has_value(); }
+
+  std::string host = "127.0.0.1";
+  int port = kDefaultPort;
+  bool help = false;
+  const CommandSpec* command = nullptr;
+  std::vector<std::string> operands;
+  // In command-line order; flags have an empty value.
+  std::vector<std::pair<std::string, std::string>> options;
+};
+
+}  // namespace qx4::cli

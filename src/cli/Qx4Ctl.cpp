@@ -1,0 +1,395 @@
+#include "cli/Qx4Ctl.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "cli/CtlArguments.h"
+#include "cli/CtlClient.h"
+#include "cli/RecordText.h"
+#include "device/ConfigRecordRules.h"
+#include "device/ConfigurationFile.h"
+#include "device/StringTable.h"
+
+namespace qx4::cli {
+
+namespace {
+
+constexpr int kScanCycleLimitMs = 20;
+constexpr int kRequestWaitMs = 2500;
+constexpr int kShortProtocolSettleMs = 50;
+constexpr std::uint8_t kProgrammingRemote = 0x80;
+constexpr std::uint8_t kSendOnRequest = 2;
+// The host's mark in lastStateByte: the next data message counts as a change.
+constexpr std::uint8_t kForceRedraw = 0x40;
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+template <std::size_t N>
+std::optional<int> ButtonIndex(const std::string_view (&names)[N], const std::string& text) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (names[i] == text) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> MeasureIndex(const std::string& text) {
+  if (const auto n = ParseInt(text)) {
+    if (*n >= 0 && static_cast<std::size_t>(*n) < kMeasureTexts.size()) return n;
+    return std::nullopt;
+  }
+  return MeasureIndexOf(text);
+}
+
+// Applies the record options of write-config to `record`; a message on error.
+std::optional<std::string> ApplyRecordEdits(const CtlArguments& a, ConfigRecord& record) {
+  bool edited = false;
+  if (a.Has("default")) {
+    SetDefaultConfiguration(record);
+    edited = true;
+  }
+  if (const auto raw = a.Value("raw")) {
+    const auto bytes = ParseHexBytes(*raw);
+    if (!bytes || bytes->size() != record.size()) return "--raw needs 7 hexadecimal bytes";
+    std::copy(bytes->begin(), bytes->end(), record.begin());
+    edited = true;
+  }
+
+  RemoteProgFields f = RemoteProgFields::FromRecord(record);
+  bool fieldEdited = false;
+  const auto take = [&](const char* option, int& field, const std::optional<int>& parsed,
+                        const char* expected) -> std::optional<std::string> {
+    const auto value = a.Value(option);
+    if (!value) return std::nullopt;
+    if (!parsed) return "--" + std::string(option) + " expects " + expected + ", not '" + *value + "'";
+    field = *parsed;
+    fieldEdited = true;
+    return std::nullopt;
+  };
+  const auto flag = [&](const char* option) -> std::optional<int> {
+    const auto v = ParseInt(a.Value(option).value_or(""));
+    return v && (*v == 0 || *v == 1) ? v : std::nullopt;
+  };
+  const auto text = [&](const char* option) { return a.Value(option).value_or(""); };
+  const auto baud = [&]() -> std::optional<int> {
+    const auto rate = ParseInt(text("baud"));
+    return rate ? BaudIndexOf(*rate) : std::nullopt;
+  };
+  const auto delay = [&]() -> std::optional<int> {
+    const auto ms = ParseInt(text("delay"));
+    return ms && *ms >= RemoteProgFields::kMinDelay && *ms <= RemoteProgFields::kMaxDelay
+               ? ms
+               : std::nullopt;
+  };
+  const std::optional<std::string> errors[] = {
+      take("software", f.software, flag("software"), "0 or 1"),
+      take("hardware", f.hardware, flag("hardware"), "0 or 1"),
+      take("stop-toggle", f.stopToggle, flag("stop-toggle"), "0 or 1"),
+      take("output-hold", f.outputHold, flag("output-hold"), "0 or 1"),
+      take("short-protocol", f.shortProtocol, flag("short-protocol"), "0 or 1"),
+      take("baud", f.baudIndex, baud(), "9600, 19200, 38400 or 57600"),
+      take("measure1", f.measure1, MeasureIndex(text("measure1")), "a measure name or 0 to 13"),
+      take("measure2", f.measure2, MeasureIndex(text("measure2")), "a measure name or 0 to 13"),
+      take("sending-mode", f.sendingMode, ButtonIndex(kSendingModeNames, text("sending-mode")),
+           "cyclical, dig-change, ana-change or request"),
+      take("transmission", f.transmission, ButtonIndex(kTransmissionNames, text("transmission")),
+           "binary or ascii"),
+      take("detection", f.detection, ButtonIndex(kDetectionNames, text("detection")),
+           "normal or teach-in"),
+      take("teachin-mode", f.teachInMode, ButtonIndex(kTeachInModeNames, text("teachin-mode")),
+           "absolute or relative"),
+      take("output-mode", f.outputMode, ButtonIndex(kOutputModeNames, text("output-mode")),
+           "open or closed"),
+      take("output-delayed", f.outputDelayed, flag("output-delayed"), "0 or 1"),
+      take("delay", f.delay, delay(), "0 to 200"),
+  };
+  for (const auto& e : errors) {
+    if (e) return e;
+  }
+  if (fieldEdited) {
+    // The page's rules: byte 0 bits 2 to 4 cleared, byte 5 keeps the curtain's bits.
+    if (!f.ToRecord(record)) {
+      return "the record's delay of " + std::to_string(f.delay) + " ms is outside 0 to 200; give --delay";
+    }
+    edited = true;
+  }
+  if (!edited) return "nothing to write; give --raw, --default or a field";
+  return std::nullopt;
+}
+
+// Mask edits of write-teachin, checked against the connected model.
+struct TeachInEdit {
+  std::optional<std::vector<std::uint8_t>> raw;
+  std::vector<std::pair<int, int>> sections;
+};
+
+std::optional<std::string> ParseTeachInEdit(const CtlArguments& a, TeachInEdit& edit) {
+  const int given = (a.Has("raw") ? 1 : 0) + (a.Has("sections") ? 1 : 0) + (a.Has("clear") ? 1 : 0);
+  if (given != 1) return "give one of --raw, --sections or --clear";
+  if (const auto raw = a.Value("raw")) {
+    edit.raw = ParseHexBytes(*raw);
+    if (!edit.raw) return "--raw expects hexadecimal bytes";
+  }
+  if (const auto sections = a.Value("sections")) {
+    const auto ranges = ParseBeamRanges(*sections);
+    if (!ranges) return "--sections expects beam ranges such as 1-10,40-52";
+    edit.sections = *ranges;
+  }
+  return std::nullopt;
+}
+
+ExitCode ScanCycleAllowed(CtlClient& c, const CtlArguments& a) {
+  const int ms = ScanCycleTime(c.State());
+  if (ms <= kScanCycleLimitMs || a.Has("force")) return ExitOk;
+  std::string question = LoadString(StringId::ScanCycleExceeded);
+  question = question.substr(0, question.find('\n'));
+  c.Err() << "qx4ctl: " << question << " (" << ms << " ms); nothing written, use --force to write it\n";
+  return ExitRefused;
+}
+
+const char* RefusalText(ConfigFileStatus status) {
+  switch (status) {
+    case ConfigFileStatus::Loaded:
+      return "loaded";
+    case ConfigFileStatus::CutShort:
+      return "the file ends inside its header";
+    case ConfigFileStatus::BadTag:
+      return "no class description at its start";
+    case ConfigFileStatus::BadClassName:
+      return "not a CVirtualQX4 file";
+    case ConfigFileStatus::BadSchema:
+      return "unknown schema";
+    case ConfigFileStatus::ModelMismatch:
+      return "made for the other curtain family";
+  }
+  return "refused";
+}
+
+#define QX4_TRY(step)                     \
+  do {                                    \
+    const ExitCode rc_ = (step);          \
+    if (rc_ != ExitOk) return rc_;        \
+  } while (false)
+
+ExitCode Identify(CtlClient& c, const CtlArguments&, std::ostream& out) {
+  QX4_TRY(c.Connect());
+  PrintModel(out, c.State());
+  PrintRecord(out, c.State());
+  return ExitOk;
+}
+
+ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
+  int count = 0;
+  if (const auto v = a.Value("count")) {
+    const auto n = ParseInt(*v);
+    if (!n || *n < 1) {
+      c.Err() << "qx4ctl: --count expects a positive number\n";
+      return ExitUsage;
+    }
+    count = *n;
+  }
+  QX4_TRY(c.Connect());
+  c.Device().StartShortProtocol();
+  WatchPrinter& printer = c.StartWatch(out);
+  c.State().lastStateByte |= kForceRedraw;
+  c.RunUntil([&] { return InterruptRequested().load() || (count > 0 && printer.Printed() >= count); },
+             0);
+  return ExitOk;
+}
+
+ExitCode ReadConfig(CtlClient& c, const CtlArguments&, std::ostream& out) {
+  QX4_TRY(c.Connect());
+  QX4_TRY(c.BeginSession());
+  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
+  PrintRecord(out, c.State());
+  return c.EndSession();
+}
+
+ExitCode WriteConfig(CtlClient& c, const CtlArguments& a, std::ostream& out) {
+  // Option errors show before anything is sent; the probe's delay is valid.
+  ConfigRecord probe{};
+  SetDefaultConfiguration(probe);
+  if (const auto error = ApplyRecordEdits(a, probe)) {
+    c.Err() << "qx4ctl: " << *error << '\n';
+    return ExitUsage;
+  }
+  QX4_TRY(c.Connect());
+  QX4_TRY(c.BeginSession());
+  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
+  const ConfigRecord curtains = c.State().configRecord;
+  if (const auto error = ApplyRecordEdits(a, c.State().configRecord)) {
+    c.State().configRecord = curtains;
+    c.Err() << "qx4ctl: " << *error << '\n';
+    return ExitUsage;
+  }
+  if (const ExitCode rc = ScanCycleAllowed(c, a); rc != ExitOk) {
+    c.State().configRecord = curtains;
+    return rc;
+  }
+  QX4_TRY(c.Check(c.Device().WriteConfiguration(false), "'H' (write configuration)"));
+  PrintRecord(out, c.State());
+  return c.EndSession();
+}
+
+ExitCode ReadTeachIn(CtlClient& c, const CtlArguments&, std::ostream& out) {
+  QX4_TRY(c.Connect());
+  QX4_TRY(c.BeginSession());
+  QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
+  PrintTeachIn(out, c.State());
+  return c.EndSession();
+}
+
+ExitCode WriteTeachIn(CtlClient& c, const CtlArguments& a, std::ostream& out) {
+  TeachInEdit edit;
+  if (const auto error = ParseTeachInEdit(a, edit)) {
+    c.Err() << "qx4ctl: " << *error << '\n';
+    return ExitUsage;
+  }
+  QX4_TRY(c.Connect());
+  DeviceState& s = c.State();
+  BeamArray mask{};
+  if (edit.raw) {
+    if (static_cast<int>(edit.raw->size()) != s.TeachInBytes()) {
+      c.Err() << "qx4ctl: this curtain's TEACH-IN mask has " << s.TeachInBytes() << " bytes\n";
+      return ExitUsage;
+    }
+    std::copy(edit.raw->begin(), edit.raw->end(), mask.begin());
+  }
+  for (const auto& [first, last] : edit.sections) {
+    if (last >= s.spanBeams) {
+      c.Err() << "qx4ctl: this curtain's sections cover beams 1 to " << s.spanBeams << '\n';
+      return ExitUsage;
+    }
+    for (int k = first; k <= last; ++k) s.SetBeam(k, mask, true);
+  }
+  QX4_TRY(c.BeginSession());
+  s.teachInMask = mask;
+  QX4_TRY(c.Check(c.Device().WriteTeachIn(false), "'J' (write TEACH-IN)"));
+  PrintTeachIn(out, s);
+  return c.EndSession();
+}
+
+ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
+  QX4_TRY(c.Connect());
+  const DeviceState& s = c.State();
+  if ((s.dipSwitches & kProgrammingRemote) == 0 || s.configRecord[4] != kSendOnRequest) {
+    c.Err() << "qx4ctl: request needs the curtain in remote programming mode and sending on "
+               "request\n";
+    return ExitRefused;
+  }
+  c.Device().StartShortProtocol();
+  c.RunUntil([] { return false; }, kShortProtocolSettleMs);
+  WatchPrinter& printer = c.StartWatch(out);
+  c.State().lastStateByte |= kForceRedraw;
+  if (!c.Device().RequestData()) {
+    c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError)
+            << " (writing the request ESC 'F' failed)\n";
+    return ExitConnect;
+  }
+  c.RunUntil([&] { return printer.Printed() > 0; }, kRequestWaitMs);
+  if (printer.Printed() == 0) {
+    c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError)
+            << " (no data message within " << kRequestWaitMs << " ms of the request)\n";
+    return ExitNoReply;
+  }
+  return ExitOk;
+}
+
+ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
+  const std::string name = ConfigFileName(a.operands.front());
+  QX4_TRY(c.Connect());
+  QX4_TRY(c.BeginSession());
+  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
+  QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
+  const ConfigFileBytes bytes = StoreConfiguration(c.State());
+  std::ofstream file(name, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    c.Err() << "qx4ctl: " << LoadString(StringId::CantSaveFile) << " (" << name << ")\n";
+    return ExitFile;
+  }
+  out << "saved: " << name << '\n';
+  return c.EndSession();
+}
+
+ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
+  const std::string name = ConfigFileName(a.operands.front());
+  std::ifstream file(name, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
+  if (!file.is_open() || file.bad()) {
+    c.Err() << "qx4ctl: " << LoadString(StringId::CantOpenFile) << " (" << name
+            << ": cannot be read)\n";
+    return ExitFile;
+  }
+  QX4_TRY(c.Connect());
+  QX4_TRY(c.BeginSession());
+  // What the file lacks keeps the curtain's values, as in the program.
+  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
+  QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
+  const ConfigFileStatus status = LoadConfiguration(bytes, c.State());
+  if (status != ConfigFileStatus::Loaded) {
+    c.Err() << "qx4ctl: " << LoadString(StringId::CantOpenFile) << " (" << name << ": "
+            << RefusalText(status) << ")\n";
+    return ExitFile;
+  }
+  const ConfigRecord curtains = c.State().configRecord;
+  if (const ExitCode rc = ScanCycleAllowed(c, a); rc != ExitOk) {
+    c.State().configRecord = curtains;
+    return rc;
+  }
+  QX4_TRY(c.Check(c.Device().WriteConfiguration(false), "'H' (write configuration)"));
+  QX4_TRY(c.Check(c.Device().WriteTeachIn(false), "'J' (write TEACH-IN)"));
+  out << "loaded: " << name << '\n';
+  PrintRecord(out, c.State());
+  PrintTeachIn(out, c.State());
+  return c.EndSession();
+}
+
+#undef QX4_TRY
+
+using Runner = ExitCode (*)(CtlClient&, const CtlArguments&, std::ostream&);
+
+Runner RunnerFor(std::string_view command) {
+  const std::pair<std::string_view, Runner> runners[] = {
+      {"identify", Identify},       {"watch", Watch},          {"read-config", ReadConfig},
+      {"write-config", WriteConfig}, {"read-teachin", ReadTeachIn},
+      {"write-teachin", WriteTeachIn}, {"request", Request},  {"save", Save},
+      {"load", Load},
+  };
+  for (const auto& [name, runner] : runners) {
+    if (name == command) return runner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::atomic<bool>& InterruptRequested() {
+  static std::atomic<bool> requested{false};
+  return requested;
+}
+
+int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<CtlArguments> parsed = CtlArguments::Parse(args, error);
+  if (!parsed) {
+    err << "qx4ctl: " << error << "\n(see qx4ctl --help)\n";
+    return ExitUsage;
+  }
+  if (parsed->help) {
+    CtlArguments::PrintHelp(out, parsed->command);
+    return ExitOk;
+  }
+  CtlClient client(parsed->host, parsed->port, err);
+  return RunnerFor(parsed->command->name)(client, *parsed, out);
+}
+
+}  // namespace qx4::cli

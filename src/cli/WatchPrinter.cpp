@@ -1,0 +1,35 @@
+#include "cli/WatchPrinter.h"
+
+#include <cstdio>
+
+#include "cli/RecordText.h"
+
+namespace qx4::cli {
+
+WatchPrinter::WatchPrinter(Platform& ui, const DeviceState& s, std::ostream& o)
+    : platform(ui), state(s), out(o) {}
+
+void WatchPrinter::DrawBeamField() {
+  if (pending) return;
+  pending = true;
+  platform.Post([this] { Print(); });
+}
+
+void WatchPrinter::Print() {
+  pending = false;
+  // Redraws after a reply or a silent second carry no data.
+  if (state.sessionState != SessionState::OnLine || !state.streaming) return;
+  char measures[48];
+  std::snprintf(measures, sizeof measures, "measure1=%.3d measure2=%.3d", state.measure1,
+                state.measure2);
+  if (state.beamDataValid) {
+    out << "beams dark=" << BeamRanges(state, state.beamStates, state.beamCount)
+        << " top=" << state.topDarkBeam << " bottom=" << state.bottomDarkBeam << '\n';
+  } else {
+    out << "measures " << measures << '\n';
+  }
+  out.flush();
+  ++printed;
+}
+
+}  // namespace qx4::cli

@@ -1,0 +1,82 @@
+#include "LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qx4::test {
+
+namespace {
+
+sockaddr_in Loopback(std::uint16_t port) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return a;
+}
+
+std::uint16_t BoundPort(int s) {
+  sockaddr_in a{};
+  socklen_t length = sizeof a;
+  getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
+  return ntohs(a.sin_port);
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer() {
+  listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in a = Loopback(0);
+  ::bind(listener, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+  ::listen(listener, 1);
+  port = BoundPort(listener);
+}
+
+LoopbackServer::~LoopbackServer() {
+  HangUp();
+  ::close(listener);
+}
+
+bool LoopbackServer::Accept() {
+  pollfd p{listener, POLLIN, 0};
+  if (::poll(&p, 1, 5000) != 1) return false;
+  client = ::accept(listener, nullptr, nullptr);
+  return client >= 0;
+}
+
+bool LoopbackServer::Send(const std::vector<std::uint8_t>& bytes) {
+  return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+         static_cast<ssize_t>(bytes.size());
+}
+
+std::vector<std::uint8_t> LoopbackServer::Receive(std::size_t count, int timeoutMs) {
+  std::vector<std::uint8_t> bytes;
+  while (bytes.size() < count) {
+    pollfd p{client, POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) != 1) break;
+    std::uint8_t chunk[256];
+    const ssize_t r = ::recv(client, chunk, std::min(sizeof chunk, count - bytes.size()), 0);
+    if (r <= 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + r);
+  }
+  return bytes;
+}
+
+void LoopbackServer::HangUp() {
+  if (client >= 0) ::close(client);
+  client = -1;
+}
+
+std::string LoopbackServer::ClosedPortText() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in a = Loopback(0);
+  ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+  const std::uint16_t port = BoundPort(s);
+  ::close(s);
+  return std::to_string(port);
+}
+
+}  // namespace qx4::test

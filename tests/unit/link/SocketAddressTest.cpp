@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <string>
+
+#include "link/SocketAddress.h"
+
+namespace qx4 {
+namespace {
+
+struct HostCase {
+  const char* text;
+  std::uint32_t expected;
+};
+
+TEST(ResolveHost, DottedNamesAndFailures) {
+  const HostCase cases[] = {
+      {"255.255.255.255", 0xFFFFFFFFu},  // no lookup, though dotted parsing calls it a failure
+      {"127.0.0.1", 0x7F000001u},
+      {"192.168.10.20", 0xC0A80A14u},
+      {"localhost", 0x7F000001u},
+      {"no-such-host.invalid", 0xFFFFFFFFu},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveHost(c.text), c.expected) << c.text;
+}
+
+TEST(ResolveHost, NoTextMeansThisMachinesFirstAddress) {
+  char name[261];
+  ASSERT_TRUE(LocalHostName(name, sizeof name));
+  EXPECT_EQ(ResolveHost(nullptr), ResolveHost(name));
+  EXPECT_NE(ResolveHost(nullptr), 0xFFFFFFFFu);
+}
+
+struct ServiceCase {
+  const char* text;
+  std::uint16_t expected;
+};
+
+TEST(ResolveService, DigitsAndServiceNames) {
+  const ServiceCase cases[] = {
+      {"30303", 30303}, {"0", 0},   {"23", 23},
+      {"23abc", 23},  // the leading digits count
+      {"http", 80},     {"no-such-service-name", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveService(c.text), c.expected) << c.text;
+}
+
+TEST(MakeAddress, NoHostIsThisMachineWithPortZeroAndOk) {
+  bool ok = false;
+  const SocketAddress a = MakeAddress(nullptr, "0", kAfInet, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(a.family, kAfInet);
+  EXPECT_EQ(a.port, 0);
+  EXPECT_EQ(a.address, htonl(ResolveHost(nullptr)));
+  for (const auto b : a.padding) EXPECT_EQ(b, 0);
+}
+
+TEST(MakeAddress, NetworkByteOrderAndOkRule) {
+  bool ok = true;
+  const SocketAddress a = MakeAddress("1.2.3.4", "258", kAfInet, ok);
+  EXPECT_TRUE(ok);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&a);
+  const std::uint8_t expected[8] = {2, 0, 0x01, 0x02, 1, 2, 3, 4};  // family in host order (x86)
+  EXPECT_EQ(std::memcmp(bytes, expected, sizeof expected), 0);
+
+  MakeAddress("0.0.0.0", "0", kAfInet, ok);
+  EXPECT_FALSE(ok);
+  MakeAddress("0.0.0.0", "1", kAfInet, ok);
+  EXPECT_TRUE(ok);
+}
+
+TEST(SocketAddress, SamePeerIgnoresPadding) {
+  SocketAddress a;
+  a.family = kAfInet;
+  a.port = 7;
+  a.address = 9;
+  SocketAddress b = a;
+  b.padding[3] = 1;
+  EXPECT_TRUE(a.SamePeer(b));
+  b.port = 8;
+  EXPECT_FALSE(a.SamePeer(b));
+}
+
+TEST(LocalHostName, ChecksArgumentsAndCapacity) {
+  char name[261];
+  ASSERT_TRUE(LocalHostName(name, sizeof name));
+  const std::size_t needed = std::strlen(name) + 1;
+  EXPECT_FALSE(LocalHostName(nullptr, sizeof name));
+  EXPECT_FALSE(LocalHostName(name, 0));
+  char exact[261];
+  EXPECT_FALSE(LocalHostName(exact, needed - 1));
+  EXPECT_TRUE(LocalHostName(exact, needed));
+  EXPECT_STREQ(exact, name);
+}
+
+TEST(LocalAddressText, FirstAddressDottedAndCapacity) {
+  char text[32];
+  ASSERT_TRUE(LocalAddressText(text, sizeof text));
+  const std::string expected = DottedText(ResolveHost(nullptr));
+  EXPECT_EQ(text, expected);
+  EXPECT_FALSE(LocalAddressText(nullptr, sizeof text));
+  EXPECT_FALSE(LocalAddressText(text, 0));
+  EXPECT_FALSE(LocalAddressText(text, expected.size()));
+  EXPECT_TRUE(LocalAddressText(text, expected.size() + 1));
+}
+
+TEST(DottedText, NoLeadingZeros) {
+  EXPECT_EQ(DottedText(0x7F000001u), "127.0.0.1");
+  EXPECT_EQ(DottedText(0xC0A8000Au), "192.168.0.10");
+  EXPECT_EQ(DottedText(0xFFFFFFFFu), "255.255.255.255");
+  EXPECT_EQ(DottedText(0), "0.0.0.0");
+}
+
+struct BindCase {
+  std::uint32_t first;
+  std::uint32_t peer;
+  std::uint32_t expected;
+};
+
+TEST(ChooseBindAddress, WildcardOnlyForLoopbackFirstAndRemotePeer) {
+  constexpr std::uint32_t kLoop = 0x7F000001u;     // 127.0.0.1
+  constexpr std::uint32_t kDebian = 0x7F000101u;   // 127.0.1.1
+  constexpr std::uint32_t kLan = 0xC0A80102u;      // 192.168.1.2
+  constexpr std::uint32_t kAdapter = 0xC0A8010Au;  // 192.168.1.10
+  const BindCase cases[] = {
+      {kLoop, kAdapter, 0},       {kDebian, kAdapter, 0},      {kDebian, 0xFFFFFFFFu, 0},
+      {kLoop, kLoop, kLoop},      {kDebian, kLoop, kDebian},   {kLan, kAdapter, kLan},
+      {kLan, kLoop, kLan},        {kLan, 0xFFFFFFFFu, kLan},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChooseBindAddress(c.first, c.peer), c.expected)
+        << DottedText(c.first) << " -> " << DottedText(c.peer);
+  }
+}
+
+}  // namespace
+}  // namespace qx4

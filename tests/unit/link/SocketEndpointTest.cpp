@@ -1,0 +1,285 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "LoopbackServer.h"
+#include "UdpProbe.h"
+#include "link/SocketEndpoint.h"
+#include "platform/RealTimePlatform.h"
+
+namespace qx4 {
+namespace {
+
+using namespace std::chrono_literals;
+using test::LoopbackServer;
+using test::UdpProbe;
+
+// Records what the worker hands to the hooks.
+class ProbeEndpoint : public SocketEndpoint {
+ public:
+  ~ProbeEndpoint() override { StopWorker(); }
+
+  // Each waits at most five seconds for the worker to get that far.
+  bool WaitForReceived(std::size_t count) {
+    return WaitFor([&] { return received.size() >= count; });
+  }
+  bool WaitForFailures(int count) {
+    return WaitFor([&] { return failures >= count; });
+  }
+  bool WaitForHandOff() {
+    return WaitFor([&] { return inHandOff; });
+  }
+  std::string Received() {
+    std::lock_guard guard(mutex);
+    return received;
+  }
+  int Failures() {
+    std::lock_guard guard(mutex);
+    return failures;
+  }
+
+  // When set, every chunk is handed synchronously to the user-interface thread.
+  Platform* handOffTo = nullptr;
+  bool handOffRan = true;
+  bool inHandOff = false;
+
+ protected:
+  void OnBytesReceived(const std::uint8_t* data, int length) override {
+    {
+      std::lock_guard guard(mutex);
+      received.append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+      inHandOff = handOffTo != nullptr;
+    }
+    changed.notify_all();
+    if (handOffTo != nullptr) {
+      const bool ran = handOffTo->Invoke([] {}, 10000, Stopping());
+      std::lock_guard guard(mutex);
+      handOffRan = ran;
+    }
+  }
+  void OnLinkEvent(int code) override {
+    {
+      std::lock_guard guard(mutex);
+      if (code == ReceiveFailed) ++failures;
+    }
+    changed.notify_all();
+  }
+
+ private:
+  template <typename Done>
+  bool WaitFor(Done done) {
+    std::unique_lock guard(mutex);
+    return changed.wait_for(guard, 5s, done);
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::string received;
+  int failures = 0;
+};
+
+bool WaitForWorkerEnd(const SocketEndpoint& endpoint) {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (endpoint.IsWorkerRunning()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+TEST(SocketEndpointStream, OpensOnceAndRefusedConnectLeavesItClosed) {
+  LoopbackServer server;
+  ProbeEndpoint endpoint;
+  EXPECT_FALSE(endpoint.StartWorker());  // not open
+  EXPECT_FALSE(endpoint.OpenClient("127.0.0.1", LoopbackServer::ClosedPortText().c_str()));
+  EXPECT_FALSE(endpoint.IsOpen());
+
+  ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  EXPECT_TRUE(endpoint.IsOpen());
+  EXPECT_FALSE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  EXPECT_FALSE(endpoint.OpenBroadcast("0"));
+  EXPECT_TRUE(endpoint.StartWorker());
+  EXPECT_FALSE(endpoint.StartWorker());
+  endpoint.StopWorker();
+  EXPECT_FALSE(endpoint.IsOpen());
+  EXPECT_FALSE(endpoint.IsWorkerRunning());
+}
+
+TEST(SocketEndpointStream, PeerCloseGivesOneFailureAndEndsWorkerButStaysOpen) {
+  LoopbackServer server;
+  ProbeEndpoint endpoint;
+  ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  ASSERT_TRUE(server.Accept());
+  ASSERT_TRUE(endpoint.StartWorker());
+
+  ASSERT_TRUE(server.Send({'h', 'e', 'l', 'l', 'o'}));
+  ASSERT_TRUE(endpoint.WaitForReceived(5));
+  EXPECT_EQ(endpoint.Received(), "hello");
+
+  server.HangUp();
+  ASSERT_TRUE(WaitForWorkerEnd(endpoint));
+  EXPECT_EQ(endpoint.Failures(), 1);
+  EXPECT_TRUE(endpoint.IsOpen());
+  EXPECT_FALSE(endpoint.StartWorker());  // the ended worker's handle is kept until StopWorker
+
+  endpoint.StopWorker();
+  EXPECT_FALSE(endpoint.IsOpen());
+  EXPECT_EQ(endpoint.Failures(), 1);  // closing by ourselves reports nothing
+}
+
+TEST(SocketEndpointStream, ReadAndWriteWithoutWorker) {
+  LoopbackServer server;
+  SocketEndpoint endpoint;
+  std::uint8_t buffer[16] = {};
+  EXPECT_EQ(endpoint.Write(buffer, 1, 0), 0);  // not open
+  ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  ASSERT_TRUE(server.Accept());
+
+  EXPECT_EQ(endpoint.Read(buffer, 16, 0), 0);  // nothing readable in time
+  ASSERT_TRUE(server.Send({1, 2, 3}));
+  EXPECT_EQ(endpoint.Read(buffer, 0, 1000), 0);  // capacity 0 leaves the bytes where they are
+  EXPECT_EQ(endpoint.Read(nullptr, 16, 1000), 0);
+  EXPECT_EQ(endpoint.Read(buffer, 16, 5000), 3);
+  EXPECT_EQ(buffer[2], 3);
+
+  const std::uint8_t frame[] = {0x02, 0x01, 0x43, 0x03, 0xBB};
+  EXPECT_EQ(endpoint.Write(frame, 5, kNoTimeLimit), 5);
+  EXPECT_EQ(endpoint.Write(nullptr, 5, kNoTimeLimit), 0);
+  EXPECT_EQ(server.Receive(5, 5000), std::vector<std::uint8_t>(frame, frame + 5));
+
+  server.HangUp();
+  EXPECT_EQ(endpoint.Read(buffer, 16, 5000), -1);  // orderly close by the peer
+}
+
+TEST(SocketEndpointStream, StopWorkerEndsWhileHookWaitsForTheStoppingThread) {
+  RealTimePlatform ui;  // this thread is its user-interface thread, busy in StopWorker
+  LoopbackServer server;
+  ProbeEndpoint endpoint;
+  endpoint.handOffTo = &ui;
+  ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  ASSERT_TRUE(server.Accept());
+  ASSERT_TRUE(endpoint.StartWorker());
+  ASSERT_TRUE(server.Send({'x'}));
+  ASSERT_TRUE(endpoint.WaitForHandOff());
+
+  const auto start = std::chrono::steady_clock::now();
+  endpoint.StopWorker();
+  // The hand-off's own bound is 10 s; only giving up on `stopping` ends it sooner.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5050ms);
+  EXPECT_FALSE(endpoint.IsWorkerRunning());
+  EXPECT_FALSE(endpoint.handOffRan);
+  EXPECT_EQ(endpoint.Failures(), 0);
+}
+
+TEST(SocketEndpointStream, CloseWakesWorkerWithoutFailureAndReopenWorks) {
+  LoopbackServer server;
+  ProbeEndpoint endpoint;
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+    ASSERT_TRUE(server.Accept());
+    ASSERT_TRUE(endpoint.StartWorker());
+    endpoint.Close();
+    ASSERT_TRUE(WaitForWorkerEnd(endpoint));
+    endpoint.StopWorker();
+    server.HangUp();
+  }
+  EXPECT_EQ(endpoint.Failures(), 0);
+}
+
+class SocketEndpointDatagram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    port = UdpProbe::FreePort();
+    ASSERT_TRUE(endpoint.OpenBroadcast(std::to_string(port).c_str()));
+  }
+  // Lets the endpoint read one datagram from `probe`.
+  void ReceiveFrom(UdpProbe& probe, const std::string& text) {
+    probe.SendTo(port, text);
+    std::uint8_t buffer[64];
+    ASSERT_EQ(endpoint.Read(buffer, sizeof buffer, 5000), static_cast<int>(text.size()));
+  }
+  static void ExpectSame(const SocketAddress& a, const SocketAddress& b) {
+    EXPECT_TRUE(a.SamePeer(b)) << DottedText(ntohl(a.address)) << ":" << ntohs(a.port);
+    for (const auto byte : a.padding) EXPECT_EQ(byte, 0);
+  }
+
+  std::uint16_t port = 0;
+  ProbeEndpoint endpoint;
+};
+
+TEST_F(SocketEndpointDatagram, EachSenderListedOnceMostRecentLast) {
+  UdpProbe a, b, c;
+  ReceiveFrom(a, "one");
+  ReceiveFrom(b, "two");
+  ReceiveFrom(a, "three");
+  SocketAddress last;
+  endpoint.LastPeer(last);
+  ExpectSame(last, a.Address());
+
+  const std::uint8_t reply[] = {'r'};
+  EXPECT_EQ(endpoint.Write(reply, 1, 1000), 1);
+  EXPECT_EQ(a.Receive(5000), "r");
+  EXPECT_EQ(b.Receive(5000), "r");
+  EXPECT_EQ(a.Receive(100), std::nullopt);  // listed once: one copy each
+  EXPECT_EQ(c.Receive(0), std::nullopt);
+
+  ReceiveFrom(c, "four");
+  endpoint.LastPeer(last);
+  ExpectSame(last, c.Address());
+}
+
+TEST_F(SocketEndpointDatagram, EmptyListSendsNothingAndFailingPeerIsDropped) {
+  UdpProbe a;
+  const std::uint8_t first[] = {'1'};
+  EXPECT_EQ(endpoint.Write(first, 1, 1000), 1);  // no peers: nothing sent, length returned
+
+  SocketAddress unreachable = a.Address();
+  unreachable.port = 0;  // sendto refuses port 0
+  endpoint.AddPeer(a.Address());
+  endpoint.AddPeer(unreachable);
+  SocketAddress last;
+  endpoint.LastPeer(last);
+  ExpectSame(last, unreachable);
+
+  const std::uint8_t second[] = {'2'};
+  EXPECT_EQ(endpoint.Write(second, 1, 1000), 1);
+  EXPECT_EQ(a.Receive(5000), "2");  // the first write never reached it
+  endpoint.LastPeer(last);
+  ExpectSame(last, a.Address());
+
+  endpoint.ClearPeers();
+  SocketAddress untouched;
+  untouched.port = 99;
+  endpoint.LastPeer(untouched);
+  EXPECT_EQ(untouched.port, 99);
+}
+
+TEST_F(SocketEndpointDatagram, WorkerGoesOnAfterAFailedRead) {
+  UdpProbe a;
+  ASSERT_TRUE(endpoint.StartWorker());
+  a.SendTo(port, "");  // an empty datagram reads as a failure
+  ASSERT_TRUE(endpoint.WaitForFailures(1));
+  a.SendTo(port, "after");
+  ASSERT_TRUE(endpoint.WaitForReceived(5));
+  EXPECT_EQ(endpoint.Received(), "after");
+  EXPECT_EQ(endpoint.Failures(), 1);
+  EXPECT_TRUE(endpoint.IsWorkerRunning());
+  SocketAddress last;
+  endpoint.LastPeer(last);
+  ExpectSame(last, a.Address());
+
+  endpoint.StopWorker();
+  EXPECT_FALSE(endpoint.IsOpen());
+  SocketAddress untouched;
+  untouched.port = 99;
+  endpoint.LastPeer(untouched);  // stopping empties the list
+  EXPECT_EQ(untouched.port, 99);
+}
+
+}  // namespace
+}  // namespace qx4

@@ -53,8 +53,8 @@ ExitCode CtlClient::EndSession() {
   return Check(false, "'E' (end configuration)");
 }
 
-WatchPrinter& CtlClient::StartWatch(std::ostream& out) {
-  printer = std::make_unique<WatchPrinter>(platform, device.state, out);
+WatchPrinter& CtlClient::StartWatch(std::ostream& out, int limit) {
+  printer = std::make_unique<WatchPrinter>(platform, device.state, out, limit);
   device.AttachView(printer.get());
   return *printer;
 }

@@ -29,8 +29,8 @@ class CtlClient {
   // Reports a command's failure; ExitOk when it got its reply.
   ExitCode Check(bool replied, const std::string& what);
 
-  // Prints data messages to `out` from now on.
-  WatchPrinter& StartWatch(std::ostream& out);
+  // Prints up to `limit` data messages (0: no limit) to `out` from now on.
+  WatchPrinter& StartWatch(std::ostream& out, int limit);
   // Handles events until `done` returns true or `ms` have passed (0: no limit),
   // waking at least every 100 ms to ask `done`.
   void RunUntil(const std::function<bool()>& done, int ms);

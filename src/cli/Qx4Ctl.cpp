@@ -196,10 +196,9 @@ ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   }
   QX4_TRY(c.Connect());
   c.Device().StartShortProtocol();
-  WatchPrinter& printer = c.StartWatch(out);
+  const WatchPrinter& printer = c.StartWatch(out, count);
   c.State().lastStateByte |= kForceRedraw;
-  c.RunUntil([&] { return InterruptRequested().load() || (count > 0 && printer.Printed() >= count); },
-             0);
+  c.RunUntil([&] { return InterruptRequested().load() || printer.Done(); }, 0);
   return ExitOk;
 }
 
@@ -285,15 +284,15 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
   }
   c.Device().StartShortProtocol();
   c.RunUntil([] { return false; }, kShortProtocolSettleMs);
-  WatchPrinter& printer = c.StartWatch(out);
+  const WatchPrinter& printer = c.StartWatch(out, 1);
   c.State().lastStateByte |= kForceRedraw;
   if (!c.Device().RequestData()) {
     c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError)
             << " (writing the request ESC 'F' failed)\n";
     return ExitConnect;
   }
-  c.RunUntil([&] { return printer.Printed() > 0; }, kRequestWaitMs);
-  if (printer.Printed() == 0) {
+  c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs);
+  if (!printer.Done()) {
     c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError)
             << " (no data message within " << kRequestWaitMs << " ms of the request)\n";
     return ExitNoReply;

@@ -6,8 +6,8 @@
 
 namespace qx4::cli {
 
-WatchPrinter::WatchPrinter(Platform& ui, const DeviceState& s, std::ostream& o)
-    : platform(ui), state(s), out(o) {}
+WatchPrinter::WatchPrinter(Platform& ui, const DeviceState& s, std::ostream& o, int maxLines)
+    : platform(ui), state(s), out(o), limit(maxLines) {}
 
 void WatchPrinter::DrawBeamField() {
   if (pending) return;
@@ -18,7 +18,7 @@ void WatchPrinter::DrawBeamField() {
 void WatchPrinter::Print() {
   pending = false;
   // Redraws after a reply or a silent second carry no data.
-  if (state.sessionState != SessionState::OnLine || !state.streaming) return;
+  if (Done() || state.sessionState != SessionState::OnLine || !state.streaming) return;
   char measures[48];
   std::snprintf(measures, sizeof measures, "measure1=%.3d measure2=%.3d", state.measure1,
                 state.measure2);

@@ -12,10 +12,12 @@ namespace qx4::cli {
 
 class WatchPrinter : public DeviceView {
  public:
-  WatchPrinter(Platform& ui, const DeviceState& state, std::ostream& out);
+  // Prints at most `limit` lines (0: no limit).
+  WatchPrinter(Platform& ui, const DeviceState& state, std::ostream& out, int limit);
   virtual ~WatchPrinter() = default;
 
   int Printed() const { return printed; }
+  bool Done() const { return limit > 0 && printed >= limit; }
 
   void DrawStatusBox() override {}
   // Every change ends in a beam-field redraw; the line is printed once the
@@ -33,6 +35,7 @@ class WatchPrinter : public DeviceView {
   Platform& platform;
   const DeviceState& state;
   std::ostream& out;
+  int limit;
   bool pending = false;
   int printed = 0;
 };

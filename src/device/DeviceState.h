@@ -19,13 +19,11 @@ using BeamArray = std::array<std::uint8_t, kBeamArrayBytes>;
 // Told when the model changes, so a view can lay itself out again.
 class ModelObserver {
  public:
+  virtual ~ModelObserver() = default;
   // After SetBeamCount accepted a count: new layout, drop cached pictures, repaint.
   virtual void OnBeamCountChanged() = 0;
   // After ResetState: the view's scroll position goes back to 0.
   virtual void OnStateReset() = 0;
-
- protected:
-  ~ModelObserver() = default;
 };
 
 class DeviceState {

@@ -18,9 +18,6 @@ class DeviceView : public ModelObserver {
   virtual void InvalidateDrawing() = 0;
   // Repaint the whole view, erasing it first.
   virtual void RepaintAll() = 0;
-
- protected:
-  ~DeviceView() = default;
 };
 
 }  // namespace qx4

@@ -17,10 +17,8 @@ namespace qx4 {
 // the number of messages waiting.
 class LinkNotifyTarget {
  public:
+  virtual ~LinkNotifyTarget() = default;
   virtual void PostLinkNotification(int queued) = 0;
-
- protected:
-  ~LinkNotifyTarget() = default;
 };
 
 class LinkEngine : public SocketEndpoint {

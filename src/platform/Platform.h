@@ -15,10 +15,8 @@ namespace qx4 {
 // repeats until it is stopped; starting it again with the same id re-arms it.
 class TimerClient {
  public:
+  virtual ~TimerClient() = default;
   virtual void OnTimer(int id) = 0;
-
- protected:
-  ~TimerClient() = default;
 };
 
 // One modal wait: RunModal returns once Close has been called.

@@ -1,0 +1,224 @@
+// The device object against qx4sim over loopback, in real time.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "device/CVirtualQX4.h"
+#include "platform/RealTimePlatform.h"
+#include "sim/Simulator.h"
+
+namespace qx4 {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Frame(std::uint8_t letter, const Bytes& data = {}) {
+  Bytes out;
+  out.reserve(data.size() + 5);
+  out.push_back(0x02);
+  out.push_back(static_cast<std::uint8_t>(data.size() + 1));
+  out.push_back(letter);
+  unsigned sum = out[1] + letter;
+  for (std::uint8_t b : data) {
+    out.push_back(b);
+    sum += b;
+  }
+  out.push_back(0x03);
+  out.push_back(static_cast<std::uint8_t>(~sum));
+  return out;
+}
+
+long Count(const Bytes& haystack, const Bytes& needle) {
+  long n = 0;
+  for (auto it = haystack.begin();
+       (it = std::search(it, haystack.end(), needle.begin(), needle.end())) != haystack.end();
+       ++it) {
+    ++n;
+  }
+  return n;
+}
+
+qx4sim::Options SimOptions() {
+  qx4sim::Options o;
+  o.tcpPort = 0;
+  o.bindAddress = "127.0.0.1";
+  o.udpPort = 0;
+  o.httpPort = 0;
+  o.httpFallback = false;
+  o.quiet = true;
+  o.rate = 50;
+  return o;
+}
+
+class DeviceSim : public ::testing::Test {
+ protected:
+  void Start(const qx4sim::Options& options) {
+    sim = std::make_unique<qx4sim::Simulator>(options);
+    ASSERT_TRUE(sim->Start()) << sim->Error();
+  }
+  bool Connect() { return core.Connect("127.0.0.1", sim->TcpPort()); }
+  void Run(int ms) { platform.RunFor(std::chrono::milliseconds(ms)); }
+
+  std::unique_ptr<qx4sim::Simulator> sim;
+  RealTimePlatform platform;
+  CVirtualQX4 core{platform};
+};
+
+struct FamilyCase {
+  const char* name;
+  char family;
+  int segments;
+  int countBytes;
+  int beamsPerSegment;
+  int beamCount;
+};
+
+class Families : public DeviceSim, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(Families, ConnectIdentifiesAndShowsLiveBeams) {
+  const FamilyCase& c = GetParam();
+  auto options = SimOptions();
+  options.family = c.family;
+  options.segments = c.segments;
+  options.countBytes = c.countBytes;
+  options.record = {1, 3, 1, 0, 0, 0, 100};
+  Start(options);
+
+  ASSERT_TRUE(Connect());
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.state.beamsPerSegment, c.beamsPerSegment);
+  EXPECT_EQ(core.state.beamCount, c.beamCount);
+  EXPECT_EQ(core.state.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  EXPECT_EQ(core.state.dipSwitches, sim->DipSwitches());
+  EXPECT_EQ(core.state.hostPort, std::to_string(sim->TcpPort()));
+
+  Run(300);
+  EXPECT_TRUE(core.state.streaming);
+  EXPECT_TRUE(core.state.beamDataValid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Families,
+                         ::testing::Values(FamilyCase{"TwentyOneBeam", 'c', 5, 0, 21, 105},
+                                           FamilyCase{"TwentyOneBeamTwoByteCount", 'c', 16, 2, 21,
+                                                      336},
+                                           FamilyCase{"SixBeam", 'q', 17, 0, 6, 102},
+                                           FamilyCase{"SixBeamTwoByteCount", 'q', 11, 2, 6, 66}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DeviceSim, ReadsTeachInMask) {
+  Start(SimOptions());
+  std::array<std::uint8_t, 48> mask{};
+  mask[0] = 0x1F;
+  mask[31] = 0x0F;
+  mask[32] = 0xF0;
+  sim->SetTeachIn(mask);
+  ASSERT_TRUE(Connect());
+  ASSERT_TRUE(core.ReadTeachIn(true));
+  ASSERT_EQ(core.state.TeachInBytes(), 33);
+  EXPECT_TRUE(std::equal(mask.begin(), mask.begin() + 33, core.state.teachInMask.begin()));
+}
+
+TEST_F(DeviceSim, ConfigurationSessionDownloadsUploadsAndReopensAfterBaudChange) {
+  Start(SimOptions());
+  ASSERT_TRUE(Connect());
+  ASSERT_TRUE(core.EnterConfiguration());
+  EXPECT_EQ(core.state.sessionState, SessionState::Configuring);
+  EXPECT_TRUE(sim->Configuring());
+
+  ASSERT_TRUE(core.ReadConfiguration(false));
+  EXPECT_EQ(core.state.configRecord, sim->Record());
+
+  core.state.configRecord = {0x03, 2, 4, 5, 1, 0x02, 50};
+  ASSERT_TRUE(core.WriteConfiguration(false));
+  EXPECT_EQ(sim->Record(), (std::array<std::uint8_t, 7>{0x03, 2, 4, 5, 1, 0x02, 50}));
+  core.state.teachInMask.fill(0);
+  core.state.teachInMask[2] = 0x81;
+  ASSERT_TRUE(core.WriteTeachIn(false));
+  EXPECT_EQ(sim->TeachIn()[2], 0x81);
+
+  const Bytes received = sim->ReceivedBytes();
+  EXPECT_EQ(Count(received, Frame('H', {0x03, 2, 4, 5, 1, 0x02, 50})), 1);
+  Bytes mask(33, 0);
+  mask[2] = 0x81;
+  EXPECT_EQ(Count(received, Frame('J', mask)), 1);
+  const long identifications = Count(received, Frame('C'));
+
+  // The link was opened for index 0; the record now says 2.
+  ASSERT_TRUE(core.EndConfiguration());
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.state.recordedBaudIndex, 2);
+  Run(300);
+  EXPECT_EQ(sim->Connections(), 2);
+  EXPECT_TRUE(sim->HostConnected());
+  EXPECT_TRUE(core.state.streaming) << "data flows on the reopened link";
+  EXPECT_EQ(Count(sim->ReceivedBytes(), Frame('C')), identifications) << "no new identification";
+}
+
+TEST_F(DeviceSim, ShortProtocolSwitchedOnAndOff) {
+  auto options = SimOptions();
+  options.record = {0x81, 3, 2, 0, 0, 0, 100};  // short protocol, top dark beam only
+  Start(options);
+  ASSERT_TRUE(Connect());
+  core.StartShortProtocol();
+  Run(400);
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 1);
+  EXPECT_TRUE(core.state.streaming);
+  EXPECT_FALSE(core.state.beamDataValid);
+
+  core.StopShortProtocol();
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
+  ASSERT_TRUE(core.EnterConfiguration());
+  EXPECT_EQ(core.state.sessionState, SessionState::Configuring);
+}
+
+TEST_F(DeviceSim, ConnectionRefusedLeavesLinkClosedAndStateReset) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ::bind(s, reinterpret_cast<sockaddr*>(&address), size);
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+  ::close(s);  // nothing listens on this port now
+  core.state.sessionState = SessionState::OnLine;
+
+  EXPECT_FALSE(core.Connect("127.0.0.1", ntohs(address.sin_port)));
+  EXPECT_FALSE(core.Link().IsOpen());
+  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+}
+
+TEST_F(DeviceSim, AdapterClosingMidFrameDeliversNothing) {
+  auto options = SimOptions();
+  options.cutFrame = 1;  // half of the first frame, then the connection closes
+  Start(options);
+
+  EXPECT_FALSE(Connect()) << "the identification reply never comes";
+  EXPECT_FALSE(core.state.streaming) << "no message came out of the half frame";
+  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_TRUE(core.Link().IsOpen()) << "a broken stream is not repaired";
+  EXPECT_TRUE(core.Disconnect());
+  EXPECT_FALSE(core.Link().IsOpen());
+}
+
+TEST_F(DeviceSim, ConnectWhileOpenClosesOldLinkFirst) {
+  auto options = SimOptions();
+  options.silent = true;
+  Start(options);
+  auto good = SimOptions();
+  qx4sim::Simulator second(good);
+  ASSERT_TRUE(second.Start());
+
+  EXPECT_FALSE(Connect());  // no identification reply: the link stays open
+  EXPECT_TRUE(core.Link().IsOpen());
+  EXPECT_TRUE(core.Connect("127.0.0.1", second.TcpPort()));
+  Run(100);
+  EXPECT_FALSE(sim->HostConnected());
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+}
+
+}  // namespace
+}  // namespace qx4

@@ -28,9 +28,12 @@ function(qx4_add_gtest name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  set(_props TIMEOUT ${A_TIMEOUT})
+  if(A_LABELS)
+    list(APPEND _props LABELS "${A_LABELS}")
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${_props})
 endfunction()
 
 # qx4_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir [DICT file]):

@@ -1,0 +1,300 @@
+#include "view/CurtainRenderer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "device/DarkBeams.h"
+#include "device/StringTable.h"
+#include "view/ViewColours.h"
+#include "view/ViewDrawing.h"
+#include "view/ViewResources.h"
+
+namespace qx4 {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Korvex QX4 series");
+const QString kTransmitter = QStringLiteral("TRANSMITTER");
+const QString kReceiver = QStringLiteral("RECEIVER");
+const QString kTeachIn = QStringLiteral("TEACH-IN");
+const QString kDigitsSample = QStringLiteral("000");
+
+// The extent of `text` formatted into an empty rectangle.
+ViewSize Extent(const QFont& font, const QString& text, int flags) {
+  const QRect r = QFontMetrics(font).boundingRect(QRect(), flags, text);
+  return {r.width(), r.height()};
+}
+
+QRect ToQRect(const ViewRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+QRect Scaled(const QRect& r, qreal ratio) {
+  if (ratio == 1.0) return r;
+  const auto s = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+  return QRect(QPoint(s(r.left()), s(r.top())), QPoint(s(r.right() + 1) - 1, s(r.bottom() + 1) - 1));
+}
+
+QString Text(int id) { return QString::fromStdString(LoadString(id)); }
+
+void LoadPicture(DibBitmap& b, const char* name) { b.Load(PicturePath(name)); }
+
+}  // namespace
+
+CurtainRenderer::CurtainRenderer(DeviceState& s, int dpi) : state(s), fonts(dpi) {
+  EnsureViewResources();
+  LoadPicture(txCap, "tx_cap");
+  LoadPicture(txBody, "tx_body");
+  LoadPicture(txHead, "tx_head");
+  LoadPicture(rxCap, "rx_cap");
+  LoadPicture(rxBody, "rx_body");
+  LoadPicture(rxHead, "rx_head");
+  LoadPicture(marker, "marker");
+  LoadPicture(lampGrey, "lamp_grey");
+  LoadPicture(lampGreen, "lamp_green");
+  LoadPicture(lampRed, "lamp_red");
+}
+
+void CurtainRenderer::SetButtonColours(QColor face, QColor highlight, QColor shadow) {
+  buttonFace = face;
+  buttonHighlight = highlight;
+  buttonShadow = shadow;
+}
+
+void CurtainRenderer::SetDevicePixelRatio(qreal ratio) {
+  if (ratio == pixelRatio) return;
+  pixelRatio = ratio;
+  DropBeamFieldCache();
+}
+
+ViewLayoutInput CurtainRenderer::LayoutInput(int w, int h) const {
+  ViewLayoutInput in;
+  in.clientWidth = w;
+  in.clientHeight = h;
+  in.title = Extent(fonts.title, kTitle, Qt::TextSingleLine);
+  in.txLabel = Extent(fonts.label, kTransmitter, Qt::TextSingleLine);
+  in.rxLabel = Extent(fonts.label, kReceiver, Qt::TextSingleLine);
+  in.tiLabel = Extent(fonts.label, kTeachIn, Qt::TextSingleLine);
+  in.digits = Extent(fonts.digits, kDigitsSample, Qt::TextSingleLine);
+  in.measure1Caption = Extent(fonts.caption, Text(StringId::Measure1), 0);
+  in.measure2Caption = Extent(fonts.caption, Text(StringId::Measure2), 0);
+  // A picture that failed to load keeps its designed size in the layout.
+  if (txCap.IsLoaded()) {
+    in.capW = txCap.Size().width();
+    in.capH = txCap.Size().height();
+  }
+  if (txBody.IsLoaded()) in.bodyH = txBody.Size().height();
+  if (txHead.IsLoaded()) in.headH = txHead.Size().height();
+  if (marker.IsLoaded()) in.markW = marker.Size().width();
+  in.beamCount = state.beamCount;
+  in.beamsPerSegment = state.beamsPerSegment;
+  in.maxSegments = state.maxSegments;
+  in.spanBeams = state.spanBeams;
+  return in;
+}
+
+void CurtainRenderer::DropBeamFieldCache() {
+  beamFieldCache = QImage();
+  beamFieldWork = QImage();
+}
+
+QImage CurtainRenderer::MakeImage(int w, int h) const {
+  if (w <= 0 || h <= 0) return QImage();
+  QImage image(Scaled(QRect(0, 0, w, h), pixelRatio).size(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(pixelRatio);
+  return image;
+}
+
+bool CurtainRenderer::PaintDrawing(QPainter& window, const ViewLayout& l, int scrollOffset) {
+  const ViewRect& area = l.drawingArea;
+  QImage picture = MakeImage(area.Width(), area.Height());
+  if (picture.isNull()) return false;
+  {
+    QPainter p(&picture);
+    const QRect areaRect = ToQRect(area);
+    if (lowColour) {
+      p.fillRect(areaRect, QColor(ViewColours::AreaTop));
+    } else {
+      FillVerticalGradient(p, areaRect, QColor(ViewColours::AreaTop), QColor(ViewColours::AreaBottom));
+    }
+    p.fillRect(ToQRect(l.teachInColumn), QColor(ViewColours::TeachInFill));
+    DrawBar(p, l, l.transmitterBar, txCap, txBody, txHead);
+    DrawBar(p, l, l.receiverBar, rxCap, rxBody, rxHead);
+
+    if (beamFieldCache.isNull() && !l.beamField.IsEmpty()) {
+      // Holds the background and the 4 columns of the transmitter under the field.
+      beamFieldCache = picture.copy(Scaled(ToQRect(l.beamField), pixelRatio));
+      beamFieldCache.setDevicePixelRatio(pixelRatio);
+    }
+    DrawBeamField(p, l, QPoint(l.beamField.left, l.beamField.top), areaRect);
+    DrawScale(p, l);
+
+    p.setPen(QColor(ViewColours::Ink));
+    p.setFont(fonts.title);
+    p.drawText(ToQRect(l.title), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, kTitle);
+    DrawLabels(p, l);
+  }
+  const QRect visible(0, scrollOffset, l.drawingArea.Width(), l.bottomStrip.top);
+  window.drawImage(QRect(0, 0, visible.width(), visible.height()), picture,
+                   Scaled(visible, pixelRatio));
+  return true;
+}
+
+void CurtainRenderer::DrawBar(QPainter& p, const ViewLayout& l, const ViewRect& bar,
+                              const DibBitmap& cap, const DibBitmap& body,
+                              const DibBitmap& head) const {
+  const int n = state.beamCount / state.beamsPerSegment;
+  if (n <= 0) return;
+  const int pitch = l.beamField.Height() / n;
+  cap.DrawKeyed(p, bar.left, bar.top, ViewColours::Key);
+  for (int k = 0; k < n - 1; ++k) body.DrawOpaque(p, bar.left, l.beamField.top + k * pitch);
+  head.DrawKeyed(p, bar.left, l.beamField.top + (n - 1) * pitch, ViewColours::Key);
+}
+
+void CurtainRenderer::DrawBeamField(QPainter& target, const ViewLayout& l, QPoint at,
+                                    const QRect& limit) {
+  if (beamFieldCache.isNull()) return;
+  if (beamFieldWork.size() != beamFieldCache.size()) {
+    beamFieldWork = QImage(beamFieldCache.size(), beamFieldCache.format());
+    beamFieldWork.setDevicePixelRatio(pixelRatio);
+  }
+  if (beamFieldWork.isNull()) return;
+  std::memcpy(beamFieldWork.bits(), beamFieldCache.constBits(),
+              static_cast<std::size_t>(beamFieldCache.sizeInBytes()));
+
+  if (UpdateDarkBeams(state)) {
+    QPainter p(&beamFieldWork);
+    const QColor line(lowColour ? ViewColours::BeamLineLow : ViewColours::BeamLine);
+    const int s = BeamPitch();
+    const int width = l.beamField.Width();
+    const int xm = (width - 36) / 2;
+    for (int b = 0; b < state.beamCount; ++b) {
+      const int y = s * (state.beamCount - 1 - b);
+      if (!state.IsBeamSet(b, state.beamStates)) {
+        p.fillRect(QRect(0, y, width, 1), line);
+        continue;
+      }
+      p.fillRect(QRect(0, y, xm, 1), line);
+      if (s == 7) {
+        for (int dy : {-2, 0, 1, 3}) marker.DrawOpaque(p, xm, y + dy);
+      } else {
+        marker.DrawOpaque(p, xm, y);
+      }
+    }
+  }
+
+  const QRect field(at, QSize(l.beamField.Width(), l.beamField.Height()));
+  const QRect dest = field.intersected(limit);
+  if (dest.isEmpty()) return;
+  target.drawImage(dest, beamFieldWork, Scaled(dest.translated(-at), pixelRatio));
+}
+
+void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
+  const ViewRect& col = l.teachInColumn;
+  const QColor ink(ViewColours::Ink);
+  p.fillRect(QRect(col.left - 2, col.top, 1, col.Height()), ink);
+
+  const int s = BeamPitch();
+  const int a = s == 7 ? 2 : 0;
+  const int N = state.spanBeams;
+  const ViewSize numberSize = Extent(fonts.label, kDigitsSample, Qt::TextSingleLine);
+  QRect number(col.left - 10 - numberSize.width, col.bottom + a - numberSize.height / 2,
+               numberSize.width, numberSize.height);
+  p.setFont(fonts.label);
+  p.setPen(ink);
+  for (int i = 0; i <= N; ++i) {
+    const int yb = col.top + s * (N - i - 1);
+    const int t = yb + a + s;
+    if (i == 1 || (i != 0 && i % 10 == 0)) {
+      p.fillRect(QRect(col.left - 9, t, 8, 1), ink);
+      p.drawText(number, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, QString::number(i));
+    } else if (i != 0) {
+      p.fillRect(QRect(col.left - 5, t, 4, 1), ink);
+    }
+    number.translate(0, -s);
+    if (i < N && state.IsBeamSet(i, state.teachInMask)) {
+      marker.DrawOpaque(p, col.left, yb);
+      if (s == 7) {
+        for (int dy : {1, 3, 5}) marker.DrawOpaque(p, col.left, yb + dy);
+      }
+    }
+  }
+}
+
+void CurtainRenderer::DrawLabels(QPainter& p, const ViewLayout& l) const {
+  const std::pair<const ViewRect*, const QString*> labels[] = {
+      {&l.transmitterLabel, &kTransmitter}, {&l.receiverLabel, &kReceiver},
+      {&l.teachInLabel, &kTeachIn}};
+  p.setFont(fonts.label);
+  p.setPen(QColor(lowColour ? ViewColours::BarLabelLow : ViewColours::BarLabel));
+  for (const auto& [rect, text] : labels) {
+    const QRect r = ToQRect(*rect);
+    if (!lowColour) {
+      FillVerticalGradient(p, r.adjusted(-2, -1, 2, 1), QColor(ViewColours::BarLabelTop),
+                           QColor(ViewColours::BarLabelBottom));
+    }
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, *text);
+  }
+}
+
+void CurtainRenderer::FillStripBackground(QPainter& p, const QRect& rect) const {
+  if (lowColour) {
+    p.fillRect(rect, buttonFace);
+  } else {
+    FillVerticalGradient(p, rect, ShadeColour(buttonFace, 10), ShadeColour(buttonFace, -10));
+  }
+}
+
+void CurtainRenderer::PaintStrip(QPainter& window, const ViewLayout& l) {
+  FillStripBackground(window, ToQRect(l.bottomStrip));
+  for (const ViewRect* box : {&l.measureBox1, &l.measureBox2, &l.readoutBox}) {
+    DrawRaisedFrame(window, ToQRect(*box), buttonHighlight, buttonShadow);
+  }
+  window.setFont(fonts.caption);
+  window.setPen(QColor(ViewColours::Ink));
+  window.drawText(ToQRect(l.measureLabel1), Qt::AlignLeft | Qt::AlignTop, Text(StringId::Measure1));
+  window.drawText(ToQRect(l.measureLabel2), Qt::AlignLeft | Qt::AlignTop, Text(StringId::Measure2));
+  DrawStatusBox(window, l);
+}
+
+void CurtainRenderer::DrawStatusBox(QPainter& target, const ViewLayout& l) {
+  const ViewRect& box = l.statusBox;
+  QImage image = MakeImage(box.Width(), box.Height());
+  if (image.isNull()) return;
+  {
+    QPainter p(&image);
+    const QRect local(0, 0, box.Width(), box.Height());
+    FillStripBackground(p, local);
+    DrawRaisedFrame(p, local, buttonHighlight, buttonShadow);
+
+    int textId = StringId::OffLine;
+    const DibBitmap* lamp = &lampGrey;
+    if (state.sessionState == SessionState::OnLine) {
+      textId = StringId::OnLine;
+      lamp = &lampGreen;
+    } else if (state.sessionState == SessionState::Configuring) {
+      textId = StringId::Configuring;
+      lamp = &lampRed;
+    }
+    p.setFont(fonts.caption);
+    p.setPen(QColor(ViewColours::Ink));
+    p.drawText(local.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               Text(textId));
+    lamp->DrawKeyed(p, box.Width() - 25, (box.Height() - 15) / 2, ViewColours::Key);
+  }
+  target.drawImage(QRect(box.left, box.top, box.Width(), box.Height()), image);
+}
+
+void CurtainRenderer::DrawDisplay(QPainter& target, const QRect& box, const QString& text,
+                                  QRgb colour) const {
+  target.save();
+  target.setClipRect(box, Qt::IntersectClip);
+  target.fillRect(box, QColor(ViewColours::DisplayBackground));
+  target.setFont(fonts.digits);
+  target.setPen(QColor(colour));
+  target.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  target.restore();
+}
+
+}  // namespace qx4

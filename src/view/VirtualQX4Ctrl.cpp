@@ -1,0 +1,387 @@
+#include "view/VirtualQX4Ctrl.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "view/ViewColours.h"
+
+namespace qx4 {
+
+namespace {
+
+// Beyond this index no beam bit of either family lies inside the 48-byte array.
+constexpr int kHighestArrayBeam = kBeamArrayBytes * 8 - 1;
+
+QRect ToQRect(const ViewRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+QString BeamNumberText(int number) { return QString::asprintf("%.3d", number); }
+
+int DeviceLength(int v, qreal ratio) { return static_cast<int>(std::lround(v * ratio)); }
+
+// Inverts every other pixel of the outline of r (device pixels): applied twice it restores.
+void XorDottedFrame(QImage& image, const QRect& r) {
+  const QRect rect = r.intersected(image.rect());
+  if (rect.isEmpty()) return;
+  const auto invert = [&image](int x, int y) {
+    if (((x + y) & 1) != 0) return;
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    line[x] ^= 0x00FFFFFFu;
+  };
+  for (int x = rect.left(); x <= rect.right(); ++x) {
+    invert(x, rect.top());
+    if (rect.bottom() != rect.top()) invert(x, rect.bottom());
+  }
+  for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+    invert(rect.left(), y);
+    if (rect.right() != rect.left()) invert(rect.right(), y);
+  }
+}
+
+}  // namespace
+
+VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      state(s),
+      renderer(s, logicalDpiY()),
+      readoutColour(ViewColours::ReadoutIdle) {
+  setObjectName(QStringLiteral("VirtualQX4Ctrl"));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+
+  QScrollBar* bar = verticalScrollBar();
+  // No live scrolling: the offset follows the thumb only when it is released.
+  bar->setTracking(false);
+  bar->setSingleStep(10);
+  connect(bar, &QScrollBar::actionTriggered, this, &VirtualQX4Ctrl::OnScrollAction);
+
+  const QScreen* display = screen();
+  renderer.SetLowColour(display != nullptr && display->depth() <= 8);
+  const QPalette& pal = palette();
+  renderer.SetButtonColours(pal.color(QPalette::Button), pal.color(QPalette::Light),
+                            pal.color(QPalette::Dark));
+  LayoutView();
+}
+
+VirtualQX4Ctrl::~VirtualQX4Ctrl() { Capture(false); }
+
+void VirtualQX4Ctrl::SetLowColourDisplay(bool low) {
+  renderer.SetLowColour(low);
+  renderer.DropBeamFieldCache();
+  needsFullPaint = true;
+  viewport()->update();
+}
+
+// ---- layout and scrolling ----
+
+void VirtualQX4Ctrl::LayoutView() {
+  const QSize size = viewport()->size();
+  layout = ViewLayout::Compute(renderer.LayoutInput(size.width(), size.height()));
+
+  clipRegion = QRegion(0, 0, size.width(), size.height());
+  for (const ViewRect* d : {&layout.readoutDisplay, &layout.measure1Display, &layout.measure2Display}) {
+    clipRegion -= QRegion(ToQRect(*d));
+  }
+
+  QScrollBar* bar = verticalScrollBar();
+  bar->setPageStep(std::max(1, layout.scrollPage));
+  bar->setRange(0, layout.MaxScrollOffset());
+  bar->setValue(scrollOffset);
+}
+
+void VirtualQX4Ctrl::resizeEvent(QResizeEvent*) {
+  renderer.DropBeamFieldCache();
+  LayoutView();
+  scrollOffset = verticalScrollBar()->value();
+  needsFullPaint = true;
+}
+
+void VirtualQX4Ctrl::scrollContentsBy(int, int) {
+  scrollOffset = verticalScrollBar()->value();
+  PaintView();
+}
+
+void VirtualQX4Ctrl::OnScrollAction(int action) {
+  QScrollBar* bar = verticalScrollBar();
+  switch (action) {
+    case QAbstractSlider::SliderPageStepAdd:
+      bar->setSliderPosition(layout.StepDown(scrollOffset));
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      bar->setSliderPosition(layout.StepUp(scrollOffset));
+      break;
+    case QAbstractSlider::SliderToMinimum:
+    case QAbstractSlider::SliderToMaximum:
+      bar->setSliderPosition(scrollOffset);
+      break;
+    default:
+      break;  // line steps are the bar's own 10 pixels; a dragged thumb counts on release
+  }
+}
+
+void VirtualQX4Ctrl::SetScrollOffset(int offset) {
+  QScrollBar* bar = verticalScrollBar();
+  {
+    const QSignalBlocker block(bar);
+    bar->setValue(offset);
+  }
+  scrollOffset = bar->value();
+  PaintView();
+}
+
+void VirtualQX4Ctrl::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (!layout.CanScroll()) return;
+  SetScrollOffset(event->angleDelta().y() > 0 ? layout.StepUp(scrollOffset)
+                                              : layout.StepDown(scrollOffset));
+}
+
+// ---- painting ----
+
+bool VirtualQX4Ctrl::EnsureSurface() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize size = viewport()->size();
+  const QSize pixels(DeviceLength(size.width(), ratio), DeviceLength(size.height(), ratio));
+  if (surface.size() != pixels || surface.devicePixelRatio() != ratio) {
+    if (pixels.isEmpty()) return false;
+    surface = QImage(pixels, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    renderer.SetDevicePixelRatio(ratio);
+    needsFullPaint = true;
+  }
+  return !surface.isNull();
+}
+
+void VirtualQX4Ctrl::PaintView() {
+  ComposeView();
+  viewport()->update();
+}
+
+void VirtualQX4Ctrl::ComposeView() {
+  if (!EnsureSurface()) return;
+  needsFullPaint = false;
+  {
+    QPainter p(&surface);
+    p.setClipRegion(clipRegion);
+    renderer.PaintDrawing(p, layout, scrollOffset);
+    renderer.PaintStrip(p, layout);
+  }
+  measureText[0] = BeamNumberText(state.measure1);
+  measureText[1] = BeamNumberText(state.measure2);
+  for (int which = 0; which < 3; ++which) DrawDisplayBox(which);
+  // The picture covered any outline of a drag in progress: draw it afresh.
+  bandShown = false;
+  if (dragging) XorRubberBand();
+}
+
+void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
+  if (!EnsureSurface()) return;
+  if (needsFullPaint) ComposeView();
+  QPainter p(viewport());
+  const QRect r = event->rect();
+  const qreal ratio = surface.devicePixelRatio();
+  p.drawImage(r, surface,
+              QRect(DeviceLength(r.x(), ratio), DeviceLength(r.y(), ratio),
+                    DeviceLength(r.width(), ratio), DeviceLength(r.height(), ratio)));
+}
+
+void VirtualQX4Ctrl::DrawStatusBox() {
+  if (!EnsureSurface()) return;
+  {
+    QPainter p(&surface);
+    renderer.DrawStatusBox(p, layout);
+  }
+  viewport()->update(ToQRect(layout.statusBox));
+}
+
+void VirtualQX4Ctrl::DrawBeamField() {
+  if (!EnsureSurface()) return;
+  const QPoint at(layout.beamField.left, layout.beamField.top - scrollOffset);
+  const QRect limit(0, 0, layout.drawingArea.Width(), layout.bottomStrip.top);
+  {
+    QPainter p(&surface);
+    renderer.DrawBeamField(p, layout, at, limit);
+  }
+  viewport()->update(QRect(at, QSize(layout.beamField.Width(), layout.beamField.Height())).intersected(limit));
+}
+
+void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
+  measureText[field == 0 ? 0 : 1] = BeamNumberText(value);
+  RefreshDisplay(field == 0 ? 1 : 2);
+}
+
+void VirtualQX4Ctrl::RefreshDisplay(int which) { viewport()->update(DrawDisplayBox(which)); }
+
+QRect VirtualQX4Ctrl::DrawDisplayBox(int which) {
+  if (!EnsureSurface()) return QRect();
+  const ViewRect* box = &layout.readoutDisplay;
+  const QString* text = &readoutText;
+  QRgb colour = readoutColour;
+  if (which != 0) {
+    box = which == 1 ? &layout.measure1Display : &layout.measure2Display;
+    text = &measureText[which - 1];
+    colour = ViewColours::MeasureDigits;
+  }
+  {
+    QPainter p(&surface);
+    renderer.DrawDisplay(p, ToQRect(*box), *text, colour);
+  }
+  return ToQRect(*box);
+}
+
+void VirtualQX4Ctrl::InvalidateDrawing() {
+  needsFullPaint = true;
+  viewport()->update(0, 0, layout.drawingArea.Width(), layout.bottomStrip.top);
+}
+
+void VirtualQX4Ctrl::RepaintAll() { PaintView(); }
+
+void VirtualQX4Ctrl::OnBeamCountChanged() {
+  LayoutView();
+  renderer.DropBeamFieldCache();
+  PaintView();
+}
+
+void VirtualQX4Ctrl::OnStateReset() {
+  scrollOffset = 0;
+  const QSignalBlocker block(verticalScrollBar());
+  verticalScrollBar()->setValue(0);
+}
+
+// ---- pointer ----
+
+ViewRect VirtualQX4Ctrl::VisibleRect() const {
+  return {0, scrollOffset, layout.drawingArea.Width(), scrollOffset + layout.bottomStrip.top};
+}
+
+ViewRect VirtualQX4Ctrl::VisibleColumn() const {
+  return layout.teachInColumn.Intersected(VisibleRect());
+}
+
+ViewRect VirtualQX4Ctrl::VisibleField() const { return layout.beamField.Intersected(VisibleRect()); }
+
+void VirtualQX4Ctrl::Capture(bool on) {
+  QWidget* const target = viewport();
+  const bool held = QWidget::mouseGrabber() == target;
+  if (on && !held) target->grabMouse();
+  if (!on && held) target->releaseMouse();
+}
+
+void VirtualQX4Ctrl::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const int x = pos.x();
+  const int y = pos.y() + scrollOffset;
+  const ViewRect column = VisibleColumn();
+  const int bps = state.beamsPerSegment;
+  if (VisibleField().Contains(x, y) && state.sessionState == SessionState::OnLine) {
+    if (!dragging) Capture(true);
+    readoutText = BeamNumberText(ViewLayout::BeamIndexAt(layout.beamField.bottom, y, bps) + 1);
+    readoutColour = ViewColours::ReadoutBeamField;
+  } else if (column.Contains(x, y)) {
+    if (!dragging) Capture(true);
+    readoutText = BeamNumberText(ViewLayout::BeamIndexAt(layout.teachInColumn.bottom, y, bps) + 1);
+    readoutColour = ViewColours::ReadoutTeachIn;
+  } else {
+    if (!dragging) Capture(false);
+    readoutText = QStringLiteral("000");
+    readoutColour = ViewColours::ReadoutIdle;
+  }
+  RefreshDisplay(0);
+
+  if (column.Contains(x, y)) {
+    viewport()->setCursor(dragging ? Qt::SizeVerCursor : Qt::ArrowCursor);
+  } else {
+    viewport()->unsetCursor();
+  }
+
+  if (dragging) {
+    if (bandShown) viewport()->update(XorRubberBand());
+    currentPoint = QPoint(x, std::max(column.top, std::min(y, column.bottom)));
+    viewport()->update(XorRubberBand());
+  }
+}
+
+void VirtualQX4Ctrl::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const QPoint areaPoint(pos.x(), pos.y() + scrollOffset);
+  if (event->button() != Qt::LeftButton || !sectionEditing ||
+      !VisibleColumn().Contains(areaPoint.x(), areaPoint.y())) {
+    QAbstractScrollArea::mousePressEvent(event);
+    return;
+  }
+  pressPoint = currentPoint = areaPoint;
+  dragging = true;
+  viewport()->setCursor(Qt::SizeVerCursor);
+  Capture(true);
+}
+
+void VirtualQX4Ctrl::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging || event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    return;
+  }
+  dragging = false;
+  Capture(false);
+  viewport()->setCursor(Qt::ArrowCursor);
+  if (bandShown) viewport()->update(XorRubberBand());
+
+  const int bottom = layout.teachInColumn.bottom;
+  const int bps = state.beamsPerSegment;
+  int a = ViewLayout::BeamIndexAt(bottom, pressPoint.y(), bps);
+  int b = ViewLayout::BeamIndexAt(bottom, currentPoint.y(), bps);
+  const int d = state.beamCount - 1;
+  if (a > d && b > d) return;  // the whole drag lay above the curtain's last beam
+  a = std::clamp(a, 0, d);
+  b = std::clamp(b, 0, d);
+  MarkSections(std::max(a, b), std::min(a, b), true, true);
+}
+
+QRect VirtualQX4Ctrl::XorRubberBand() {
+  const ViewRect spanned{std::min(pressPoint.x(), currentPoint.x()),
+                         std::min(pressPoint.y(), currentPoint.y()),
+                         std::max(pressPoint.x(), currentPoint.x()),
+                         std::max(pressPoint.y(), currentPoint.y())};
+  const ViewRect band = spanned.Intersected(VisibleColumn()).Moved(0, -scrollOffset);
+  bandShown = !bandShown;
+  if (band.IsEmpty() || surface.isNull()) return QRect();
+  const qreal ratio = surface.devicePixelRatio();
+  XorDottedFrame(surface, QRect(QPoint(DeviceLength(band.left, ratio), DeviceLength(band.top, ratio)),
+                                QPoint(DeviceLength(band.right, ratio) - 1,
+                                       DeviceLength(band.bottom, ratio) - 1)));
+  return ToQRect(band);
+}
+
+// ---- TEACH-IN sections ----
+
+void VirtualQX4Ctrl::MarkSections(int hi, int lo, bool redraw, bool toggle) {
+  if (hi < 0) hi = state.beamCount - 1;
+  if (lo < 0) lo = 0;
+  for (int k = std::min(hi, kHighestArrayBeam); k >= lo; --k) {
+    if (toggle) {
+      state.ToggleBeam(k, state.teachInMask);
+    } else {
+      state.SetBeam(k, state.teachInMask, true);
+    }
+  }
+  if (!redraw) return;
+  needsFullPaint = true;
+  viewport()->update(ToQRect(VisibleColumn().Moved(0, -scrollOffset)));
+}
+
+void VirtualQX4Ctrl::ClearSections(bool redraw) {
+  state.teachInMask.fill(0);
+  if (!redraw) return;
+  needsFullPaint = true;
+  viewport()->update(ToQRect(VisibleColumn().Moved(0, -scrollOffset)));
+}
+
+}  // namespace qx4

@@ -1,0 +1,101 @@
+// The window of the device object: draws both bars, every beam, the TEACH-IN
+// column with its scale and the bottom strip, scrolls long curtains, shows the
+// beam under the pointer and lets a configuration session drag TEACH-IN sections.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QRegion>
+#include <QString>
+
+#include "device/DeviceState.h"
+#include "device/DeviceView.h"
+#include "view/CurtainRenderer.h"
+#include "view/ViewLayout.h"
+
+namespace qx4 {
+
+class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
+  Q_OBJECT
+
+ public:
+  explicit VirtualQX4Ctrl(DeviceState& state, QWidget* parent = nullptr);
+  ~VirtualQX4Ctrl() override;
+
+  // DeviceView: the live refreshes go straight to the window.
+  void DrawStatusBox() override;
+  void DrawBeamField() override;
+  void ShowMeasureText(int field, int value) override;
+  void InvalidateDrawing() override;
+  void RepaintAll() override;
+  void OnBeamCountChanged() override;
+  void OnStateReset() override;
+
+  // Recomputes every rectangle and the scroll range for the current size and model.
+  void LayoutView();
+  // The full paint: the picture, the bottom strip and the three digit displays.
+  void PaintView();
+
+  // Sets or inverts the TEACH-IN bits of beams hi down to lo (0-based; a
+  // negative hi is the last beam, a negative lo beam 0).
+  void MarkSections(int hi, int lo, bool redraw, bool toggle);
+  void ClearSections(bool redraw);
+  // Only a configuration session may drag TEACH-IN sections.
+  void EnableSectionEditing(bool enabled) { sectionEditing = enabled; }
+
+  // Chosen from the screen's depth; the program may override it.
+  void SetLowColourDisplay(bool low);
+
+  const ViewLayout& Layout() const { return layout; }
+  int ScrollOffset() const { return scrollOffset; }
+  const QString& ReadoutText() const { return readoutText; }
+  QRgb ReadoutColour() const { return readoutColour; }
+  const QString& MeasureText(int field) const { return measureText[field == 0 ? 0 : 1]; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void OnScrollAction(int action);
+  void SetScrollOffset(int offset);
+  bool EnsureSurface();
+  // The full paint into the surface, without asking the window to show it.
+  void ComposeView();
+  // Draws the digit display `which` (0 readout, 1 measure 1, 2 measure 2); returns its box.
+  QRect DrawDisplayBox(int which);
+  void RefreshDisplay(int which);
+  ViewRect VisibleRect() const;
+  ViewRect VisibleColumn() const;
+  ViewRect VisibleField() const;
+  void Capture(bool on);
+  // The dotted inverted outline of the drag: drawing it twice restores the window.
+  // Returns the client rectangle it touched.
+  QRect XorRubberBand();
+
+  DeviceState& state;
+  CurtainRenderer renderer;
+  ViewLayout layout;
+  QRegion clipRegion;
+  int scrollOffset = 0;
+
+  // What is shown in the window; paint events copy from it.
+  QImage surface;
+  bool needsFullPaint = true;
+
+  QString readoutText = QStringLiteral("000");
+  QRgb readoutColour;
+  QString measureText[2] = {QStringLiteral("000"), QStringLiteral("000")};
+
+  bool sectionEditing = false;
+  bool dragging = false;
+  bool bandShown = false;
+  QPoint pressPoint;    // x client, y area coordinates
+  QPoint currentPoint;  // same coordinates
+};
+
+}  // namespace qx4

@@ -1,0 +1,33 @@
+// One offscreen QApplication for every test of this binary, with the view's
+// fonts registered as the program does at start-up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "view/ViewFonts.h"
+
+namespace {
+
+class QtEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QApplication>(argc, argv);
+    ASSERT_TRUE(qx4::ViewFonts::RegisterApplicationFonts());
+  }
+  void TearDown() override {
+    qx4::ViewFonts::RemoveApplicationFonts();
+    app.reset();
+  }
+
+ private:
+  int argc = 1;
+  char name[16] = "test_view";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QApplication> app;
+};
+
+const testing::Environment* const registered = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace

@@ -1,0 +1,74 @@
+// A curtain view on the offscreen platform, with helpers to read its pixels
+// and to send it pointer and wheel input.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <memory>
+
+#include "device/DeviceState.h"
+#include "view/VirtualQX4Ctrl.h"
+
+namespace qx4 {
+
+class ViewFixture : public testing::Test {
+ protected:
+  void SetUp() override { MakeView(600, 900); }
+
+  void MakeView(int w, int h) {
+    view.reset();
+    view = std::make_unique<VirtualQX4Ctrl>(state);
+    view->resize(w, h);
+    view->show();
+  }
+
+  // Applies a curtain model the way identification does.
+  void SetModel(int beamsPerSegment, int maxSegments, int beamCount) {
+    state.beamsPerSegment = beamsPerSegment;
+    state.maxSegments = maxSegments;
+    state.spanBeams = 11 * beamsPerSegment;
+    ASSERT_TRUE(state.SetBeamCount(beamCount));
+    view->OnBeamCountChanged();
+  }
+
+  void GoLive() {
+    state.sessionState = SessionState::OnLine;
+    state.streaming = true;
+    state.beamDataValid = true;
+  }
+
+  // What the window shows now.
+  QImage Shown() { return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Painted() {
+    view->PaintView();
+    return Shown();
+  }
+
+  void Send(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF local(x, y);
+    QMouseEvent e(type, local, view->viewport()->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &e);
+  }
+  void Move(int x, int y, Qt::MouseButtons held = Qt::NoButton) {
+    Send(QEvent::MouseMove, x, y, Qt::NoButton, held);
+  }
+  void Press(int x, int y) { Send(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton); }
+  void Release(int x, int y) { Send(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton); }
+  void Wheel(int delta) {
+    const QPointF at(100, 100);
+    QWheelEvent e(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &e);
+  }
+
+  const ViewLayout& L() const { return view->Layout(); }
+
+  DeviceState state;
+  std::unique_ptr<VirtualQX4Ctrl> view;
+};
+
+}  // namespace qx4

@@ -1,9 +1,12 @@
 // Data messages on line: change detection, the redraws and the short protocol.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Frames.h"
 #include "RecordingView.h"
 #include "device/CVirtualQX4.h"
+#include "device/DarkBeams.h"
 #include "device/DeviceConstants.h"
 #include "platform/VirtualTimePlatform.h"
 
@@ -197,6 +200,43 @@ TEST_F(DataHandling, DisconnectCancelsStartStillSettling) {
   EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
   EXPECT_EQ(core.state.beamCount, 231);
   EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+}
+
+}  // namespace
+}  // namespace qx4
+
+namespace qx4 {
+namespace {
+
+// The byte-wise search gives what the rule says: the highest and lowest dark
+// beam, k + 1, over every beam of the curtain.
+TEST(DarkBeams, MatchRuleOverEveryBeamForBothFamilies) {
+  std::minstd_rand random(7);
+  for (const int perSegment : {21, 6}) {
+    for (int segments = 1; segments <= (perSegment == 6 ? 17 : 16); ++segments) {
+      for (int round = 0; round < 20; ++round) {
+        DeviceState s;
+        s.beamsPerSegment = perSegment;
+        s.maxSegments = perSegment == 6 ? 17 : 16;
+        ASSERT_TRUE(s.SetBeamCount(perSegment * segments));
+        s.sessionState = SessionState::OnLine;
+        s.streaming = s.beamDataValid = true;
+        // Sparse arrays, stray bits that belong to no beam included.
+        for (auto& b : s.beamStates)
+          b = random() % 4 == 0 ? static_cast<std::uint8_t>(random()) : 0;
+        int top = 0;
+        int bottom = 0;
+        for (int k = 0; k < s.beamCount; ++k) {
+          if (!s.IsBeamSet(k, s.beamStates)) continue;
+          if (bottom == 0) bottom = k + 1;
+          top = k + 1;
+        }
+        ASSERT_TRUE(UpdateDarkBeams(s));
+        EXPECT_EQ(s.topDarkBeam, top);
+        EXPECT_EQ(s.bottomDarkBeam, bottom);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
 #include <vector>
 
 namespace qx4 {
@@ -10,11 +10,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Header(std::uint16_t schema, const char* name = "CVirtualQX4") {
-  const auto length = static_cast<std::uint16_t>(std::strlen(name));
+Bytes Header(std::uint16_t schema, const std::string& name = "CVirtualQX4") {
+  const auto length = static_cast<std::uint16_t>(name.size());
   Bytes b{0xFF, 0xFF, static_cast<std::uint8_t>(schema), static_cast<std::uint8_t>(schema >> 8),
           static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)};
-  b.insert(b.end(), name, name + length);
+  for (char c : name) b.push_back(static_cast<std::uint8_t>(c));
   return b;
 }
 

@@ -14,7 +14,6 @@ class WatchPrinter : public DeviceView {
  public:
   // Prints at most `limit` lines (0: no limit).
   WatchPrinter(Platform& ui, const DeviceState& state, std::ostream& out, int limit);
-  virtual ~WatchPrinter() = default;
 
   int Printed() const { return printed; }
   bool Done() const { return limit > 0 && printed >= limit; }

@@ -102,8 +102,8 @@ TEST_F(ViewRender, DarkBeamOfSixBeamSegmentsIsASevenRowBlock) {
   const int y = BeamRow(40);
   const QRgb expected[] = {m0, m1, m0, m0, m1, m0, m1};
   for (int r = 0; r < 7; ++r) EXPECT_EQ(shown.pixel(x, y - 2 + r), expected[r]) << "row " << r;
-  EXPECT_EQ(shown.pixel(f.left, y), Line());
-  EXPECT_EQ(shown.pixel(f.left, y + 1), shown.pixel(f.left, y + 2));  // one-pixel line
+  EXPECT_EQ(shown.pixel(f.left + 10, y), Line());
+  EXPECT_EQ(shown.pixel(f.left + 10, y + 1), shown.pixel(f.left + 10, y + 2));  // one-pixel line
 
   // The top beam's block starts 2 rows above the field and is clipped there.
   EXPECT_EQ(BeamRow(101), f.top);
@@ -315,7 +315,9 @@ TEST_F(ViewRender, ScrolledViewShowsLowerRows) {
   // Beams are drawn straight into the window at the scrolled position.
   GoLive();
   view->DrawBeamField();
-  EXPECT_EQ(Shown().pixel(L().beamField.left + 10, BeamRow(0) - 10), Line());
+  const QImage live = Shown();
+  EXPECT_EQ(live.pixel(L().beamField.left + 10, BeamRow(20) - 10), Line());
+  EXPECT_NE(live.pixel(L().beamField.left + 10, BeamRow(20) - 9), Line());
 }
 
 TEST_F(ViewRender, WheelAndPageStepsKeepInsideTheRange) {

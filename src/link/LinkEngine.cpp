@@ -121,82 +121,96 @@ void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
   // One hold for the whole chunk, so a reset never meets a half-parsed byte.
   std::lock_guard guard(lock);
   lastReceiveTime = clock.Now();
-  for (int i = 0; i < length; ++i) {
-    ParseByte(data[i]);
-    if (shortProtocol) ParseShortByte(data[i]);
-  }
+  ParseChunk(data, length);
 }
 
 // A broken stream ends the worker; the device object notices the silence itself.
 void LinkEngine::OnLinkEvent(int) {}
 
-void LinkEngine::ParseByte(std::uint8_t b) {
-  switch (parseState) {
-    case ParseState::Idle:
-      if (b == kStx) {
-        remaining = 0;
-        checksum = 0;
-        current.length = 0;
-        current.letter = 0;
-        current.kind = 0;
-        parseState = ParseState::Length;
-      } else if (b == kAsciiStart) {
-        current.length = 0;
-        current.letter = 0;
-        current.kind = 1;
-        parseState = ParseState::AsciiLetter;
-      }
-      break;
-    case ParseState::Length:
-      checksum = b;
-      remaining = b;
-      parseState = b != 0 ? ParseState::Letter : ParseState::Idle;
-      break;
-    case ParseState::Letter:
-      checksum = static_cast<std::uint8_t>(checksum + b);
-      --remaining;
-      current.letter = b;
-      parseState = remaining != 0 ? ParseState::Data : ParseState::Etx;
-      break;
-    case ParseState::Data:
-      if (current.length == kMaxPayload) {
-        parseState = ParseState::Idle;
+void LinkEngine::ParseChunk(const std::uint8_t* data, int length) {
+  for (int i = 0; i < length; ++i) {
+    const std::uint8_t b = data[i];
+    switch (parseState) {
+      case ParseState::Idle:
+        if (b == kStx) {
+          remaining = 0;
+          checksum = 0;
+          current.length = 0;
+          current.letter = 0;
+          current.kind = 0;
+          parseState = ParseState::Length;
+        } else if (b == kAsciiStart) {
+          current.length = 0;
+          current.letter = 0;
+          current.kind = 1;
+          parseState = ParseState::AsciiLetter;
+        }
+        break;
+      case ParseState::Length:
+        checksum = b;
+        remaining = b;
+        parseState = b != 0 ? ParseState::Letter : ParseState::Idle;
+        break;
+      case ParseState::Letter:
+        checksum = static_cast<std::uint8_t>(checksum + b);
+        --remaining;
+        current.letter = b;
+        parseState = remaining != 0 ? ParseState::Data : ParseState::Etx;
+        break;
+      case ParseState::Data: {
+        if (current.length == kMaxPayload) {
+          parseState = ParseState::Idle;
+          break;
+        }
+        // Data bytes deliver nothing, so without the short protocol (which must
+        // see every byte) the run of them up to the frame's end is taken at once.
+        const int run = shortProtocol ? 1
+                                      : std::min({length - i, static_cast<int>(remaining),
+                                                  kMaxPayload - current.length});
+        unsigned sum = checksum;
+        for (int k = 0; k < run; ++k) {
+          current.payload[static_cast<std::size_t>(current.length + k)] = data[i + k];
+          sum += data[i + k];
+        }
+        checksum = static_cast<std::uint8_t>(sum);
+        current.length += run;
+        remaining -= run;
+        i += run - 1;
+        if (remaining == 0) parseState = ParseState::Etx;
         break;
       }
-      current.payload[static_cast<std::size_t>(current.length++)] = b;
-      checksum = static_cast<std::uint8_t>(checksum + b);
-      if (--remaining == 0) parseState = ParseState::Etx;
-      break;
-    case ParseState::Etx:
-      if (b == kEtx) {
-        checksum = static_cast<std::uint8_t>(~checksum);
-        parseState = ParseState::Checksum;
-      } else {
+      case ParseState::Etx:
+        if (b == kEtx) {
+          checksum = static_cast<std::uint8_t>(~checksum);
+          parseState = ParseState::Checksum;
+        } else {
+          parseState = ParseState::Idle;
+        }
+        break;
+      case ParseState::Checksum:
+        if (b == checksum) Deliver(current);
         parseState = ParseState::Idle;
-      }
-      break;
-    case ParseState::Checksum:
-      if (b == checksum) Deliver(current);
-      parseState = ParseState::Idle;
-      break;
-    case ParseState::AsciiLetter:
-      if (IsAsciiChar(b)) {
-        current.letter = b;
-        parseState = ParseState::AsciiData;
-      } else {
-        parseState = ParseState::Idle;
-      }
-      break;
-    case ParseState::AsciiData:
-      if (b == kAsciiEnd) {
-        Deliver(current);
-        parseState = ParseState::Idle;
-      } else if (IsAsciiChar(b) && current.length < kMaxPayload) {
-        current.payload[static_cast<std::size_t>(current.length++)] = b;
-      } else {
-        parseState = ParseState::Idle;
-      }
-      break;
+        break;
+      case ParseState::AsciiLetter:
+        if (IsAsciiChar(b)) {
+          current.letter = b;
+          parseState = ParseState::AsciiData;
+        } else {
+          parseState = ParseState::Idle;
+        }
+        break;
+      case ParseState::AsciiData:
+        if (b == kAsciiEnd) {
+          Deliver(current);
+          parseState = ParseState::Idle;
+        } else if (IsAsciiChar(b) && current.length < kMaxPayload) {
+          current.payload[static_cast<std::size_t>(current.length++)] = b;
+        } else {
+          parseState = ParseState::Idle;
+        }
+        break;
+    }
+    if (shortProtocol) ParseShortByte(b);
   }
 }
 
@@ -242,7 +256,12 @@ void LinkEngine::ParseShortByte(std::uint8_t b) {
 void LinkEngine::Deliver(const LinkMessage& message) {
   std::lock_guard guard(lock);
   if (queueCount == kQueueSize) return;
-  queue[queueIn] = message;
+  // Only the first `length` payload bytes carry meaning; the rest need not be copied.
+  LinkMessage& slot = queue[queueIn];
+  slot.length = message.length;
+  slot.kind = message.kind;
+  slot.letter = message.letter;
+  std::copy_n(message.payload.begin(), message.length, slot.payload.begin());
   queueIn = (queueIn + 1) % kQueueSize;
   ++queueCount;
   if (queueCount == 1) Notify();

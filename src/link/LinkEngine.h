@@ -56,7 +56,8 @@ class LinkEngine : public SocketEndpoint {
   // Parser states, one per byte.
   enum class ParseState { Idle, Length, Letter, Data, Etx, Checksum, AsciiLetter, AsciiData };
 
-  void ParseByte(std::uint8_t b);
+  // The frame parser, one state per byte, and the short-protocol parser after it.
+  void ParseChunk(const std::uint8_t* data, int length);
   void ParseShortByte(std::uint8_t b);
   void Deliver(const LinkMessage& message);
   void Notify();

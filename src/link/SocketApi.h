@@ -3,9 +3,14 @@
 #pragma once
 
 #ifdef _WIN32
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600  // WSAPoll
+#endif
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #else
+#include <cstddef>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -18,6 +23,7 @@ namespace qx4::socketapi {
 
 #ifdef _WIN32
 using Handle = SOCKET;
+using Length = int;  // of buffers given to recv and send
 inline constexpr Handle kNone = INVALID_SOCKET;
 inline constexpr int kShutBoth = SD_BOTH;
 inline constexpr int kSendFlags = 0;
@@ -27,6 +33,7 @@ inline int Poll(pollfd* fds, unsigned long count, int timeoutMs) {
 }
 #else
 using Handle = int;
+using Length = std::size_t;
 inline constexpr Handle kNone = -1;
 inline constexpr int kShutBoth = SHUT_RDWR;
 // A peer that went away must give an error, not SIGPIPE.

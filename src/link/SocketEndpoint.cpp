@@ -166,7 +166,7 @@ int SocketEndpoint::Read(std::uint8_t* buffer, int capacity, std::uint32_t timeo
   if (buffer == nullptr || capacity < 1) return 0;
   const socketapi::Handle s = impl->socket.load();
   if (s == socketapi::kNone || !WaitFor(s, false, timeoutMs)) return 0;
-  const auto size = static_cast<std::size_t>(capacity);
+  const auto size = static_cast<socketapi::Length>(capacity);
   long received = 0;
   if (!impl->datagramMode.load()) {
     received = ::recv(s, reinterpret_cast<char*>(buffer), size, 0);
@@ -187,7 +187,7 @@ int SocketEndpoint::Write(const std::uint8_t* data, int length, std::uint32_t ti
   const socketapi::Handle s = impl->socket.load();
   if (s == socketapi::kNone || data == nullptr || length < 0) return 0;
   if (!WaitFor(s, true, timeoutMs)) return 0;
-  const auto size = static_cast<std::size_t>(length);
+  const auto size = static_cast<socketapi::Length>(length);
   if (!impl->datagramMode.load()) {
     const long sent = ::send(s, reinterpret_cast<const char*>(data), size, socketapi::kSendFlags);
     return sent < 0 ? -1 : static_cast<int>(sent);

@@ -246,8 +246,9 @@ void VirtualQX4Ctrl::InvalidateDrawing() {
 void VirtualQX4Ctrl::RepaintAll() { PaintView(); }
 
 void VirtualQX4Ctrl::OnBeamCountChanged() {
-  LayoutView();
+  // Dropped first: a scroll offset clamped by the new range repaints at once.
   renderer.DropBeamFieldCache();
+  LayoutView();
   PaintView();
 }
 

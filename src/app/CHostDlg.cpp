@@ -30,6 +30,8 @@ CHostDlg::CHostDlg()
   setWindowTitle(QStringLiteral("QX4LAN Host"));
   device.AttachView(view);
 
+  port->setObjectName("port");
+  connectButton->setObjectName("connect");
   address->setEditable(true);
   address->setMinimumWidth(180);
   address->setToolTip(tr("Adapter address; empty connects to this machine"));

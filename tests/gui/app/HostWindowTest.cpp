@@ -1,0 +1,65 @@
+// The program's window against the simulated curtain on a loopback port.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QComboBox>
+
+#include "app/CHostDlg.h"
+#include "sim/Simulator.h"
+#include "view/VirtualQX4Ctrl.h"
+
+namespace qx4 {
+namespace {
+
+template <typename F>
+bool SpinUntil(F done, int ms = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+qx4sim::Options SimOptions() {
+  qx4sim::Options o;
+  o.tcpPort = 0;
+  o.bindAddress = "127.0.0.1";
+  o.udpPort = 0;
+  o.httpPort = 0;
+  o.rate = 50;
+  return o;
+}
+
+TEST(HostWindow, ConnectsToTheCurtainShowsItLiveAndDisconnects) {
+  qx4sim::Simulator sim(SimOptions());
+  ASSERT_TRUE(sim.Start());
+  CHostDlg window;
+  window.show();
+  auto* address = window.findChild<QComboBox*>();
+  auto* port = window.findChild<QLineEdit*>("port");
+  auto* button = window.findChild<QPushButton*>("connect");
+  auto* view = window.findChild<VirtualQX4Ctrl*>();
+  ASSERT_TRUE(address && port && button && view);
+  address->setEditText("127.0.0.1");
+  port->setText(QString::number(sim.TcpPort()));
+
+  button->click();  // identifies and reads the TEACH-IN mask behind the wait popup
+  EXPECT_EQ(button->text(), "Disco&nnect");
+  EXPECT_FALSE(port->isEnabled());
+  const QByteArray sent(reinterpret_cast<const char*>(sim.ReceivedBytes().data()),
+                        static_cast<qsizetype>(sim.ReceivedBytes().size()));
+  EXPECT_TRUE(sent.contains(QByteArray("\x02\x01\x43\x03\xBB", 5)));  // 'C'
+  EXPECT_TRUE(sent.contains(QByteArray("\x02\x01\x49\x03\xB5", 5)));  // 'I'
+  // The moving object reaches the measure displays.
+  EXPECT_TRUE(SpinUntil([&] { return view->MeasureText(0) != "000"; }));
+
+  button->click();
+  EXPECT_EQ(button->text(), "Co&nnect");
+  EXPECT_TRUE(port->isEnabled());
+  EXPECT_TRUE(SpinUntil([&] { return !sim.HostConnected(); }));
+}
+
+}  // namespace
+}  // namespace qx4

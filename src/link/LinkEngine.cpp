@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "link/LinkProtocol.h"
+
 namespace qx4 {
 
 namespace {
 
-constexpr std::uint8_t kStx = 0x02;
-constexpr std::uint8_t kEtx = 0x03;
-constexpr std::uint8_t kAsciiStart = 0x2A;
-constexpr std::uint8_t kAsciiEnd = 0x0D;
-constexpr std::uint8_t kSyn = 0x16;
-constexpr std::uint8_t kWideMark = 0x5A;
-constexpr std::uint8_t kShortLetter = 0x42;  // 'B'
-constexpr std::uint8_t kShortHead = 0x41;    // 'A'
-constexpr std::uint8_t kShortTail = 0x81;
-constexpr std::uint16_t kMaxWideValue = 315;
-constexpr int kFrameOverhead = 5;  // STX, LEN, letter, ETX, CHK
+using namespace link;
 
 bool IsAsciiChar(std::uint8_t b) { return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z'); }
 

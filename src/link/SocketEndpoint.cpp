@@ -5,14 +5,12 @@
 #include <system_error>
 #include <vector>
 
+#include "link/LinkProtocol.h"
 #include "link/SocketApi.h"
 
 namespace qx4 {
 
 namespace {
-
-constexpr int kWorkerBufferSize = 260;
-constexpr std::uint32_t kWorkerWaitMs = 100;
 
 // Waits until `s` is readable (or writable); false when the time ran out or the wait failed.
 bool WaitFor(socketapi::Handle s, bool forWrite, std::uint32_t timeoutMs) {
@@ -221,9 +219,9 @@ void SocketEndpoint::OnBytesReceived(const std::uint8_t*, int) {}
 void SocketEndpoint::OnLinkEvent(int) {}
 
 void SocketEndpoint::Run() {
-  std::uint8_t buffer[kWorkerBufferSize];
+  std::uint8_t buffer[link::kReceiveBufferSize];
   while (IsOpen()) {
-    const int r = Read(buffer, kWorkerBufferSize, kWorkerWaitMs);
+    const int r = Read(buffer, link::kReceiveBufferSize, link::kWorkerWaitMs);
     if (r == -1) {
       if (IsOpen()) OnLinkEvent(ReceiveFailed);
       if (!impl->datagramMode.load()) break;

@@ -1,0 +1,30 @@
+// The bytes and limits of the link to the adapter, as the curtain protocol
+// names them.
+#pragma once
+
+#include <cstdint>
+
+namespace qx4::link {
+
+// Binary frame: STX, LEN, letter, data, ETX, CHK.
+inline constexpr std::uint8_t kStx = 0x02;
+inline constexpr std::uint8_t kEtx = 0x03;
+inline constexpr int kFrameOverhead = 5;
+// ASCII frame: '*', letter, characters, CR.
+inline constexpr std::uint8_t kAsciiStart = 0x2A;
+inline constexpr std::uint8_t kAsciiEnd = 0x0D;
+// Wake-up byte sent ahead of some commands.
+inline constexpr std::uint8_t kSyn = 0x16;
+
+// Short protocol: bare values become 'B' messages 'A', value, 0x81.
+inline constexpr std::uint8_t kWideMark = 0x5A;  // 'Z' before a wide value
+inline constexpr std::uint16_t kMaxWideValue = 315;
+inline constexpr std::uint8_t kShortLetter = 0x42;  // 'B'
+inline constexpr std::uint8_t kShortHead = 0x41;    // 'A'
+inline constexpr std::uint8_t kShortTail = 0x81;
+
+// The worker's receive buffer and its wait per pass.
+inline constexpr int kReceiveBufferSize = 260;
+inline constexpr std::uint32_t kWorkerWaitMs = 100;
+
+}  // namespace qx4::link

@@ -1,6 +1,7 @@
 // One live refresh (beam field, status box, both measures) of a 336-beam
 // curtain, and one full paint of the view.
-//   cmake --build <build> --target bench_view && <build>/.../bench_view --benchmark_repetitions=5
+//   cmake --build build/default --target bench_view &&
+//     build/default/tests/bench/view/bench_view --benchmark_repetitions=5
 // Targets on the development machine: refresh <= 0.3 ms, full paint <= 5 ms (median).
 #include <benchmark/benchmark.h>
 

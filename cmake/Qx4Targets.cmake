@@ -33,7 +33,7 @@ function(qx4_add_gtest name)
     list(APPEND _props LABELS "${A_LABELS}")
   endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${_props})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${_props})
 endfunction()
 
 # qx4_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir [DICT file]):

@@ -21,7 +21,7 @@ TEST(ResolveHost, DottedNamesAndFailures) {
       {"127.0.0.1", 0x7F000001u},
       {"192.168.10.20", 0xC0A80A14u},
       {"localhost", 0x7F000001u},
-      {"no-such-host.invalid", 0xFFFFFFFFu},
+      {"bad..name", 0xFFFFFFFFu},  // refused by the resolver itself: no query leaves the machine
   };
   for (const auto& c : cases) EXPECT_EQ(ResolveHost(c.text), c.expected) << c.text;
 }

@@ -1,0 +1,15 @@
+// Under ThreadSanitizer only: Qt from the distribution is not instrumented, so
+// the raster engine's pooled painting threads, joined inside Qt, show up as
+// races on the images the view paints (and reporting each one costs minutes).
+// Everything of the view itself runs on the user-interface thread.
+#if defined(__SANITIZE_THREAD__)
+extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
+
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libQt6Core.so\n"
+         "race:libQt6Gui.so\n"
+         "race:libQt6Widgets.so\n"
+         "race:libglib-2.0.so\n"
+         "race:libfontconfig.so\n";
+}
+#endif

@@ -1,7 +1,8 @@
 // Under ThreadSanitizer only: Qt from the distribution is not instrumented, so
 // the raster engine's pooled painting threads, joined inside Qt, show up as
 // races on the images the view paints (and reporting each one costs minutes).
-// Everything of the view itself runs on the user-interface thread.
+// These suppressions also hide reports whose stacks pass through Qt's event
+// loop, so the core's threading is checked by its Qt-free tests, not here.
 #if defined(__SANITIZE_THREAD__)
 extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
 

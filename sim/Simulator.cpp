@@ -218,9 +218,11 @@ void Simulator::Receive(Clock::time_point now) {
       link_->escape = false;
       HandleFrame(link_->reader.LastFrame(), now);
     } else if (result == FrameReader::Result::Raw) {
-      if (link_->escape && b == 'F') RequestData(now);
+      const bool request = link_->escape && b == 'F';
       link_->escape = b == kEsc;
       if (b == kSyn) link_->pauseUntil = now + kWakePause;
+      // Last: the requested message may close the link (--close-after-bytes, --cut-frame).
+      if (request) RequestData(now);
     } else {
       link_->escape = false;
     }

@@ -446,6 +446,22 @@ TEST_F(SimTest, ClosesAfterNBytesOrInTheMiddleOfAFrame) {
   }
 }
 
+// The requested message closes the link; the bytes after ESC 'F' must not touch it.
+TEST_F(SimTest, ClosesWhileSendingARequestedMessage) {
+  Options o = Loopback();
+  o.record = {1, 3, 2, 0, 2, 0, 0};  // 'B' on request, 7 bytes
+  o.closeAfterBytes = 3;
+  ASSERT_NO_FATAL_FAILURE(Run(o));
+  ASSERT_TRUE(client.Send({0x1B, 0x46, 0x16, 0x1B}));
+  EXPECT_TRUE(client.WaitUntil([&] { return client.PeerClosed(); }, kWaitMs));
+  EXPECT_EQ(client.Received().size(), 3u);
+  SimClient next;
+  ASSERT_TRUE(next.Connect("127.0.0.1", sim->TcpPort()));
+  next.SendFrame('C');  // the simulator still serves: the reply is cut after 3 bytes too
+  EXPECT_TRUE(next.WaitUntil([&] { return next.PeerClosed(); }, kWaitMs));
+  EXPECT_EQ(next.Received(), (Bytes{0x02, 0x0A, 0x63}));
+}
+
 TEST_F(SimTest, RefusesConnections) {
   Options o = Loopback();
   o.refuse = true;

@@ -275,6 +275,9 @@ void CVirtualQX4::StartShortProtocol() {
 
 void CVirtualQX4::StopShortProtocol() {
   link.SetShortProtocol(false, false);
+  // A blocking pause would let the reset drop the values already queued behind
+  // the message that stopped the mode; without one they must go now.
+  link.ResetReceiver();
   // Re-arming also cancels a start still settling: the last switch wins.
   pendingShortSwitch = ShortSwitch::Stop;
   platform.StartTimer(this, ShortProtocolTimer, ShortProtocolSettleMs);

@@ -184,6 +184,28 @@ TEST_F(DataHandling, BeamArraySwitchesShortProtocolOff) {
   EXPECT_EQ(core.state.beamStates[2], 0x01);
 }
 
+// In narrow mode every byte of a real frame is also a value; the ones queued
+// behind the frame that switched the mode off must not be shown.
+TEST_F(DataHandling, ValuesQueuedBehindTheStoppingFrameAreDropped) {
+  Identify(5, shortRecord);
+  core.StartShortProtocol();
+  platform.RunFor(std::chrono::milliseconds(21));
+  ASSERT_EQ(core.Link().ShortProtocolMode(), 1);
+
+  Bytes beams(15, 0);
+  beams[2] = 0x01;
+  beams.push_back(0x80);
+  Bytes bytes = test::Frame('A', beams);
+  bytes.insert(bytes.end(), {0x07, 0x08});  // values the curtain sent before it switched
+  Feed(bytes);
+  EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
+  EXPECT_EQ(core.state.beamStates[2], 0x01);
+  EXPECT_TRUE(core.state.beamDataValid);
+  EXPECT_EQ(core.state.measure1, 1);  // the top dark beam, not a stray byte
+  EXPECT_EQ(core.state.lastStateByte, 0x80);
+  EXPECT_EQ(core.Link().QueuedCount(), 0);
+}
+
 TEST_F(DataHandling, StopCancelsStartStillSettling) {
   Identify(5, shortRecord);
   core.StartShortProtocol();

@@ -57,6 +57,9 @@ bool LinkEngine::NextMessage(LinkMessage& out) {
 void LinkEngine::AttachWindow(LinkNotifyTarget* window) {
   std::lock_guard guard(lock);
   notifyWindow = window;
+  // The worker starts before the window is attached; a message it queued in
+  // that gap got no notification, and later ones never post while it waits.
+  Notify();
 }
 
 void LinkEngine::DetachWindow() {

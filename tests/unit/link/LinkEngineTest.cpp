@@ -210,6 +210,21 @@ TEST_F(LinkEngineParse, NotifiesOnFirstMessageAndAfterEachTakeWhileSomeRemain) {
   EXPECT_EQ(engine.QueuedCount(), 1);
 }
 
+// The worker runs before the window is attached; a message it queued in that
+// gap must still be announced, or no later message ever would be.
+TEST_F(LinkEngineParse, AttachingAnnouncesMessagesQueuedBeforehand) {
+  Feed(Frame('a'));
+  engine.AttachWindow(&window);
+  EXPECT_EQ(window.posts, std::vector<int>{1});
+  Feed(Frame('b'));
+  EXPECT_EQ(Drain(), (std::vector<Got>{Binary('a'), Binary('b')}));
+  EXPECT_EQ(window.posts, (std::vector<int>{1, 1}));
+
+  engine.DetachWindow();
+  engine.AttachWindow(&window);  // nothing waiting: nothing posted
+  EXPECT_EQ(window.posts.size(), 2u);
+}
+
 TEST_F(LinkEngineParse, FullQueueKeepsTheOldest128) {
   engine.AttachWindow(&window);
   for (int i = 0; i < LinkEngine::kQueueSize + 2; ++i) Feed(Frame('A', {static_cast<std::uint8_t>(i)}));

@@ -192,12 +192,10 @@ TEST_F(DataHandling, ValuesQueuedBehindTheStoppingFrameAreDropped) {
   platform.RunFor(std::chrono::milliseconds(21));
   ASSERT_EQ(core.Link().ShortProtocolMode(), 1);
 
-  Bytes beams(15, 0);
-  beams[2] = 0x01;
-  beams.push_back(0x80);
-  Bytes bytes = test::Frame('A', beams);
-  bytes.insert(bytes.end(), {0x07, 0x08});  // values the curtain sent before it switched
-  Feed(bytes);
+  // 'A' with 15 beam bytes (beam 0 dark) and state 0x80, then two values the
+  // curtain sent before it switched.
+  Feed({0x02, 0x11, 0x41, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x03, 0x2C, 0x07, 0x08});
   EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
   EXPECT_EQ(core.state.beamStates[2], 0x01);
   EXPECT_TRUE(core.state.beamDataValid);

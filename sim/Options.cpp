@@ -64,7 +64,8 @@ Curtain:
   --teach-in HEX       TEACH-IN mask bytes, at most 48 (default: all zero)
   --text TEXT          text of the 'k' reply to 'K', at most 10 characters (default "QX4 SIM")
   --scene KIND         moving (default), still or random beams
-  --rate N             data messages per second, instead of one per scan cycle
+  --rate N             data messages per second (at least 0.001), instead of one per
+                       scan cycle
 
 Faults:
   --silent             accept and read, never send anything
@@ -143,7 +144,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
          else return false;
          return true;
        }},
-      {"--rate", [&] { return number(o.rate); }},
+      // Slower than one message in 1000 s would overflow the interval and flood instead.
+      {"--rate", [&] { return number(o.rate) && (o.rate == 0 || o.rate >= 0.001); }},
       {"--drop", [&] { o.dropLetters = value; return true; }},
       {"--delay-ms", [&] { return integer(0, 600000, o.delayMs); }},
       {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},

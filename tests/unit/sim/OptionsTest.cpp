@@ -90,6 +90,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {"--text", "ELEVEN CHAR"},
       {"--scene", "dark"},
       {"--rate", "-1"},
+      {"--rate", "1e-20"},  // its interval does not fit the clock
       {"--dip", "256"},
       {"--unknown"},
   };

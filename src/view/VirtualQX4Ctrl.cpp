@@ -63,6 +63,8 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
   bar->setTracking(false);
   bar->setSingleStep(10);
   connect(bar, &QScrollBar::actionTriggered, this, &VirtualQX4Ctrl::OnScrollAction);
+  // The bar would scroll several lines a notch itself; it is part of the view, so its wheel is the view's.
+  bar->installEventFilter(this);
 
   const QScreen* display = screen();
   renderer.SetLowColour(display != nullptr && display->depth() <= 8);
@@ -136,6 +138,14 @@ void VirtualQX4Ctrl::SetScrollOffset(int offset) {
   }
   scrollOffset = bar->value();
   PaintView();
+}
+
+bool VirtualQX4Ctrl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == verticalScrollBar() && event->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
+  return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void VirtualQX4Ctrl::wheelEvent(QWheelEvent* event) {

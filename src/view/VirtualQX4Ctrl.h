@@ -59,6 +59,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OnScrollAction(int action);

@@ -58,11 +58,12 @@ class ViewFixture : public testing::Test {
   }
   void Press(int x, int y) { Send(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton); }
   void Release(int x, int y) { Send(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton); }
-  void Wheel(int delta) {
-    const QPointF at(100, 100);
-    QWheelEvent e(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(view->viewport(), &e);
+  void Wheel(int delta) { Wheel(QPoint(0, delta), view->viewport()); }
+  void Wheel(QPoint angle, QWidget* target) {
+    const QPointF at(2, 100);
+    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &e);
   }
 
   const ViewLayout& L() const { return view->Layout(); }

@@ -343,5 +343,18 @@ TEST_F(ViewRender, WheelAndPageStepsKeepInsideTheRange) {
   EXPECT_EQ(view->ScrollOffset(), 0);
 }
 
+TEST_F(ViewRender, WheelOverTheScrollBarStepsTenPixelsAsOverThePicture) {
+  MakeView(600, 500);
+  ASSERT_TRUE(L().CanScroll());
+  QScrollBar* bar = view->verticalScrollBar();
+  Wheel(QPoint(0, -120), bar);
+  EXPECT_EQ(view->ScrollOffset(), 10);
+  EXPECT_EQ(bar->value(), 10);
+  Wheel(QPoint(0, -360), bar);  // one step whatever the delta
+  EXPECT_EQ(view->ScrollOffset(), 20);
+  Wheel(QPoint(0, 120), bar);
+  EXPECT_EQ(view->ScrollOffset(), 10);
+}
+
 }  // namespace
 }  // namespace qx4

@@ -13,9 +13,12 @@ bool Platform::Invoke(std::function<void()> call, std::uint32_t boundMs,
     return true;
   }
   // Shared with the posted call, which may still be queued after a wait gave up.
+  // A call that has started is always waited for: its data may live only as
+  // long as this wait (a worker's receive buffer).
   struct Handoff {
     std::mutex m;
     std::condition_variable cv;
+    bool started = false;
     bool ran = false;
     bool abandoned = false;
   };
@@ -24,6 +27,7 @@ bool Platform::Invoke(std::function<void()> call, std::uint32_t boundMs,
     {
       std::lock_guard guard(handoff->m);
       if (handoff->abandoned) return;
+      handoff->started = true;
     }
     call();
     std::lock_guard guard(handoff->m);
@@ -32,11 +36,15 @@ bool Platform::Invoke(std::function<void()> call, std::uint32_t boundMs,
   });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
   std::unique_lock lock(handoff->m);
-  while (!handoff->ran && !cancelled.load() && std::chrono::steady_clock::now() < deadline) {
+  while (!handoff->ran) {
+    const bool givingUp = cancelled.load() || std::chrono::steady_clock::now() >= deadline;
+    if (givingUp && !handoff->started) {
+      handoff->abandoned = true;
+      return false;
+    }
     handoff->cv.wait_for(lock, std::chrono::milliseconds(10));
   }
-  if (!handoff->ran) handoff->abandoned = true;
-  return handoff->ran;
+  return true;
 }
 
 void Platform::RunModal(ModalWait& wait, const std::string& text) {

@@ -128,6 +128,27 @@ TEST(RealTimePlatform, InvokeGivesUpWhenCancelledAndTheCallNeverRunsLater) {
   EXPECT_FALSE(ran);
 }
 
+TEST(RealTimePlatform, InvokeWaitsForACallThatStartedBeforeItsBoundRanOut) {
+  RealTimePlatform platform;
+  std::atomic<bool> cancelled{false};
+  std::atomic<bool> finished{false};
+  bool result = false;
+  std::thread worker([&] {
+    // The call outlasts the bound; the hand-off must not return under it.
+    result = platform.Invoke(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          finished = true;
+        },
+        10, cancelled);
+    platform.Quit();
+  });
+  platform.RunFor(std::chrono::milliseconds(5000));
+  worker.join();
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(result);
+}
+
 TEST(RealTimePlatform, TimerExpiresInRealTime) {
   RealTimePlatform platform;
   struct Once : TimerClient {

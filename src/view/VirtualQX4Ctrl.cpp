@@ -149,6 +149,11 @@ bool VirtualQX4Ctrl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void VirtualQX4Ctrl::wheelEvent(QWheelEvent* event) {
+  // A tilted wheel or a touchpad's start and end carry no vertical turn: not a wheel step.
+  if (event->angleDelta().y() == 0) {
+    event->ignore();
+    return;
+  }
   event->accept();
   if (!layout.CanScroll()) return;
   SetScrollOffset(event->angleDelta().y() > 0 ? layout.StepUp(scrollOffset)

@@ -354,6 +354,10 @@ TEST_F(ViewRender, WheelOverTheScrollBarStepsTenPixelsAsOverThePicture) {
   EXPECT_EQ(view->ScrollOffset(), 20);
   Wheel(QPoint(0, 120), bar);
   EXPECT_EQ(view->ScrollOffset(), 10);
+  // A sideways tilt is no vertical wheel step.
+  Wheel(QPoint(-120, 0), view->viewport());
+  Wheel(QPoint(120, 0), view->viewport());
+  EXPECT_EQ(view->ScrollOffset(), 10);
 }
 
 }  // namespace

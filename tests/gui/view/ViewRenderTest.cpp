@@ -362,3 +362,30 @@ TEST_F(ViewRender, WheelOverTheScrollBarStepsTenPixelsAsOverThePicture) {
 
 }  // namespace
 }  // namespace qx4
+
+namespace qx4 {
+namespace {
+
+// An identification refused for its beam count keeps the new family's numbers,
+// so the view can be left with a count the family cannot have (336 beams of 6).
+TEST_F(ViewFixture, ModelLeftInconsistentByARefusedIdentificationStillDraws) {
+  state.beamsPerSegment = 21;
+  ASSERT_TRUE(state.SetBeamCount(336));
+  state.beamsPerSegment = 6;
+  state.maxSegments = 17;
+  state.spanBeams = 66;
+  view->OnBeamCountChanged();
+  GoLive();
+  state.beamStates.fill(0xFF);
+  const QImage shown = Painted();
+  EXPECT_FALSE(shown.isNull());
+  view->DrawBeamField();
+  view->DrawStatusBox();
+  for (int y = 0; y < 900; y += 37) Move(120, y);
+  for (int i = 0; i < 300; ++i) Wheel(-120);
+  EXPECT_GE(view->ScrollOffset(), 0);
+  EXPECT_EQ(state.topDarkBeam, 288);  // 48 bytes of 6 beams: nothing beyond the array is read
+}
+
+}  // namespace
+}  // namespace qx4

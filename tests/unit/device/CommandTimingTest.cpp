@@ -6,7 +6,7 @@
 #include <set>
 
 #include "Frames.h"
-#include "LoopbackPeer.h"
+#include "LoopbackServer.h"
 #include "WireProbe.h"
 #include "device/CVirtualQX4.h"
 #include "device/DeviceConstants.h"
@@ -30,7 +30,7 @@ const Bytes kIdentReply{105, 0x80, 1, 3, 1, 0, 0, 0, 100};
 class CommandTiming : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(core.Link().OpenClient("127.0.0.1", peer.Port().c_str()));
+    ASSERT_TRUE(core.Link().OpenClient("127.0.0.1", peer.PortText().c_str()));
     ASSERT_TRUE(peer.Accept());
     core.Link().AttachWindow(&core);
     probe.onByte = [this](double, std::uint8_t b) { OnWireByte(b); };
@@ -56,7 +56,7 @@ class CommandTiming : public ::testing::Test {
   std::map<std::uint8_t, Bytes> replies;
 
   VirtualTimePlatform platform;
-  test::LoopbackPeer peer;
+  test::LoopbackServer peer;
   CVirtualQX4 core{platform};
   test::WireProbe probe{platform, peer};
   double start = 0;

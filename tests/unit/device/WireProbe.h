@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "LoopbackPeer.h"
+#include "LoopbackServer.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace qx4::test {
@@ -20,7 +20,7 @@ class WireProbe : public TimerClient {
  public:
   // Ticks fall on whole milliseconds; call Offset before starting the device
   // object's timers so that they fall half-way between, and stamps are exact.
-  WireProbe(VirtualTimePlatform& loop, LoopbackPeer& wire) : platform(loop), peer(wire) {
+  WireProbe(VirtualTimePlatform& loop, LoopbackServer& wire) : platform(loop), peer(wire) {
     platform.StartTimer(this, 1, 1);
   }
   virtual ~WireProbe() { platform.StopTimers(this); }
@@ -51,7 +51,7 @@ class WireProbe : public TimerClient {
 
  private:
   VirtualTimePlatform& platform;
-  LoopbackPeer& peer;
+  LoopbackServer& peer;
 };
 
 }  // namespace qx4::test

@@ -1,5 +1,7 @@
 #include "LoopbackServer.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -31,7 +33,7 @@ LoopbackServer::LoopbackServer() {
   listener = ::socket(AF_INET, SOCK_STREAM, 0);
   const sockaddr_in a = Loopback(0);
   ::bind(listener, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-  ::listen(listener, 1);
+  ::listen(listener, 4);
   port = BoundPort(listener);
 }
 
@@ -43,6 +45,7 @@ LoopbackServer::~LoopbackServer() {
 bool LoopbackServer::Accept() {
   pollfd p{listener, POLLIN, 0};
   if (::poll(&p, 1, 5000) != 1) return false;
+  HangUp();
   client = ::accept(listener, nullptr, nullptr);
   return client >= 0;
 }
@@ -59,6 +62,18 @@ std::vector<std::uint8_t> LoopbackServer::Receive(std::size_t count, int timeout
     if (::poll(&p, 1, timeoutMs) != 1) break;
     std::uint8_t chunk[256];
     const ssize_t r = ::recv(client, chunk, std::min(sizeof chunk, count - bytes.size()), 0);
+    if (r <= 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + r);
+  }
+  return bytes;
+}
+
+std::vector<std::uint8_t> LoopbackServer::Drain() {
+  std::vector<std::uint8_t> bytes;
+  if (client < 0) return bytes;
+  std::uint8_t chunk[512];
+  for (;;) {
+    const ssize_t r = ::recv(client, chunk, sizeof chunk, MSG_DONTWAIT);
     if (r <= 0) break;
     bytes.insert(bytes.end(), chunk, chunk + r);
   }

@@ -1,5 +1,5 @@
-// A one-client TCP server on 127.0.0.1 for the link tests: the adapter's side
-// of the stream, reduced to accepting, sending, receiving and hanging up.
+// A one-client TCP server on 127.0.0.1 for the tests: the adapter's side of
+// the stream, reduced to accepting, sending, receiving and hanging up.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +16,13 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   std::string PortText() const { return std::to_string(port); }
-  // Waits for the client the test has just connected.
+  // Waits for the client the test has just connected (replacing an earlier one).
   bool Accept();
   bool Send(const std::vector<std::uint8_t>& bytes);
   // Receives exactly `count` bytes, or fewer when the wait of `timeoutMs` runs out.
   std::vector<std::uint8_t> Receive(std::size_t count, int timeoutMs);
+  // Whatever arrived and was not yet received, without waiting.
+  std::vector<std::uint8_t> Drain();
   void HangUp();
 
   // A port on 127.0.0.1 where nobody listens.

@@ -1,8 +1,6 @@
 // The program's window against the simulated curtain on a loopback port.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
@@ -10,17 +8,10 @@
 #include "app/CHostDlg.h"
 #include "sim/Simulator.h"
 #include "view/VirtualQX4Ctrl.h"
+#include "SpinUntil.h"
 
 namespace qx4 {
 namespace {
-
-template <typename F>
-bool SpinUntil(F done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 qx4sim::Options SimOptions() {
   qx4sim::Options o;

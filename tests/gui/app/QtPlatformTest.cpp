@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <atomic>
 #include <thread>
 
 #include "platform/QtPlatform.h"
+#include "SpinUntil.h"
 
 namespace qx4 {
 namespace {
-
-// Runs the Qt event loop until `done` holds, at most `ms` of real time.
-template <typename F>
-bool SpinUntil(F done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 struct Counter : TimerClient {
   std::vector<int> ids;

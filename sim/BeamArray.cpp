@@ -2,7 +2,9 @@
 
 namespace qx4sim {
 
-int BytesPerSegment(int beamsPerSegment) { return (beamsPerSegment + 7) / 8; }
+int BytesPerSegment(int beamsPerSegment) {
+  return (beamsPerSegment + 7) / 8;
+}
 
 int BeamByte(int k, int beamsPerSegment) {
   const int bps = BytesPerSegment(beamsPerSegment);
@@ -10,7 +12,9 @@ int BeamByte(int k, int beamsPerSegment) {
   return (k / beamsPerSegment) * bps + bps - 1 - c / 8;
 }
 
-int BeamBit(int k, int beamsPerSegment) { return (k % beamsPerSegment) % 8; }
+int BeamBit(int k, int beamsPerSegment) {
+  return (k % beamsPerSegment) % 8;
+}
 
 Bytes PackBeams(const Beams& beams, int beamsPerSegment) {
   const int count = static_cast<int>(beams.size());

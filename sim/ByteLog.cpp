@@ -19,7 +19,8 @@ void ByteLog::Write(const std::uint8_t* bytes, std::size_t size) {
   std::lock_guard lock(mutex_);
   if (file_ == nullptr) return;
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                          std::chrono::steady_clock::now() - start_).count();
+                          std::chrono::steady_clock::now() - start_)
+                          .count();
   std::fprintf(file_, "%lld.%06lld %s\n", static_cast<long long>(micros / 1000000),
                static_cast<long long>(micros % 1000000), FormatHex(bytes, size).c_str());
   // Tests read the file while the simulator runs.

@@ -32,8 +32,12 @@ std::string ThreeDigits(int value) {
 Curtain::Curtain(char family, int segments, int countBytes)
     : family_(family), segments_(segments), countBytes_(countBytes) {}
 
-int Curtain::BeamsPerSegment() const { return family_ == 'q' ? 6 : 21; }
-int Curtain::MaxSegments() const { return family_ == 'q' ? 17 : 16; }
+int Curtain::BeamsPerSegment() const {
+  return family_ == 'q' ? 6 : 21;
+}
+int Curtain::MaxSegments() const {
+  return family_ == 'q' ? 17 : 16;
+}
 
 int Curtain::TeachInLength() const {
   return BytesPerSegment(BeamsPerSegment()) * (segments_ <= 11 ? 11 : MaxSegments());
@@ -77,7 +81,8 @@ Bytes Curtain::HandleCommand(const Frame& command) {
       return EncodeFrame('h', {});
     case 'I':
       if (!p.empty()) return {};
-      return EncodeFrame('i', Bytes(teachIn_.begin(), teachIn_.begin() + static_cast<long>(length)));
+      return EncodeFrame('i',
+                         Bytes(teachIn_.begin(), teachIn_.begin() + static_cast<long>(length)));
     case 'J':
       if (p.size() != length || !configuring_) return {};
       std::copy(p.begin(), p.end(), teachIn_.begin());
@@ -94,7 +99,9 @@ bool Curtain::TransmissionEnabled() const {
   return (record_[0] & (kSoftwareEnable | kHardwareEnable)) != 0;
 }
 
-int Curtain::SendingMode() const { return record_[4]; }
+int Curtain::SendingMode() const {
+  return record_[4];
+}
 
 int Curtain::SelectedMeasure(std::size_t recordByte) const {
   const int index = record_[recordByte];
@@ -107,7 +114,9 @@ bool Curtain::ShortProtocolActive() const {
          m1 >= kFirstComputedMeasure && record_[3] == 0 && (record_[5] & kAsciiTransmission) == 0;
 }
 
-bool Curtain::WideShortProtocol() const { return family_ == 'c' && segments_ > 11; }
+bool Curtain::WideShortProtocol() const {
+  return family_ == 'c' && segments_ > 11;
+}
 
 int Curtain::ScanCycleMs() const {
   const double k = family_ == 'q' ? 0.5 : 1.3;

@@ -55,6 +55,8 @@ std::string FormatHex(const std::uint8_t* bytes, std::size_t size) {
   return text;
 }
 
-std::string FormatHex(const Bytes& bytes) { return FormatHex(bytes.data(), bytes.size()); }
+std::string FormatHex(const Bytes& bytes) {
+  return FormatHex(bytes.data(), bytes.size());
+}
 
 }  // namespace qx4sim

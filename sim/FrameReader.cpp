@@ -3,7 +3,9 @@
 namespace qx4sim {
 namespace {
 
-bool IsAsciiCharacter(std::uint8_t b) { return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z'); }
+bool IsAsciiCharacter(std::uint8_t b) {
+  return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z');
+}
 
 }  // namespace
 

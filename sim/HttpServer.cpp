@@ -53,11 +53,13 @@ void HttpServer::Run() {
 
 void HttpServer::Serve(int client) {
   std::string request;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
   char buffer[1024];
   while (request.find("\r\n\r\n") == std::string::npos && request.size() < kMaxRequest) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline - std::chrono::steady_clock::now()).count();
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
     if (left <= 0) return;
     pollfd fds[2] = {{client, POLLIN, 0}, {wake_.ReadFd(), POLLIN, 0}};
     if (poll(fds, 2, static_cast<int>(left)) <= 0 || (fds[1].revents & POLLIN) != 0) return;
@@ -70,9 +72,11 @@ void HttpServer::Serve(int client) {
   if (line.rfind("GET / ", 0) == 0 || line.rfind("GET /index.htm ", 0) == 0) {
     reply = Response("200 OK", renderPage_());
   } else {
-    reply = Response("404 Not Found", "<!DOCTYPE html><html><body><p>Not found</p></body></html>\n");
+    reply =
+        Response("404 Not Found", "<!DOCTYPE html><html><body><p>Not found</p></body></html>\n");
   }
-  SendAll(client, reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size(), wake_.ReadFd());
+  SendAll(client, reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size(),
+          wake_.ReadFd());
 }
 
 }  // namespace qx4sim

@@ -13,7 +13,8 @@ namespace qx4sim {
 
 class HttpServer {
  public:
-  explicit HttpServer(std::function<std::string()> renderPage) : renderPage_(std::move(renderPage)) {}
+  explicit HttpServer(std::function<std::string()> renderPage)
+      : renderPage_(std::move(renderPage)) {}
   ~HttpServer() { Stop(); }
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;

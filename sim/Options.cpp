@@ -37,7 +37,9 @@ bool ParseHexBytes(const std::string& text, std::uint8_t* out, std::size_t maxCo
   return true;
 }
 
-int MaxSegmentsOf(char family) { return family == 'q' ? 17 : 16; }
+int MaxSegmentsOf(char family) {
+  return family == 'q' ? 17 : 16;
+}
 
 }  // namespace
 
@@ -120,38 +122,69 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
 
   const std::map<std::string, std::function<bool()>> withValue = {
       {"--port", [&] { return integer(0, 65535, o.tcpPort); }},
-      {"--bind", [&] { o.bindAddress = value; return !value.empty(); }},
+      {"--bind",
+       [&] {
+         o.bindAddress = value;
+         return !value.empty();
+       }},
       {"--udp-port", [&] { return port(o.udpPort); }},
-      {"--http-port", [&] { httpGiven = true; return port(o.httpPort); }},
-      {"--family", [&] { o.family = value.empty() ? '\0' : value[0]; return value == "c" || value == "q"; }},
+      {"--http-port",
+       [&] {
+         httpGiven = true;
+         return port(o.httpPort);
+       }},
+      {"--family",
+       [&] {
+         o.family = value.empty() ? '\0' : value[0];
+         return value == "c" || value == "q";
+       }},
       {"--segments", [&] { return integer(1, 17, segments); }},
       {"--count-bytes", [&] { return integer(1, 2, o.countBytes); }},
       {"--dip", [&] { return integer(0, 255, o.dipSwitches); }},
-      {"--record", [&] {
+      {"--record",
+       [&] {
          std::size_t n = 0;
          return ParseHexBytes(value, o.record.data(), o.record.size(), n) && n == o.record.size();
        }},
-      {"--teach-in", [&] {
+      {"--teach-in",
+       [&] {
          std::size_t n = 0;
          o.teachIn.fill(0);
          return ParseHexBytes(value, o.teachIn.data(), o.teachIn.size(), n);
        }},
-      {"--text", [&] { o.text = value; return value.size() <= kTextSize; }},
-      {"--scene", [&] {
-         if (value == "moving") o.scene = SceneKind::Moving;
-         else if (value == "still") o.scene = SceneKind::Still;
-         else if (value == "random") o.scene = SceneKind::Random;
-         else return false;
+      {"--text",
+       [&] {
+         o.text = value;
+         return value.size() <= kTextSize;
+       }},
+      {"--scene",
+       [&] {
+         if (value == "moving")
+           o.scene = SceneKind::Moving;
+         else if (value == "still")
+           o.scene = SceneKind::Still;
+         else if (value == "random")
+           o.scene = SceneKind::Random;
+         else
+           return false;
          return true;
        }},
       // Slower than one message in 1000 s would overflow the interval and flood instead.
       {"--rate", [&] { return number(o.rate) && (o.rate == 0 || o.rate >= 0.001); }},
-      {"--drop", [&] { o.dropLetters = value; return true; }},
+      {"--drop",
+       [&] {
+         o.dropLetters = value;
+         return true;
+       }},
       {"--delay-ms", [&] { return integer(0, 600000, o.delayMs); }},
       {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},
       {"--close-after-bytes", [&] { return integer(1, 1L << 40, o.closeAfterBytes); }},
       {"--cut-frame", [&] { return integer(1, 1000000, o.cutFrame); }},
-      {"--log", [&] { o.logFile = value; return !value.empty(); }},
+      {"--log",
+       [&] {
+         o.logFile = value;
+         return !value.empty();
+       }},
       {"--seconds", [&] { return number(o.seconds); }},
   };
   const std::map<std::string, bool*> flags = {

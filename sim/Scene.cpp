@@ -35,7 +35,8 @@ Beams Scene::At(double seconds) const {
       break;
     }
     case SceneKind::Still:
-      for (int k = beamCount_ / 4; k < beamCount_ / 2; ++k) beams[static_cast<std::size_t>(k)] = true;
+      for (int k = beamCount_ / 4; k < beamCount_ / 2; ++k)
+        beams[static_cast<std::size_t>(k)] = true;
       beams[static_cast<std::size_t>(3 * beamCount_ / 4)] = true;
       break;
     case SceneKind::Random: {

@@ -38,7 +38,9 @@ Simulator::Simulator(const Options& options)
       curtain_(MakeCurtain(options)),
       http_([this] { return RenderPage(); }) {}
 
-Simulator::~Simulator() { Stop(); }
+Simulator::~Simulator() {
+  Stop();
+}
 
 bool Simulator::Start() {
   start_ = Clock::now();
@@ -57,11 +59,13 @@ bool Simulator::Start() {
   if (listenFd_ < 0) return fail("TCP " + error);
   tcpPort_ = LocalPort(listenFd_);
   if (options_.udpPort != 0) {
-    const auto port = static_cast<std::uint16_t>(options_.udpPort == kAnyPort ? 0 : options_.udpPort);
+    const auto port =
+        static_cast<std::uint16_t>(options_.udpPort == kAnyPort ? 0 : options_.udpPort);
     if (!udp_.Start(options_.bindAddress, port, error)) return fail("UDP " + error);
   }
   if (options_.httpPort != 0) {
-    const auto port = static_cast<std::uint16_t>(options_.httpPort == kAnyPort ? 0 : options_.httpPort);
+    const auto port =
+        static_cast<std::uint16_t>(options_.httpPort == kAnyPort ? 0 : options_.httpPort);
     bool started = http_.Start(options_.bindAddress, port, error);
     if (!started && options_.httpFallback) {
       started = http_.Start(options_.bindAddress, kHttpFallbackPort, error) ||
@@ -89,9 +93,15 @@ std::string Simulator::Error() const {
   return error_;
 }
 
-std::uint16_t Simulator::TcpPort() const { return tcpPort_; }
-std::uint16_t Simulator::HttpPort() const { return http_.Port(); }
-std::uint16_t Simulator::UdpPort() const { return udp_.Port(); }
+std::uint16_t Simulator::TcpPort() const {
+  return tcpPort_;
+}
+std::uint16_t Simulator::HttpPort() const {
+  return http_.Port();
+}
+std::uint16_t Simulator::UdpPort() const {
+  return udp_.Port();
+}
 
 std::vector<std::uint8_t> Simulator::ReceivedBytes() const {
   std::lock_guard lock(mutex_);
@@ -171,8 +181,8 @@ void Simulator::Run() {
       timeout.tv_nsec = static_cast<long>(ns % 1000000000);
       wait = &timeout;
     }
-    pollfd fds[3] = {{wake_.ReadFd(), POLLIN, 0}, {listenFd_, POLLIN, 0},
-                     {link_ ? link_->fd : -1, POLLIN, 0}};
+    pollfd fds[3] = {
+        {wake_.ReadFd(), POLLIN, 0}, {listenFd_, POLLIN, 0}, {link_ ? link_->fd : -1, POLLIN, 0}};
     if (ppoll(fds, 3, wait, nullptr) < 0) continue;
     if ((fds[0].revents & POLLIN) != 0) return;
     const auto after = Clock::now();
@@ -262,9 +272,9 @@ void Simulator::Tick(Clock::time_point now) {
   bool isFrame = false;
   {
     std::lock_guard lock(mutex_);
-    const auto interval = options_.rate > 0
-        ? std::chrono::microseconds(static_cast<long long>(1e6 / options_.rate))
-        : std::chrono::microseconds(1000LL * curtain_.ScanCycleMs());
+    const auto interval =
+        options_.rate > 0 ? std::chrono::microseconds(static_cast<long long>(1e6 / options_.rate))
+                          : std::chrono::microseconds(1000LL * curtain_.ScanCycleMs());
     link.nextTick += interval;
     if (link.nextTick < now) link.nextTick = now + interval;  // fell behind: no burst
     const bool paused = now < link.pauseUntil && !options_.noPause;
@@ -286,7 +296,8 @@ void Simulator::Tick(Clock::time_point now) {
 }
 
 void Simulator::Queue(Bytes bytes, bool isFrame, Clock::time_point now) {
-  link_->replies.push_back({now + std::chrono::milliseconds(options_.delayMs), std::move(bytes), isFrame});
+  link_->replies.push_back(
+      {now + std::chrono::milliseconds(options_.delayMs), std::move(bytes), isFrame});
   SendDueReplies(Clock::now());
 }
 

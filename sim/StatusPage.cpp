@@ -41,15 +41,27 @@ std::string HtmlEscape(const std::string& text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
       default:
         // Control bytes have no business in the page.
-        if (static_cast<unsigned char>(c) < 0x20) out += ' ';
-        else out += c;
+        if (static_cast<unsigned char>(c) < 0x20)
+          out += ' ';
+        else
+          out += c;
     }
   }
   return out;
@@ -62,19 +74,20 @@ std::string RenderStatusPage(const Curtain& curtain, const std::string& text, co
   std::ostringstream out;
   out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>QX4LAN adapter</title>"
          "</head><body>\n<h1>QX4LAN adapter</h1>\n<table>\n";
-  Row(out, "Model", std::string("QX4-") + curtain.Family() + ", " + std::to_string(curtain.Segments()) +
-                        " segments, " + std::to_string(curtain.BeamCount()) + " beams");
+  Row(out, "Model",
+      std::string("QX4-") + curtain.Family() + ", " + std::to_string(curtain.Segments()) +
+          " segments, " + std::to_string(curtain.BeamCount()) + " beams");
   Row(out, "Text", text);
-  Row(out, "Dip switches", FormatHex({curtain.DipSwitches()}) +
-                               ((curtain.DipSwitches() & kDipRemote) != 0 ? " (remote)" : " (local)"));
+  Row(out, "Dip switches",
+      FormatHex({curtain.DipSwitches()}) +
+          ((curtain.DipSwitches() & kDipRemote) != 0 ? " (remote)" : " (local)"));
   Row(out, "Record", FormatHex(Bytes(record.begin(), record.end())));
   Row(out, "Measure 1", MeasureName(record[2]));
   Row(out, "Measure 2", MeasureName(record[3]));
   Row(out, "Sending mode", record[4] < 4 ? kSendingModes[record[4]] : "?");
   Row(out, "Transmission", (record[5] & 0x40) != 0 ? "ASCII" : "binary");
   Row(out, "Short protocol", curtain.ShortProtocolActive() ? "on" : "off");
-  Row(out, "TEACH-IN mask",
-      FormatHex(Bytes(mask.begin(), mask.begin() + curtain.TeachInLength())));
+  Row(out, "TEACH-IN mask", FormatHex(Bytes(mask.begin(), mask.begin() + curtain.TeachInLength())));
   Row(out, "Host", hostConnected ? "connected" : "none");
   Row(out, "Session", curtain.Configuring() ? "configuring" : "running");
   std::string beamText;

@@ -37,8 +37,8 @@ void UdpResponder::Run() {
     if ((fds[0].revents & POLLIN) == 0) continue;
     sockaddr_in peer{};
     socklen_t peerLength = sizeof peer;
-    const ssize_t n = recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer),
-                               &peerLength);
+    const ssize_t n =
+        recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
     if (n == static_cast<ssize_t>(kRequestSize) &&
         std::memcmp(buffer, kDiscoveryRequest, kRequestSize) == 0) {
       sendto(fd_, kDiscoveryReply, sizeof kDiscoveryReply - 1, 0,

@@ -11,7 +11,9 @@
 
 namespace qx4sim {
 
-SimClient::~SimClient() { Close(); }
+SimClient::~SimClient() {
+  Close();
+}
 
 bool SimClient::Connect(const std::string& address, std::uint16_t port) {
   Close();
@@ -30,7 +32,9 @@ bool SimClient::Connect(const std::string& address, std::uint16_t port) {
   return true;
 }
 
-void SimClient::Close() { CloseFd(fd_); }
+void SimClient::Close() {
+  CloseFd(fd_);
+}
 
 bool SimClient::Send(const Bytes& bytes) {
   return fd_ >= 0 && SendAll(fd_, bytes.data(), bytes.size(), -1);
@@ -54,10 +58,17 @@ bool SimClient::ReceiveOnce(int timeoutMs) {
     const std::uint8_t b = buffer[i];
     received_.push_back(b);
     switch (reader_.Push(b)) {
-      case FrameReader::Result::Frame: frames_.push_back(reader_.LastFrame()); break;
-      case FrameReader::Result::Raw: raw_.push_back(b); break;
-      case FrameReader::Result::Dropped: ++dropped_; break;
-      case FrameReader::Result::None: break;
+      case FrameReader::Result::Frame:
+        frames_.push_back(reader_.LastFrame());
+        break;
+      case FrameReader::Result::Raw:
+        raw_.push_back(b);
+        break;
+      case FrameReader::Result::Dropped:
+        ++dropped_;
+        break;
+      case FrameReader::Result::None:
+        break;
     }
   }
   return true;
@@ -67,7 +78,8 @@ bool SimClient::WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!done()) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline - std::chrono::steady_clock::now()).count();
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
     if (left <= 0 || peerClosed_ || fd_ < 0) return done();
     ReceiveOnce(static_cast<int>(left));
   }

@@ -33,7 +33,7 @@ class SimClient {
 
   const std::vector<Frame>& Frames() const { return frames_; }
   const Bytes& Received() const { return received_; }  // every byte, framed or not
-  const Bytes& RawBytes() const { return raw_; }        // bytes outside any frame
+  const Bytes& RawBytes() const { return raw_; }       // bytes outside any frame
   int DroppedFrames() const { return dropped_; }
   bool PeerClosed() const { return peerClosed_; }
 

@@ -66,15 +66,24 @@ int main(int argc, char** argv) {
     }
     const std::string value = argv[++i];
     bool ok = true;
-    if (arg == "--host") host = value;
-    else if (arg == "--port") port = std::strtol(value.c_str(), nullptr, 10);
-    else if (arg == "--command") { command = value; ok = value.size() == 1; }
-    else if (arg == "--data") ok = ParseHex(value, data);
-    else if (arg == "--raw") ok = ParseHex(value, raw);
-    else if (arg == "--seconds") seconds = std::strtod(value.c_str(), nullptr);
-    else ok = false;
+    if (arg == "--host")
+      host = value;
+    else if (arg == "--port")
+      port = std::strtol(value.c_str(), nullptr, 10);
+    else if (arg == "--command") {
+      command = value;
+      ok = value.size() == 1;
+    } else if (arg == "--data")
+      ok = ParseHex(value, data);
+    else if (arg == "--raw")
+      ok = ParseHex(value, raw);
+    else if (arg == "--seconds")
+      seconds = std::strtod(value.c_str(), nullptr);
+    else
+      ok = false;
     if (!ok || port <= 0 || port > 65535) {
-      std::fprintf(stderr, "qx4sim-client: bad option %s %s\n%s", arg.c_str(), value.c_str(), kUsage);
+      std::fprintf(stderr, "qx4sim-client: bad option %s %s\n%s", arg.c_str(), value.c_str(),
+                   kUsage);
       return 2;
     }
   }
@@ -94,10 +103,12 @@ int main(int argc, char** argv) {
   int reportedDrops = 0;
   while (std::chrono::steady_clock::now() < deadline && !client.PeerClosed()) {
     client.ReceiveFor(50);
-    for (; printedFrames < client.Frames().size(); ++printedFrames) Print(client.Frames()[printedFrames]);
+    for (; printedFrames < client.Frames().size(); ++printedFrames)
+      Print(client.Frames()[printedFrames]);
     if (printedRaw < client.RawBytes().size()) {
       const qx4sim::Bytes& bytes = client.RawBytes();
-      std::printf("raw    %s\n", qx4sim::FormatHex(bytes.data() + printedRaw, bytes.size() - printedRaw).c_str());
+      std::printf("raw    %s\n",
+                  qx4sim::FormatHex(bytes.data() + printedRaw, bytes.size() - printedRaw).c_str());
       printedRaw = bytes.size();
     }
     for (; reportedDrops < client.DroppedFrames(); ++reportedDrops) std::printf("dropped frame\n");

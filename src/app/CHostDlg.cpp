@@ -16,7 +16,9 @@
 namespace qx4 {
 
 namespace {
-QString Text(int id) { return QString::fromStdString(LoadString(id)); }
+QString Text(int id) {
+  return QString::fromStdString(LoadString(id));
+}
 constexpr int kDefaultPort = 36910;
 }  // namespace
 
@@ -51,7 +53,9 @@ CHostDlg::CHostDlg()
   resize(640, 720);
 }
 
-CHostDlg::~CHostDlg() { device.AttachView(nullptr); }
+CHostDlg::~CHostDlg() {
+  device.AttachView(nullptr);
+}
 
 void CHostDlg::OnConnectButton() {
   connectButton->setEnabled(false);
@@ -106,9 +110,9 @@ void CHostDlg::ShowError(int stringId) {
 
 void CHostDlg::closeEvent(QCloseEvent* event) {
   if (connected) {
-    const auto answer = QMessageBox::question(this, windowTitle(),
-                                              Text(StringId::CloseConnectionAndExit),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, windowTitle(), Text(StringId::CloseConnectionAndExit),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
       event->ignore();
       return;

@@ -9,8 +9,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Settings live under the maker's root and the program file's own name.
-  QCoreApplication::setOrganizationName(QString::fromStdString(qx4::LoadString(qx4::StringId::SettingsRoot)));
-  QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  QCoreApplication::setOrganizationName(
+      QString::fromStdString(qx4::LoadString(qx4::StringId::SettingsRoot)));
+  QCoreApplication::setApplicationName(
+      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   qx4::ViewFonts::RegisterApplicationFonts();
   int result = 0;
   {

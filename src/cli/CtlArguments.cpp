@@ -115,7 +115,8 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
       name.erase(eq);
     }
     const OptionSpec* spec = FindOption(GlobalOptions(), name);
-    if (spec == nullptr && parsed.command != nullptr) spec = FindOption(parsed.command->options, name);
+    if (spec == nullptr && parsed.command != nullptr)
+      spec = FindOption(parsed.command->options, name);
     if (spec == nullptr) {
       error = "unknown option '--" + name + "'";
       return std::nullopt;
@@ -157,8 +158,9 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
   }
   const std::size_t wanted = parsed.command->operands.empty() ? 0 : 1;
   if (parsed.operands.size() != wanted) {
-    error = std::string(parsed.command->name) +
-            (wanted == 0 ? " takes no operands" : " needs " + std::string(parsed.command->operands));
+    error =
+        std::string(parsed.command->name) +
+        (wanted == 0 ? " takes no operands" : " needs " + std::string(parsed.command->operands));
     return std::nullopt;
   }
   return parsed;

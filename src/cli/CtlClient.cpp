@@ -16,7 +16,9 @@ CtlClient::~CtlClient() {
   device.Disconnect();
 }
 
-std::string CtlClient::Where() const { return host + ":" + std::to_string(port); }
+std::string CtlClient::Where() const {
+  return host + ":" + std::to_string(port);
+}
 
 ExitCode CtlClient::Connect() {
   if (device.Connect(host, port)) return ExitOk;

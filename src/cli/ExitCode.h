@@ -5,11 +5,11 @@ namespace qx4::cli {
 
 enum ExitCode : int {
   ExitOk = 0,
-  ExitUsage = 2,         // bad command line or option value
-  ExitConnect = 3,       // the TCP connection to the adapter could not be opened
-  ExitNoReply = 4,       // a command got no reply (abandoned after its retries)
-  ExitFile = 5,          // a configuration file could not be read, refused or written
-  ExitRefused = 6,       // the curtain's state or the scan-cycle rule forbids the command
+  ExitUsage = 2,    // bad command line or option value
+  ExitConnect = 3,  // the TCP connection to the adapter could not be opened
+  ExitNoReply = 4,  // a command got no reply (abandoned after its retries)
+  ExitFile = 5,     // a configuration file could not be read, refused or written
+  ExitRefused = 6,  // the curtain's state or the scan-cycle rule forbids the command
 };
 
 }  // namespace qx4::cli

@@ -67,7 +67,8 @@ std::optional<std::string> ApplyRecordEdits(const CtlArguments& a, ConfigRecord&
                         const char* expected) -> std::optional<std::string> {
     const auto value = a.Value(option);
     if (!value) return std::nullopt;
-    if (!parsed) return "--" + std::string(option) + " expects " + expected + ", not '" + *value + "'";
+    if (!parsed)
+      return "--" + std::string(option) + " expects " + expected + ", not '" + *value + "'";
     field = *parsed;
     fieldEdited = true;
     return std::nullopt;
@@ -115,7 +116,8 @@ std::optional<std::string> ApplyRecordEdits(const CtlArguments& a, ConfigRecord&
   if (fieldEdited) {
     // The page's rules: byte 0 bits 2 to 4 cleared, byte 5 keeps the curtain's bits.
     if (!f.ToRecord(record)) {
-      return "the record's delay of " + std::to_string(f.delay) + " ms is outside 0 to 200; give --delay";
+      return "the record's delay of " + std::to_string(f.delay) +
+             " ms is outside 0 to 200; give --delay";
     }
     edited = true;
   }
@@ -149,7 +151,8 @@ ExitCode ScanCycleAllowed(CtlClient& c, const CtlArguments& a) {
   if (ms <= kScanCycleLimitMs || a.Has("force")) return ExitOk;
   std::string question = LoadString(StringId::ScanCycleExceeded);
   question = question.substr(0, question.find('\n'));
-  c.Err() << "qx4ctl: " << question << " (" << ms << " ms); nothing written, use --force to write it\n";
+  c.Err() << "qx4ctl: " << question << " (" << ms
+          << " ms); nothing written, use --force to write it\n";
   return ExitRefused;
 }
 
@@ -171,10 +174,10 @@ const char* RefusalText(ConfigFileStatus status) {
   return "refused";
 }
 
-#define QX4_TRY(step)                     \
-  do {                                    \
-    const ExitCode rc_ = (step);          \
-    if (rc_ != ExitOk) return rc_;        \
+#define QX4_TRY(step)              \
+  do {                             \
+    const ExitCode rc_ = (step);   \
+    if (rc_ != ExitOk) return rc_; \
   } while (false)
 
 ExitCode Identify(CtlClient& c, const CtlArguments&, std::ostream& out) {
@@ -293,8 +296,8 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
   }
   c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs);
   if (!printer.Done()) {
-    c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError)
-            << " (no data message within " << kRequestWaitMs << " ms of the request)\n";
+    c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError) << " (no data message within "
+            << kRequestWaitMs << " ms of the request)\n";
     return ExitNoReply;
   }
   return ExitOk;
@@ -308,7 +311,8 @@ ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
   const ConfigFileBytes bytes = StoreConfiguration(c.State());
   std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) {
     c.Err() << "qx4ctl: " << LoadString(StringId::CantSaveFile) << " (" << name << ")\n";
@@ -358,9 +362,14 @@ using Runner = ExitCode (*)(CtlClient&, const CtlArguments&, std::ostream&);
 
 Runner RunnerFor(std::string_view command) {
   const std::pair<std::string_view, Runner> runners[] = {
-      {"identify", Identify},       {"watch", Watch},          {"read-config", ReadConfig},
-      {"write-config", WriteConfig}, {"read-teachin", ReadTeachIn},
-      {"write-teachin", WriteTeachIn}, {"request", Request},  {"save", Save},
+      {"identify", Identify},
+      {"watch", Watch},
+      {"read-config", ReadConfig},
+      {"write-config", WriteConfig},
+      {"read-teachin", ReadTeachIn},
+      {"write-teachin", WriteTeachIn},
+      {"request", Request},
+      {"save", Save},
       {"load", Load},
   };
   for (const auto& [name, runner] : runners) {

@@ -7,7 +7,9 @@
 #include "cli/Qx4Ctl.h"
 
 namespace {
-extern "C" void OnInterrupt(int) { qx4::cli::InterruptRequested().store(true); }
+extern "C" void OnInterrupt(int) {
+  qx4::cli::InterruptRequested().store(true);
+}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -20,7 +20,9 @@ bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teac
   return true;
 }
 
-void SetDefaultConfiguration(ConfigRecord& record) { record = {1, 3, 1, 0, 0, 0, 100}; }
+void SetDefaultConfiguration(ConfigRecord& record) {
+  record = {1, 3, 1, 0, 0, 0, 100};
+}
 
 int ScanCycleTime(const DeviceState& state) {
   const ConfigRecord& record = state.configRecord;

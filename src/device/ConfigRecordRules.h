@@ -32,8 +32,7 @@ inline constexpr std::array<std::string_view, 14> kMeasureTexts{
 };
 
 // Entries of the baud-rate selection, by record byte 1.
-inline constexpr std::array<std::string_view, 4> kBaudRateTexts{"9600", "19200", "38400",
-                                                                 "57600"};
+inline constexpr std::array<std::string_view, 4> kBaudRateTexts{"9600", "19200", "38400", "57600"};
 
 inline constexpr int kMeasureNone = 0;
 inline constexpr int kMeasureBeamArray = 1;

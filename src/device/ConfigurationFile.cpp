@@ -17,10 +17,9 @@ std::uint16_t ReadU16(std::span<const std::uint8_t> b, std::size_t at) {
 }
 
 std::int32_t ReadI32(std::span<const std::uint8_t> b, std::size_t at) {
-  const std::uint32_t u = static_cast<std::uint32_t>(b[at]) |
-                          (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-                          (static_cast<std::uint32_t>(b[at + 2]) << 16) |
-                          (static_cast<std::uint32_t>(b[at + 3]) << 24);
+  const std::uint32_t u =
+      static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+      (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
   return static_cast<std::int32_t>(u);
 }
 
@@ -52,7 +51,8 @@ ConfigFileBytes StoreConfiguration(const DeviceState& state) {
   put(0);
   put(static_cast<std::uint8_t>(nameLength));
   put(0);
-  for (std::size_t i = 0; i < nameLength; ++i) put(static_cast<std::uint8_t>(kConfigFileClassName[i]));
+  for (std::size_t i = 0; i < nameLength; ++i)
+    put(static_cast<std::uint8_t>(kConfigFileClassName[i]));
   const auto bps = static_cast<std::uint32_t>(state.beamsPerSegment);
   for (int shift = 0; shift < 32; shift += 8) put(static_cast<std::uint8_t>(bps >> shift));
   for (std::uint8_t b : state.configRecord) put(b);

@@ -52,8 +52,8 @@ class DeviceState {
   std::int32_t spanBeams = 231;
   std::int32_t beamCount = 231;
 
-  BeamArray beamStates{};   // 1 = beam dark
-  BeamArray teachInMask{};  // 1 = beam inside a TEACH-IN section
+  BeamArray beamStates{};           // 1 = beam dark
+  BeamArray teachInMask{};          // 1 = beam inside a TEACH-IN section
   std::int32_t topDarkBeam = 0;     // 1-based, 0 = none
   std::int32_t bottomDarkBeam = 0;  // 1-based, 0 = none
   std::int32_t measure1 = 0;

@@ -21,7 +21,7 @@ struct RemoteProgFields {
   int measure1 = 0;
   int measure2 = 0;
   // Radio groups: button index, -1 for none.
-  int sendingMode = 0;  // Cyclical, Dig. Output Change, Ana. Output Change, On Request
+  int sendingMode = 0;   // Cyclical, Dig. Output Change, Ana. Output Change, On Request
   int transmission = 0;  // Binary, ASCII
   int detection = 0;     // Normal, TEACH-IN
   int teachInMode = 0;   // Absolute, Relative

@@ -43,6 +43,8 @@ const std::string& LoadString(int id) {
   return it == table.end() ? empty : it->second;
 }
 
-void SetString(int id, std::string text) { Table()[id] = std::move(text); }
+void SetString(int id, std::string text) {
+  Table()[id] = std::move(text);
+}
 
 }  // namespace qx4

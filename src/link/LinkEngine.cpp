@@ -11,13 +11,19 @@ namespace {
 
 using namespace link;
 
-bool IsAsciiChar(std::uint8_t b) { return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z'); }
+bool IsAsciiChar(std::uint8_t b) {
+  return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z');
+}
 
 }  // namespace
 
-LinkEngine::LinkEngine(const Platform& platformClock) : clock(platformClock) { FullReset(); }
+LinkEngine::LinkEngine(const Platform& platformClock) : clock(platformClock) {
+  FullReset();
+}
 
-LinkEngine::~LinkEngine() { StopLink(); }
+LinkEngine::~LinkEngine() {
+  StopLink();
+}
 
 int LinkEngine::BuildFrame(std::uint8_t letter, const std::uint8_t* data, int dataLength) {
   if (dataLength < 0 || dataLength + kFrameOverhead > kMaxFrame) return -1;
@@ -37,7 +43,9 @@ int LinkEngine::BuildFrame(std::uint8_t letter, const std::uint8_t* data, int da
   return pendingLength;
 }
 
-int LinkEngine::SendFrame() { return Write(pendingFrame, pendingLength, kNoTimeLimit); }
+int LinkEngine::SendFrame() {
+  return Write(pendingFrame, pendingLength, kNoTimeLimit);
+}
 
 int LinkEngine::SendWakeUp() {
   const std::uint8_t syn = kSyn;
@@ -159,9 +167,10 @@ void LinkEngine::ParseChunk(const std::uint8_t* data, int length) {
         }
         // Data bytes deliver nothing, so without the short protocol (which must
         // see every byte) the run of them up to the frame's end is taken at once.
-        const int run = shortProtocol ? 1
-                                      : std::min({length - i, static_cast<int>(remaining),
-                                                  kMaxPayload - current.length});
+        const int run =
+            shortProtocol
+                ? 1
+                : std::min({length - i, static_cast<int>(remaining), kMaxPayload - current.length});
         unsigned sum = checksum;
         for (int k = 0; k < run; ++k) {
           current.payload[static_cast<std::size_t>(current.length + k)] = data[i + k];

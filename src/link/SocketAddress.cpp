@@ -37,8 +37,7 @@ bool LookUpHost(const char* name, HostAnswer& out) {
   hostent* entry = nullptr;
   int error = 0;
   char work[16384];
-  if (gethostbyname_r(name, &storage, work, sizeof work, &entry, &error) != 0 ||
-      entry == nullptr) {
+  if (gethostbyname_r(name, &storage, work, sizeof work, &entry, &error) != 0 || entry == nullptr) {
     return false;
   }
   FillAnswer(*entry, out);

@@ -9,14 +9,14 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #else
-#include <cstddef>
-
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cstddef>
 #endif
 
 namespace qx4::socketapi {
@@ -27,7 +27,9 @@ using Length = int;  // of buffers given to recv and send
 inline constexpr Handle kNone = INVALID_SOCKET;
 inline constexpr int kShutBoth = SD_BOTH;
 inline constexpr int kSendFlags = 0;
-inline int CloseHandle(Handle s) { return closesocket(s); }
+inline int CloseHandle(Handle s) {
+  return closesocket(s);
+}
 inline int Poll(pollfd* fds, unsigned long count, int timeoutMs) {
   return WSAPoll(fds, count, timeoutMs);
 }
@@ -38,8 +40,12 @@ inline constexpr Handle kNone = -1;
 inline constexpr int kShutBoth = SHUT_RDWR;
 // A peer that went away must give an error, not SIGPIPE.
 inline constexpr int kSendFlags = MSG_NOSIGNAL;
-inline int CloseHandle(Handle s) { return ::close(s); }
-inline int Poll(pollfd* fds, nfds_t count, int timeoutMs) { return ::poll(fds, count, timeoutMs); }
+inline int CloseHandle(Handle s) {
+  return ::close(s);
+}
+inline int Poll(pollfd* fds, nfds_t count, int timeoutMs) {
+  return ::poll(fds, count, timeoutMs);
+}
 #endif
 
 }  // namespace qx4::socketapi

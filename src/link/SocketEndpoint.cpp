@@ -67,9 +67,13 @@ SocketEndpoint::~SocketEndpoint() {
   impl->peers.clear();
 }
 
-bool SocketEndpoint::IsOpen() const { return impl->socket.load() != socketapi::kNone; }
+bool SocketEndpoint::IsOpen() const {
+  return impl->socket.load() != socketapi::kNone;
+}
 
-bool SocketEndpoint::IsWorkerRunning() const { return impl->workerActive.load(); }
+bool SocketEndpoint::IsWorkerRunning() const {
+  return impl->workerActive.load();
+}
 
 bool SocketEndpoint::OpenClient(const char* host, const char* service) {
   if (IsOpen()) return false;
@@ -98,8 +102,8 @@ bool SocketEndpoint::OpenBroadcast(const char* service) {
   const socketapi::Handle s = ::socket(AF_INET, SOCK_DGRAM, 0);
   if (s == socketapi::kNone) return false;
   const int on = 1;
-  if (::setsockopt(s, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&on),
-                   sizeof on) != 0) {
+  if (::setsockopt(s, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&on), sizeof on) !=
+      0) {
     socketapi::CloseHandle(s);
     return false;
   }

@@ -103,6 +103,8 @@ void EventLoopPlatform::ShowModal(ModalWait& wait, const std::string& text) {
   --modalDepth;
 }
 
-void EventLoopPlatform::WakeModal(ModalWait&) { wakeUp.notify_all(); }
+void EventLoopPlatform::WakeModal(ModalWait&) {
+  wakeUp.notify_all();
+}
 
 }  // namespace qx4

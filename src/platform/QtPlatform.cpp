@@ -36,7 +36,8 @@ class WaitPopupWindow : public QDialog {
 
 }  // namespace
 
-QtPlatform::QtPlatform(QWidget* parent) : popupParent(parent), uiThread(std::this_thread::get_id()) {}
+QtPlatform::QtPlatform(QWidget* parent)
+    : popupParent(parent), uiThread(std::this_thread::get_id()) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -79,7 +80,8 @@ void QtPlatform::ShowModal(ModalWait& wait, const std::string& text) {
 
 void QtPlatform::WakeModal(ModalWait&) {
   // An empty posted call wakes a nested loop waiting for events.
-  QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [] {}, Qt::QueuedConnection);
 }
 
 }  // namespace qx4

@@ -28,17 +28,24 @@ ViewSize Extent(const QFont& font, const QString& text, int flags) {
   return {r.width(), r.height()};
 }
 
-QRect ToQRect(const ViewRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const ViewRect& r) {
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 QRect Scaled(const QRect& r, qreal ratio) {
   if (ratio == 1.0) return r;
   const auto s = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-  return QRect(QPoint(s(r.left()), s(r.top())), QPoint(s(r.right() + 1) - 1, s(r.bottom() + 1) - 1));
+  return QRect(QPoint(s(r.left()), s(r.top())),
+               QPoint(s(r.right() + 1) - 1, s(r.bottom() + 1) - 1));
 }
 
-QString Text(int id) { return QString::fromStdString(LoadString(id)); }
+QString Text(int id) {
+  return QString::fromStdString(LoadString(id));
+}
 
-void LoadPicture(DibBitmap& b, const char* name) { b.Load(PicturePath(name)); }
+void LoadPicture(DibBitmap& b, const char* name) {
+  b.Load(PicturePath(name));
+}
 
 }  // namespace
 
@@ -116,7 +123,8 @@ bool CurtainRenderer::PaintDrawing(QPainter& window, const ViewLayout& l, int sc
     if (lowColour) {
       p.fillRect(areaRect, QColor(ViewColours::AreaTop));
     } else {
-      FillVerticalGradient(p, areaRect, QColor(ViewColours::AreaTop), QColor(ViewColours::AreaBottom));
+      FillVerticalGradient(p, areaRect, QColor(ViewColours::AreaTop),
+                           QColor(ViewColours::AreaBottom));
     }
     p.fillRect(ToQRect(l.teachInColumn), QColor(ViewColours::TeachInFill));
     DrawBar(p, l, l.transmitterBar, txCap, txBody, txHead);
@@ -208,7 +216,8 @@ void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
     const int t = yb + a + s;
     if (i == 1 || (i != 0 && i % 10 == 0)) {
       p.fillRect(QRect(col.left - 9, t, 8, 1), ink);
-      p.drawText(number, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, QString::number(i));
+      p.drawText(number, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                 QString::number(i));
     } else if (i != 0) {
       p.fillRect(QRect(col.left - 5, t, 4, 1), ink);
     }
@@ -223,9 +232,9 @@ void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
 }
 
 void CurtainRenderer::DrawLabels(QPainter& p, const ViewLayout& l) const {
-  const std::pair<const ViewRect*, const QString*> labels[] = {
-      {&l.transmitterLabel, &kTransmitter}, {&l.receiverLabel, &kReceiver},
-      {&l.teachInLabel, &kTeachIn}};
+  const std::pair<const ViewRect*, const QString*> labels[] = {{&l.transmitterLabel, &kTransmitter},
+                                                               {&l.receiverLabel, &kReceiver},
+                                                               {&l.teachInLabel, &kTeachIn}};
   p.setFont(fonts.label);
   p.setPen(QColor(lowColour ? ViewColours::BarLabelLow : ViewColours::BarLabel));
   for (const auto& [rect, text] : labels) {

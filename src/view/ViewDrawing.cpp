@@ -16,7 +16,9 @@ QColor StepColour(QColor c0, QColor c1, int j, int k) {
                 StepChannel(c0.blue(), c1.blue(), j, k));
 }
 
-int ShadeChannel(int c, int percent) { return std::clamp(c + c * percent / 100, 0, 255); }
+int ShadeChannel(int c, int percent) {
+  return std::clamp(c + c * percent / 100, 0, 255);
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void FillVerticalGradient(QPainter& p, const QRect& rect, QColor c0, QColor c1) 
     const int step = (r * (k - 1)) / h;
     int end = r + 1;
     while (end < h && (end * (k - 1)) / h == step) ++end;
-    p.fillRect(QRect(rect.left(), rect.top() + r, rect.width(), end - r), StepColour(c0, c1, step, k));
+    p.fillRect(QRect(rect.left(), rect.top() + r, rect.width(), end - r),
+               StepColour(c0, c1, step, k));
     r = end;
   }
 }

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kScrollStep = 10;
 
-ViewRect RectAt(int x, int y, ViewSize s) { return {x, y, x + s.width, y + s.height}; }
+ViewRect RectAt(int x, int y, ViewSize s) {
+  return {x, y, x + s.width, y + s.height};
+}
 
 // A label of size s centred under `above`, `gap` pixels below it.
 ViewRect LabelUnder(const ViewRect& above, ViewSize s, int gap) {
@@ -54,8 +56,7 @@ ViewLayout ViewLayout::Compute(const ViewLayoutInput& in) {
     l.transmitterBar.top += cut;
     l.receiverBar.top += cut;
     l.beamField.top += cut;
-    l.teachInColumn.top +=
-        (l.teachInColumn.Height() / N) * (N - in.spanBeams / in.beamsPerSegment);
+    l.teachInColumn.top += (l.teachInColumn.Height() / N) * (N - in.spanBeams / in.beamsPerSegment);
   }
 
   // 6. Labels.
@@ -78,16 +79,18 @@ ViewLayout ViewLayout::Compute(const ViewLayoutInput& in) {
   l.readoutDisplay = display(l.readoutBox);
   l.measure1Display = display(l.measureBox1);
   l.measure2Display = display(l.measureBox2);
-  l.measureLabel1 = RectAt(l.measureBox1.left + dw + 8,
-                           l.measureBox1.top + (l.measureBox1.Height() - in.measure1Caption.height) / 2,
-                           in.measure1Caption);
-  l.measureLabel2 = RectAt(l.measureBox2.left + dw + 8,
-                           l.measureBox2.top + (l.measureBox2.Height() - in.measure2Caption.height) / 2,
-                           in.measure2Caption);
+  l.measureLabel1 =
+      RectAt(l.measureBox1.left + dw + 8,
+             l.measureBox1.top + (l.measureBox1.Height() - in.measure1Caption.height) / 2,
+             in.measure1Caption);
+  l.measureLabel2 =
+      RectAt(l.measureBox2.left + dw + 8,
+             l.measureBox2.top + (l.measureBox2.Height() - in.measure2Caption.height) / 2,
+             in.measure2Caption);
 
   // 10./11. Fit to the top, then keep clear of the title (checked once).
-  ViewRect* const moving[] = {&l.transmitterBar,   &l.receiverBar,   &l.beamField,
-                              &l.teachInColumn,    &l.transmitterLabel, &l.receiverLabel,
+  ViewRect* const moving[] = {&l.transmitterBar, &l.receiverBar,      &l.beamField,
+                              &l.teachInColumn,  &l.transmitterLabel, &l.receiverLabel,
                               &l.teachInLabel};
   const auto moveDown = [&](int dy) {
     for (ViewRect* r : moving) *r = r->Moved(0, dy);
@@ -104,9 +107,13 @@ ViewLayout ViewLayout::Compute(const ViewLayoutInput& in) {
   return l;
 }
 
-int ViewLayout::MaxScrollOffset() const { return std::max(0, scrollMax - scrollPage + 1); }
+int ViewLayout::MaxScrollOffset() const {
+  return std::max(0, scrollMax - scrollPage + 1);
+}
 
-int ViewLayout::StepUp(int offset) const { return std::max(0, offset - kScrollStep); }
+int ViewLayout::StepUp(int offset) const {
+  return std::max(0, offset - kScrollStep);
+}
 
 int ViewLayout::StepDown(int offset) const {
   return std::min(MaxScrollOffset(), offset + kScrollStep);

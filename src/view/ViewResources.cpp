@@ -3,7 +3,9 @@
 #include <QtGlobal>
 
 // Outside any namespace, as the resource initialiser requires.
-static void InitViewResources() { Q_INIT_RESOURCE(qx4view); }
+static void InitViewResources() {
+  Q_INIT_RESOURCE(qx4view);
+}
 
 namespace qx4 {
 

@@ -19,11 +19,17 @@ namespace {
 // Beyond this index no beam bit of either family lies inside the 48-byte array.
 constexpr int kHighestArrayBeam = kBeamArrayBytes * 8 - 1;
 
-QRect ToQRect(const ViewRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const ViewRect& r) {
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
-QString BeamNumberText(int number) { return QString::asprintf("%.3d", number); }
+QString BeamNumberText(int number) {
+  return QString::asprintf("%.3d", number);
+}
 
-int DeviceLength(int v, qreal ratio) { return static_cast<int>(std::lround(v * ratio)); }
+int DeviceLength(int v, qreal ratio) {
+  return static_cast<int>(std::lround(v * ratio));
+}
 
 // Inverts every other pixel of the outline of r (device pixels): applied twice it restores.
 void XorDottedFrame(QImage& image, const QRect& r) {
@@ -63,7 +69,8 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
   bar->setTracking(false);
   bar->setSingleStep(10);
   connect(bar, &QScrollBar::actionTriggered, this, &VirtualQX4Ctrl::OnScrollAction);
-  // The bar would scroll several lines a notch itself; it is part of the view, so its wheel is the view's.
+  // The bar would scroll several lines a notch itself; it is part of the view, so its wheel is the
+  // view's.
   bar->installEventFilter(this);
 
   const QScreen* display = screen();
@@ -74,7 +81,9 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
   LayoutView();
 }
 
-VirtualQX4Ctrl::~VirtualQX4Ctrl() { Capture(false); }
+VirtualQX4Ctrl::~VirtualQX4Ctrl() {
+  Capture(false);
+}
 
 void VirtualQX4Ctrl::SetLowColourDisplay(bool low) {
   renderer.SetLowColour(low);
@@ -90,7 +99,8 @@ void VirtualQX4Ctrl::LayoutView() {
   layout = ViewLayout::Compute(renderer.LayoutInput(size.width(), size.height()));
 
   clipRegion = QRegion(0, 0, size.width(), size.height());
-  for (const ViewRect* d : {&layout.readoutDisplay, &layout.measure1Display, &layout.measure2Display}) {
+  for (const ViewRect* d :
+       {&layout.readoutDisplay, &layout.measure1Display, &layout.measure2Display}) {
     clipRegion -= QRegion(ToQRect(*d));
   }
 
@@ -226,7 +236,8 @@ void VirtualQX4Ctrl::DrawBeamField() {
     QPainter p(&surface);
     renderer.DrawBeamField(p, layout, at, limit);
   }
-  viewport()->update(QRect(at, QSize(layout.beamField.Width(), layout.beamField.Height())).intersected(limit));
+  viewport()->update(
+      QRect(at, QSize(layout.beamField.Width(), layout.beamField.Height())).intersected(limit));
 }
 
 void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
@@ -234,7 +245,9 @@ void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
   RefreshDisplay(field == 0 ? 1 : 2);
 }
 
-void VirtualQX4Ctrl::RefreshDisplay(int which) { viewport()->update(DrawDisplayBox(which)); }
+void VirtualQX4Ctrl::RefreshDisplay(int which) {
+  viewport()->update(DrawDisplayBox(which));
+}
 
 QRect VirtualQX4Ctrl::DrawDisplayBox(int which) {
   if (!EnsureSurface()) return QRect();
@@ -258,7 +271,9 @@ void VirtualQX4Ctrl::InvalidateDrawing() {
   viewport()->update(0, 0, layout.drawingArea.Width(), layout.bottomStrip.top);
 }
 
-void VirtualQX4Ctrl::RepaintAll() { PaintView(); }
+void VirtualQX4Ctrl::RepaintAll() {
+  PaintView();
+}
 
 void VirtualQX4Ctrl::OnBeamCountChanged() {
   // Dropped first: a scroll offset clamped by the new range repaints at once.
@@ -283,7 +298,9 @@ ViewRect VirtualQX4Ctrl::VisibleColumn() const {
   return layout.teachInColumn.Intersected(VisibleRect());
 }
 
-ViewRect VirtualQX4Ctrl::VisibleField() const { return layout.beamField.Intersected(VisibleRect()); }
+ViewRect VirtualQX4Ctrl::VisibleField() const {
+  return layout.beamField.Intersected(VisibleRect());
+}
 
 void VirtualQX4Ctrl::Capture(bool on) {
   QWidget* const target = viewport();
@@ -362,17 +379,17 @@ void VirtualQX4Ctrl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QRect VirtualQX4Ctrl::XorRubberBand() {
-  const ViewRect spanned{std::min(pressPoint.x(), currentPoint.x()),
-                         std::min(pressPoint.y(), currentPoint.y()),
-                         std::max(pressPoint.x(), currentPoint.x()),
-                         std::max(pressPoint.y(), currentPoint.y())};
+  const ViewRect spanned{
+      std::min(pressPoint.x(), currentPoint.x()), std::min(pressPoint.y(), currentPoint.y()),
+      std::max(pressPoint.x(), currentPoint.x()), std::max(pressPoint.y(), currentPoint.y())};
   const ViewRect band = spanned.Intersected(VisibleColumn()).Moved(0, -scrollOffset);
   bandShown = !bandShown;
   if (band.IsEmpty() || surface.isNull()) return QRect();
   const qreal ratio = surface.devicePixelRatio();
-  XorDottedFrame(surface, QRect(QPoint(DeviceLength(band.left, ratio), DeviceLength(band.top, ratio)),
-                                QPoint(DeviceLength(band.right, ratio) - 1,
-                                       DeviceLength(band.bottom, ratio) - 1)));
+  XorDottedFrame(
+      surface,
+      QRect(QPoint(DeviceLength(band.left, ratio), DeviceLength(band.top, ratio)),
+            QPoint(DeviceLength(band.right, ratio) - 1, DeviceLength(band.bottom, ratio) - 1)));
   return ToQRect(band);
 }
 

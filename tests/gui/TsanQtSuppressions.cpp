@@ -4,7 +4,9 @@
 // These suppressions also hide reports whose stacks pass through Qt's event
 // loop, so the core's threading is checked by its Qt-free tests, not here.
 #if defined(__SANITIZE_THREAD__)
-extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
+extern "C" const char* __tsan_default_options() {
+  return "ignore_noninstrumented_modules=1";
+}
 
 extern "C" const char* __tsan_default_suppressions() {
   return "race:libQt6Core.so\n"

@@ -30,7 +30,8 @@ bool Shoot(const Scene& scene, const QDir& out) {
   state.sessionState = qx4::SessionState::OnLine;
   state.streaming = true;
   state.beamDataValid = true;
-  for (int k = scene.objectLow; k <= scene.objectHigh; ++k) state.SetBeam(k, state.beamStates, true);
+  for (int k = scene.objectLow; k <= scene.objectHigh; ++k)
+    state.SetBeam(k, state.beamStates, true);
   state.measure1 = scene.objectHigh - scene.objectLow + 1;
   state.measure2 = scene.objectHigh + 1;
 

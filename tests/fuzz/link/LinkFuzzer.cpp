@@ -16,12 +16,14 @@ namespace {
 using qx4::LinkEngine;
 using qx4::LinkMessage;
 
-#define FUZZ_CHECK(condition) \
-  do {                        \
+#define FUZZ_CHECK(condition)       \
+  do {                              \
     if (!(condition)) std::abort(); \
   } while (false)
 
-bool IsAsciiChar(std::uint8_t b) { return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z'); }
+bool IsAsciiChar(std::uint8_t b) {
+  return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z');
+}
 
 std::uint8_t AsciiChar(std::uint8_t b) {
   const int i = b % 36;
@@ -96,7 +98,8 @@ void CheckMessage(const LinkMessage& m) {
   FUZZ_CHECK(m.kind == 0 || m.kind == 1);
   if (m.kind == 1) {
     FUZZ_CHECK(IsAsciiChar(m.letter));
-    for (int i = 0; i < m.length; ++i) FUZZ_CHECK(IsAsciiChar(m.payload[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < m.length; ++i)
+      FUZZ_CHECK(IsAsciiChar(m.payload[static_cast<std::size_t>(i)]));
   }
 }
 

@@ -1,14 +1,14 @@
 // The program's window against the simulated curtain on a loopback port.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QComboBox>
 
+#include "SpinUntil.h"
 #include "app/CHostDlg.h"
 #include "sim/Simulator.h"
 #include "view/VirtualQX4Ctrl.h"
-#include "SpinUntil.h"
 
 namespace qx4 {
 namespace {

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/QtPlatform.h"
 #include "SpinUntil.h"
+#include "platform/QtPlatform.h"
 
 namespace qx4 {
 namespace {

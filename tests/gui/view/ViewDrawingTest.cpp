@@ -72,7 +72,8 @@ TEST(ViewDrawing, KeyedDrawLeavesKeyPixelsAlone) {
   for (int y = 0; y < 15; ++y) {
     for (int x = 0; x < 15; ++x) {
       const bool key = (source.pixel(x, y) & 0xFFFFFFu) == (ViewColours::Key & 0xFFFFFFu);
-      EXPECT_EQ(keyed.pixel(x + 2, y + 3), key ? background.rgb() : source.pixel(x, y)) << x << "," << y;
+      EXPECT_EQ(keyed.pixel(x + 2, y + 3), key ? background.rgb() : source.pixel(x, y))
+          << x << "," << y;
       EXPECT_EQ(opaque.pixel(x + 2, y + 3), source.pixel(x, y));
     }
   }
@@ -81,9 +82,9 @@ TEST(ViewDrawing, KeyedDrawLeavesKeyPixelsAlone) {
 TEST(ViewDrawing, PicturesHaveTheirFixedSizes) {
   EnsureViewResources();
   const std::pair<const char*, QSize> pictures[] = {
-      {"tx_cap", {15, 5}},     {"rx_cap", {15, 5}},     {"tx_body", {15, 42}},
-      {"rx_body", {15, 42}},   {"tx_head", {15, 65}},   {"rx_head", {15, 65}},
-      {"marker", {36, 2}},     {"lamp_grey", {15, 15}}, {"lamp_green", {15, 15}},
+      {"tx_cap", {15, 5}},   {"rx_cap", {15, 5}},     {"tx_body", {15, 42}},
+      {"rx_body", {15, 42}}, {"tx_head", {15, 65}},   {"rx_head", {15, 65}},
+      {"marker", {36, 2}},   {"lamp_grey", {15, 15}}, {"lamp_green", {15, 15}},
       {"lamp_red", {15, 15}}};
   for (const auto& [name, size] : pictures) {
     DibBitmap b;

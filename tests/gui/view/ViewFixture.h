@@ -42,7 +42,9 @@ class ViewFixture : public testing::Test {
   }
 
   // What the window shows now.
-  QImage Shown() { return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Shown() {
+    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
   QImage Painted() {
     view->PaintView();
     return Shown();
@@ -57,7 +59,9 @@ class ViewFixture : public testing::Test {
     Send(QEvent::MouseMove, x, y, Qt::NoButton, held);
   }
   void Press(int x, int y) { Send(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton); }
-  void Release(int x, int y) { Send(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton); }
+  void Release(int x, int y) {
+    Send(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+  }
   void Wheel(int delta) { Wheel(QPoint(0, delta), view->viewport()); }
   void Wheel(QPoint angle, QWidget* target) {
     const QPointF at(2, 100);

@@ -127,7 +127,7 @@ TEST(ViewLayout, BeamIndexUnderARow) {
   };
   // Bottom at 100; rows just below the bottom still give 0.
   const Case cases[] = {{21, 99, 0}, {21, 98, 0}, {21, 97, 1}, {21, 100, 0}, {21, 58, 20},
-                        {6, 99, 0},  {6, 91, 0},  {6, 90, 1},  {6, 102, 0}, {6, 27, 10}};
+                        {6, 99, 0},  {6, 91, 0},  {6, 90, 1},  {6, 102, 0},  {6, 27, 10}};
   for (const Case& c : cases) {
     EXPECT_EQ(ViewLayout::BeamIndexAt(100, c.y, c.beamsPerSegment), c.index)
         << c.beamsPerSegment << " beams per segment, row " << c.y;

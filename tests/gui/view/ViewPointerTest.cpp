@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "view/ViewColours.h"
 #include "ViewFixture.h"
+#include "view/ViewColours.h"
 
 namespace qx4 {
 namespace {

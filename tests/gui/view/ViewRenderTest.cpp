@@ -3,11 +3,11 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include "ViewFixture.h"
 #include "device/StringTable.h"
 #include "view/ViewColours.h"
 #include "view/ViewDrawing.h"
 #include "view/ViewResources.h"
-#include "ViewFixture.h"
 
 namespace qx4 {
 namespace {
@@ -50,8 +50,8 @@ TEST_F(ViewRender, BackgroundIsTheVerticalGradient) {
   const QImage shown = Painted();
   const int h = L().drawingArea.Height();
   for (int r = 0; r < L().bottomStrip.top; ++r) {
-    ASSERT_EQ(shown.pixelColor(2, r),
-              GradientRowColour(QColor(ViewColours::AreaTop), QColor(ViewColours::AreaBottom), h, r))
+    ASSERT_EQ(shown.pixelColor(2, r), GradientRowColour(QColor(ViewColours::AreaTop),
+                                                        QColor(ViewColours::AreaBottom), h, r))
         << "row " << r;
   }
 }
@@ -154,7 +154,8 @@ TEST_F(ViewRender, ScaleTicksAndNumbers) {
   // The axis runs the column's height.
   EXPECT_EQ(shown.pixel(c.left - 2, c.top), ink);
   EXPECT_EQ(shown.pixel(c.left - 2, c.bottom - 1), ink);
-  // Beam i's tick lies at bottom - 2i: long at 1 and at multiples of 10, short elsewhere, none at 0.
+  // Beam i's tick lies at bottom - 2i: long at 1 and at multiples of 10, short elsewhere, none at
+  // 0.
   const auto tick = [&](int i) { return c.bottom - 2 * i; };
   for (int i : {1, 10, 20, 230}) {
     EXPECT_EQ(shown.pixel(c.left - 9, tick(i)), ink) << i;
@@ -232,7 +233,8 @@ TEST_F(ViewRender, MeasureTextsAreZeroPaddedToThreeDigits) {
   const QImage shown = Shown();
   const ViewRect& d = L().measure1Display;
   EXPECT_EQ(shown.pixel(d.left, d.top), ViewColours::DisplayBackground | 0xFF000000u);
-  EXPECT_TRUE(HasInk(shown, QRect(d.left, d.top, d.Width(), d.Height()), ViewColours::MeasureDigits));
+  EXPECT_TRUE(
+      HasInk(shown, QRect(d.left, d.top, d.Width(), d.Height()), ViewColours::MeasureDigits));
 
   // A full paint shows the stored measures.
   state.measure1 = 12;
@@ -248,7 +250,8 @@ TEST_F(ViewRender, DisplaysOf256ColoursOrFewer) {
   const QImage shown = Painted();
   const QRgb white = ViewColours::AreaTop | 0xFF000000u;
   for (int r = 0; r < L().bottomStrip.top; r += 7) ASSERT_EQ(shown.pixel(2, r), white) << r;
-  EXPECT_EQ(shown.pixel(L().beamField.left + 10, BeamRow(20)), ViewColours::BeamLineLow | 0xFF000000u);
+  EXPECT_EQ(shown.pixel(L().beamField.left + 10, BeamRow(20)),
+            ViewColours::BeamLineLow | 0xFF000000u);
 
   const ViewRect& label = L().transmitterLabel;
   const QRect labelRect(label.left, label.top, label.Width(), label.Height());
@@ -308,8 +311,8 @@ TEST_F(ViewRender, ScrolledViewShowsLowerRows) {
   const QImage shown = Shown();
   const int h = L().drawingArea.Height();
   for (int r = 0; r < L().bottomStrip.top; r += 5) {
-    ASSERT_EQ(shown.pixelColor(2, r),
-              GradientRowColour(QColor(ViewColours::AreaTop), QColor(ViewColours::AreaBottom), h, r + 10))
+    ASSERT_EQ(shown.pixelColor(2, r), GradientRowColour(QColor(ViewColours::AreaTop),
+                                                        QColor(ViewColours::AreaBottom), h, r + 10))
         << r;
   }
   // Beams are drawn straight into the window at the scrolled position.

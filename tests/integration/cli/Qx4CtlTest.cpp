@@ -1,12 +1,11 @@
 // qx4ctl against the simulated adapter on loopback: the in-process entry for
 // most cases, the real executable for its exit code and help.
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -100,7 +99,7 @@ TEST_F(Qx4CtlTest, ReadConfigInsideASession) {
 
 TEST_F(Qx4CtlTest, WriteConfigByFieldsAndRaw) {
   // 57600 to 19200 baud with a measure: 23 ms per scan cycle, refused without --force.
-  const std::vector<std::string> edit{"write-config", "--baud", "19200", "--measure1",
+  const std::vector<std::string> edit{"write-config",  "--baud",         "19200",     "--measure1",
                                       "Top Beam Dark", "--sending-mode", "ana-change"};
   CtlRun r = Ctl(edit);
   EXPECT_EQ(r.code, qx4::cli::ExitRefused) << r.err;
@@ -201,8 +200,8 @@ TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
 }
 
 TEST(Qx4CtlExecutable, ExitCodeAndHelp) {
-  const std::string refused =
-      std::string(QX4CTL_PATH) + " --port " + std::to_string(ClosedPort()) + " identify 2>/dev/null";
+  const std::string refused = std::string(QX4CTL_PATH) + " --port " + std::to_string(ClosedPort()) +
+                              " identify 2>/dev/null";
   const int status = std::system(refused.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), qx4::cli::ExitConnect);

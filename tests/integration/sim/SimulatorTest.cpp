@@ -1,12 +1,11 @@
 // qx4sim driven over real loopback sockets by its own client: replies, sessions, live data,
 // short protocol, faults, the byte log, discovery and the web page.
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -41,7 +40,8 @@ bool Eventually(const std::function<bool()>& done, int timeoutMs) {
 }
 
 long MsSince(Clock::time_point t) {
-  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
 }
 
 Options Loopback() {
@@ -82,13 +82,27 @@ TEST_F(SimTest, IdentificationRepliesOfBothFamiliesAndCountWidths) {
     Bytes reply;
   };
   const Case cases[] = {
-      {'c', 11, 0, {0x02, 0x0A, 0x63, 0xE7, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x03, 0xC0}},
-      {'c', 5, 2, {0x02, 0x0B, 0x63, 0x69, 0x00, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x03, 0x3D}},
-      {'c', 16, 0, {0x02, 0x0B, 0x63, 0x50, 0x01, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x03, 0x55}},
-      {'q', 17, 1,
+      {'c',
+       11,
+       0,
+       {0x02, 0x0A, 0x63, 0xE7, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x03, 0xC0}},
+      {'c',
+       5,
+       2,
+       {0x02, 0x0B, 0x63, 0x69, 0x00, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x03, 0x3D}},
+      {'c',
+       16,
+       0,
+       {0x02, 0x0B, 0x63, 0x50, 0x01, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x03, 0x55}},
+      {'q',
+       17,
+       1,
        {0x02, 0x0B, 0x71, 0x66, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x06, 0x03, 0x2C}},
-      {'q', 2, 2,
-       {0x02, 0x0C, 0x71, 0x0C, 0x00, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x06, 0x03, 0x85}},
+      {'q',
+       2,
+       2,
+       {0x02, 0x0C, 0x71, 0x0C, 0x00, 0x80, 0x01, 0x03, 0x01, 0x00, 0x02, 0x00, 0x64, 0x06, 0x03,
+        0x85}},
   };
   for (const auto& c : cases) {
     Options o = Loopback();
@@ -221,8 +235,9 @@ TEST_F(SimTest, CyclicalDataInEachEncoding) {
     for (const Frame& f : host.Frames()) {
       EXPECT_EQ(f.ascii, c.ascii) << c.name;
       EXPECT_EQ(f.letter, c.letter) << c.name;
-      const Bytes bytes = f.ascii ? EncodeAsciiFrame(f.letter, std::string(f.payload.begin(), f.payload.end()))
-                                  : EncodeFrame(f.letter, f.payload);
+      const Bytes bytes =
+          f.ascii ? EncodeAsciiFrame(f.letter, std::string(f.payload.begin(), f.payload.end()))
+                  : EncodeFrame(f.letter, f.payload);
       EXPECT_EQ(bytes, expected) << c.name;
     }
   }
@@ -431,7 +446,8 @@ TEST_F(SimTest, ClosesAfterNBytesOrInTheMiddleOfAFrame) {
     int cutFrame;
     std::size_t bytes;
   };
-  const Case cases[] = {{"after 7 bytes", 7, 0, 7}, {"after 20 bytes", 20, 0, 20}, {"cut frame 2", 0, 2, 14 + 7}};
+  const Case cases[] = {
+      {"after 7 bytes", 7, 0, 7}, {"after 20 bytes", 20, 0, 20}, {"cut frame 2", 0, 2, 14 + 7}};
   for (const auto& c : cases) {
     Options o = Loopback();
     o.closeAfterBytes = c.closeAfterBytes;
@@ -530,7 +546,8 @@ TEST(SimDiscovery, AnswersOnlyTheDiscoveryRequest) {
   to.sin_port = htons(sim.UdpPort());
   to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   const auto ask = [&](const std::string& request, int waitMs) {
-    sendto(fd, request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    sendto(fd, request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+           sizeof to);
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, waitMs) <= 0) return std::string();
     char buffer[256];

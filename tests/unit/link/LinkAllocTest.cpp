@@ -22,8 +22,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace qx4 {
 namespace {
@@ -54,7 +58,8 @@ TEST(LinkEngineAllocation, NoneWhileTenThousandFramesAreParsedAndTaken) {
   };
   add('A', 49);
   add('B', 5);
-  for (const char c : std::string("*K0123456789\r\x00\x11")) stream.push_back(static_cast<std::uint8_t>(c));
+  for (const char c : std::string("*K0123456789\r\x00\x11"))
+    stream.push_back(static_cast<std::uint8_t>(c));
   constexpr int kFramesPerRound = 3;
 
   int taken = 0;

@@ -23,7 +23,9 @@ Bytes Frame(std::uint8_t letter, const Bytes& data = {}) {
   return out;
 }
 
-Bytes Ascii(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Ascii(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
 
 Bytes Join(std::initializer_list<Bytes> parts) {
   Bytes out;
@@ -45,8 +47,12 @@ std::ostream& operator<<(std::ostream& os, const Got& g) {
   return os << " ]}";
 }
 
-Got Binary(char letter, const Bytes& payload = {}) { return {0, letter, payload}; }
-Got Text(char letter, const std::string& payload) { return {1, letter, Ascii(payload)}; }
+Got Binary(char letter, const Bytes& payload = {}) {
+  return {0, letter, payload};
+}
+Got Text(char letter, const std::string& payload) {
+  return {1, letter, Ascii(payload)};
+}
 
 class CountingWindow : public LinkNotifyTarget {
  public:
@@ -57,7 +63,9 @@ class CountingWindow : public LinkNotifyTarget {
 
 class LinkEngineParse : public ::testing::Test {
  protected:
-  void Feed(const Bytes& bytes) { engine.OnBytesReceived(bytes.data(), static_cast<int>(bytes.size())); }
+  void Feed(const Bytes& bytes) {
+    engine.OnBytesReceived(bytes.data(), static_cast<int>(bytes.size()));
+  }
   std::vector<Got> Drain() {
     std::vector<Got> out;
     LinkMessage m;
@@ -86,13 +94,15 @@ TEST_F(LinkEngineParse, ValidFrames) {
   const std::string fullText(128, '7');
   const StreamCase cases[] = {
       {"worked example", {0x02, 0x01, 0x43, 0x03, 0xBB}, {Binary('C')}},
-      {"data with start bytes inside", Frame('q', {0x02, 0x2A, 0x03, 0x0D}),
+      {"data with start bytes inside",
+       Frame('q', {0x02, 0x2A, 0x03, 0x0D}),
        {Binary('q', {0x02, 0x2A, 0x03, 0x0D})}},
       {"128 data bytes", Frame('A', full), {Binary('A', full)}},
       {"ASCII", Ascii("*C15\r"), {Text('C', "15")}},
       {"ASCII without payload", Ascii("*7\r"), {Text('7', "")}},
       {"ASCII of 128 characters", Ascii("*B" + fullText + "\r"), {Text('B', fullText)}},
-      {"noise between frames", Join({{0x00, 0x03, 0xFF}, Frame('a', {1}), Ascii("xyz\r"), Frame('b')}),
+      {"noise between frames",
+       Join({{0x00, 0x03, 0xFF}, Frame('a', {1}), Ascii("xyz\r"), Frame('b')}),
        {Binary('a', {1}), Binary('b')}},
   };
   for (const auto& c : cases) {
@@ -127,7 +137,8 @@ TEST_F(LinkEngineParse, AbandonedFramesThenAValidOne) {
 
 TEST_F(LinkEngineParse, FramesSpanChunks) {
   const Bytes stream = Join({Frame('C'), Ascii("*K12\r"), Frame('g', {1, 2, 3, 4, 5, 6, 7})});
-  const std::vector<Got> expected = {Binary('C'), Text('K', "12"), Binary('g', {1, 2, 3, 4, 5, 6, 7})};
+  const std::vector<Got> expected = {Binary('C'), Text('K', "12"),
+                                     Binary('g', {1, 2, 3, 4, 5, 6, 7})};
   for (std::size_t chunk = 1; chunk <= stream.size(); ++chunk) {
     for (std::size_t at = 0; at < stream.size(); at += chunk) {
       const std::size_t n = std::min(chunk, stream.size() - at);
@@ -150,18 +161,26 @@ struct ShortCase {
 
 TEST_F(LinkEngineParse, ShortProtocol) {
   const ShortCase cases[] = {
-      {"narrow", false, {0x05, 0x06, 0x07},
+      {"narrow",
+       false,
+       {0x05, 0x06, 0x07},
        {Binary('B', {0x41, 0x05, 0x81}), Binary('B', {0x41, 0x06, 0x81}),
         Binary('B', {0x41, 0x07, 0x81})}},
-      {"narrow with a reply frame", false, Frame('C'),
+      {"narrow with a reply frame",
+       false,
+       Frame('C'),
        {Binary('B', {0x41, 0x02, 0x81}), Binary('B', {0x41, 0x01, 0x81}),
         Binary('B', {0x41, 0x43, 0x81}), Binary('B', {0x41, 0x03, 0x81}), Binary('C'),
         Binary('B', {0x41, 0xBB, 0x81})}},
       {"wide 315", true, {0x5A, 0x3B, 0x01}, {Binary('B', {0x41, 0x3B, 0x01, 0x81})}},
-      {"wide skips noise before Z", true, {0x00, 0x11, 0x5A, 0x00, 0x00},
+      {"wide skips noise before Z",
+       true,
+       {0x00, 0x11, 0x5A, 0x00, 0x00},
        {Binary('B', {0x41, 0x00, 0x00, 0x81})}},
       // 316 is invalid and the 'Z' after it is skipped, so 5A 3B 01 pairs up again.
-      {"wide 316 skips the next byte", true, {0x5A, 0x3C, 0x01, 0x5A, 0x5A, 0x3B, 0x01},
+      {"wide 316 skips the next byte",
+       true,
+       {0x5A, 0x3C, 0x01, 0x5A, 0x5A, 0x3B, 0x01},
        {Binary('B', {0x41, 0x3B, 0x01, 0x81})}},
       {"wide reply frame", true, Frame('c', {0x5A}), {Binary('c', {0x5A})}},
   };
@@ -227,7 +246,8 @@ TEST_F(LinkEngineParse, AttachingAnnouncesMessagesQueuedBeforehand) {
 
 TEST_F(LinkEngineParse, FullQueueKeepsTheOldest128) {
   engine.AttachWindow(&window);
-  for (int i = 0; i < LinkEngine::kQueueSize + 2; ++i) Feed(Frame('A', {static_cast<std::uint8_t>(i)}));
+  for (int i = 0; i < LinkEngine::kQueueSize + 2; ++i)
+    Feed(Frame('A', {static_cast<std::uint8_t>(i)}));
   EXPECT_EQ(engine.QueuedCount(), LinkEngine::kQueueSize);
   EXPECT_EQ(window.posts, std::vector<int>{1});
 
@@ -293,7 +313,8 @@ TEST(LinkEngineBuildFrame, SizesAndBytes) {
   VirtualTimePlatform platform;
   LinkEngine engine(platform);
   EXPECT_EQ(engine.BuildFrame('C', nullptr, 0), 5);
-  EXPECT_EQ(Bytes(engine.PendingFrame(), engine.PendingFrame() + 5), (Bytes{0x02, 0x01, 0x43, 0x03, 0xBB}));
+  EXPECT_EQ(Bytes(engine.PendingFrame(), engine.PendingFrame() + 5),
+            (Bytes{0x02, 0x01, 0x43, 0x03, 0xBB}));
 
   const Bytes record = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77};
   EXPECT_EQ(engine.BuildFrame('G', record.data(), 7), 12);

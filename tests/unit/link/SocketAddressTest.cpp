@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
@@ -18,9 +17,7 @@ struct HostCase {
 TEST(ResolveHost, DottedNamesAndFailures) {
   const HostCase cases[] = {
       {"255.255.255.255", 0xFFFFFFFFu},  // no lookup, though dotted parsing calls it a failure
-      {"127.0.0.1", 0x7F000001u},
-      {"192.168.10.20", 0xC0A80A14u},
-      {"localhost", 0x7F000001u},
+      {"127.0.0.1", 0x7F000001u},       {"192.168.10.20", 0xC0A80A14u}, {"localhost", 0x7F000001u},
       {"bad..name", 0xFFFFFFFFu},  // refused by the resolver itself: no query leaves the machine
   };
   for (const auto& c : cases) EXPECT_EQ(ResolveHost(c.text), c.expected) << c.text;
@@ -40,8 +37,8 @@ struct ServiceCase {
 
 TEST(ResolveService, DigitsAndServiceNames) {
   const ServiceCase cases[] = {
-      {"30303", 30303}, {"0", 0},   {"23", 23},
-      {"23abc", 23},  // the leading digits count
+      {"30303", 30303}, {"0", 0},
+      {"23", 23},       {"23abc", 23},  // the leading digits count
       {"http", 80},     {"no-such-service-name", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ResolveService(c.text), c.expected) << c.text;
@@ -125,9 +122,9 @@ TEST(ChooseBindAddress, WildcardOnlyForLoopbackFirstAndRemotePeer) {
   constexpr std::uint32_t kLan = 0xC0A80102u;      // 192.168.1.2
   constexpr std::uint32_t kAdapter = 0xC0A8010Au;  // 192.168.1.10
   const BindCase cases[] = {
-      {kLoop, kAdapter, 0},       {kDebian, kAdapter, 0},      {kDebian, 0xFFFFFFFFu, 0},
-      {kLoop, kLoop, kLoop},      {kDebian, kLoop, kDebian},   {kLan, kAdapter, kLan},
-      {kLan, kLoop, kLan},        {kLan, 0xFFFFFFFFu, kLan},
+      {kLoop, kAdapter, 0},  {kDebian, kAdapter, 0},    {kDebian, 0xFFFFFFFFu, 0},
+      {kLoop, kLoop, kLoop}, {kDebian, kLoop, kDebian}, {kLan, kAdapter, kLan},
+      {kLan, kLoop, kLan},   {kLan, 0xFFFFFFFFu, kLan},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseBindAddress(c.first, c.peer), c.expected)

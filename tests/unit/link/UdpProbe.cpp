@@ -33,7 +33,9 @@ UdpProbe::UdpProbe() {
   ::bind(socket, reinterpret_cast<const sockaddr*>(&a), sizeof a);
 }
 
-UdpProbe::~UdpProbe() { ::close(socket); }
+UdpProbe::~UdpProbe() {
+  ::close(socket);
+}
 
 SocketAddress UdpProbe::Address() const {
   const sockaddr_in a = BoundAddress(socket);

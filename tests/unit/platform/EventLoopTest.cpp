@@ -31,7 +31,8 @@ TEST(VirtualTimePlatform, TimersRepeatUntilStoppedAndFireInTimeOrder) {
     if (id == 2 && r.fired.size() == 3) platform.StopTimer(&r, 2);
   };
   platform.RunFor(std::chrono::milliseconds(2000));
-  const std::vector<std::pair<double, int>> expected{{300, 2}, {600, 2}, {900, 2}, {1000, 1}, {2000, 1}};
+  const std::vector<std::pair<double, int>> expected{
+      {300, 2}, {600, 2}, {900, 2}, {1000, 1}, {2000, 1}};
   EXPECT_EQ(r.fired, expected);
   EXPECT_DOUBLE_EQ(platform.ElapsedMs(), 2000);
 }

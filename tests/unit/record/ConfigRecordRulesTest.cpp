@@ -1,6 +1,6 @@
-#include "device/ConfigRecordRules.h"
-
 #include <gtest/gtest.h>
+
+#include "device/ConfigRecordRules.h"
 
 namespace qx4 {
 namespace {

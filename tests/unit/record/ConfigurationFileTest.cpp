@@ -1,9 +1,9 @@
-#include "device/ConfigurationFile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "device/ConfigurationFile.h"
 
 namespace qx4 {
 namespace {
@@ -12,8 +12,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes Header(std::uint16_t schema, const std::string& name = "CVirtualQX4") {
   const auto length = static_cast<std::uint16_t>(name.size());
-  Bytes b{0xFF, 0xFF, static_cast<std::uint8_t>(schema), static_cast<std::uint8_t>(schema >> 8),
-          static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)};
+  Bytes b{0xFF,
+          0xFF,
+          static_cast<std::uint8_t>(schema),
+          static_cast<std::uint8_t>(schema >> 8),
+          static_cast<std::uint8_t>(length),
+          static_cast<std::uint8_t>(length >> 8)};
   for (char c : name) b.push_back(static_cast<std::uint8_t>(c));
   return b;
 }
@@ -47,12 +51,15 @@ DeviceState Device(int beamsPerSegment = 21) {
   return s;
 }
 
-ConfigRecord LoadedRecord() { return {10, 11, 12, 13, 14, 15, 16}; }
+ConfigRecord LoadedRecord() {
+  return {10, 11, 12, 13, 14, 15, 16};
+}
 
 TEST(ConfigurationFile, StoreWritesSchemaFour) {
   DeviceState s = Device(6);
   s.configRecord = {1, 3, 1, 0, 0, 0, 100};
-  for (std::size_t i = 0; i < s.teachInMask.size(); ++i) s.teachInMask[i] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < s.teachInMask.size(); ++i)
+    s.teachInMask[i] = static_cast<std::uint8_t>(i);
   const ConfigFileBytes file = StoreConfiguration(s);
   Bytes expected = Header(4);
   Append(expected, 6);
@@ -60,7 +67,8 @@ TEST(ConfigurationFile, StoreWritesSchemaFour) {
   expected.insert(expected.end(), s.teachInMask.begin(), s.teachInMask.end());
   ASSERT_EQ(expected.size(), 76u);
   EXPECT_EQ(Bytes(file.begin(), file.end()), expected);
-  const Bytes head{0xFF, 0xFF, 0x04, 0x00, 0x0B, 0x00, 'C', 'V', 'i', 'r', 't', 'u', 'a', 'l', 'Q', 'X', '4'};
+  const Bytes head{0xFF, 0xFF, 0x04, 0x00, 0x0B, 0x00, 'C', 'V', 'i',
+                   'r',  't',  'u',  'a',  'l',  'Q',  'X', '4'};
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 17), head);
 }
 
@@ -123,11 +131,27 @@ TEST(ConfigurationFile, RefusalsChangeNothing) {
       {"beamsPerSegment cut", bpsCut, 21, ConfigFileStatus::CutShort},
       {"wrong tag", wrongTag, 21, ConfigFileStatus::BadTag},
       {"name of 64", longName, 21, ConfigFileStatus::BadClassName},
-      {"other name", [] { Bytes b = File(4); b[6] = 'X'; return b; }(), 21,
-       ConfigFileStatus::BadClassName},
-      {"name case", [] { Bytes b = File(4); b[7] = 'v'; return b; }(), 21,
-       ConfigFileStatus::BadClassName},
-      {"shorter name", [] { Bytes b = Header(4, "CVirtualQX"); Append(b, 21); AppendPayload(b, 48); return b; }(),
+      {"other name",
+       [] {
+         Bytes b = File(4);
+         b[6] = 'X';
+         return b;
+       }(),
+       21, ConfigFileStatus::BadClassName},
+      {"name case",
+       [] {
+         Bytes b = File(4);
+         b[7] = 'v';
+         return b;
+       }(),
+       21, ConfigFileStatus::BadClassName},
+      {"shorter name",
+       [] {
+         Bytes b = Header(4, "CVirtualQX");
+         Append(b, 21);
+         AppendPayload(b, 48);
+         return b;
+       }(),
        21, ConfigFileStatus::BadClassName},
       {"schema 0", File(0), 21, ConfigFileStatus::BadSchema},
       {"schema 5", File(5), 21, ConfigFileStatus::BadSchema},

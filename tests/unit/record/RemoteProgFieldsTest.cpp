@@ -1,9 +1,9 @@
-#include "device/RemoteProgFields.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
+
+#include "device/RemoteProgFields.h"
 
 namespace qx4 {
 namespace {

@@ -9,7 +9,9 @@
 namespace qx4sim {
 namespace {
 
-Frame Command(char letter, Bytes data = {}) { return Frame{false, static_cast<std::uint8_t>(letter), std::move(data)}; }
+Frame Command(char letter, Bytes data = {}) {
+  return Frame{false, static_cast<std::uint8_t>(letter), std::move(data)};
+}
 
 Beams Pattern(const std::string& text) {
   Beams beams;
@@ -26,13 +28,23 @@ TEST(Curtain, IdentificationRepliesOfBothFamiliesAndCountWidths) {
   };
   // Record 01 03 01 00 00 00 64, dip switches 0x80.
   const Case cases[] = {
-      {'c', 11, 1, {0x02, 0x0A, 0x63, 0xE7, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x03, 0xC2}},
-      {'c', 16, 2,
+      {'c',
+       11,
+       1,
+       {0x02, 0x0A, 0x63, 0xE7, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x03, 0xC2}},
+      {'c',
+       16,
+       2,
        {0x02, 0x0B, 0x63, 0x50, 0x01, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x03, 0x57}},
-      {'q', 17, 1,
+      {'q',
+       17,
+       1,
        {0x02, 0x0B, 0x71, 0x66, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x06, 0x03, 0x2E}},
-      {'q', 2, 2,
-       {0x02, 0x0C, 0x71, 0x0C, 0x00, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x06, 0x03, 0x87}},
+      {'q',
+       2,
+       2,
+       {0x02, 0x0C, 0x71, 0x0C, 0x00, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x06, 0x03,
+        0x87}},
   };
   for (const auto& c : cases) {
     Curtain curtain(c.family, c.segments, c.countBytes);
@@ -50,13 +62,26 @@ TEST(Curtain, RepliesOnlyInTheirStates) {
     char reply;
   };
   const Step steps[] = {
-      {Command('G'), '-'},           {Command('H', record), '-'}, {Command('J', mask), '-'},
-      {Command('E'), '-'},           {Command('K'), '-'},         {Command('I'), 'i'},
-      {Command('C', {0x00}), '-'},   {Command('X'), '-'},         {Command('D'), 'd'},
-      {Command('D'), '-'},           {Command('C'), 'c'},         {Command('G'), 'g'},
-      {Command('H', Bytes(6, 0)), '-'}, {Command('H', record), 'h'}, {Command('J', Bytes(48, 0)), '-'},
-      {Command('J', mask), 'j'},     {Command('I'), 'i'},         {Command('K'), 'k'},
-      {Command('E'), 'e'},           {Command('E'), '-'},
+      {Command('G'), '-'},
+      {Command('H', record), '-'},
+      {Command('J', mask), '-'},
+      {Command('E'), '-'},
+      {Command('K'), '-'},
+      {Command('I'), 'i'},
+      {Command('C', {0x00}), '-'},
+      {Command('X'), '-'},
+      {Command('D'), 'd'},
+      {Command('D'), '-'},
+      {Command('C'), 'c'},
+      {Command('G'), 'g'},
+      {Command('H', Bytes(6, 0)), '-'},
+      {Command('H', record), 'h'},
+      {Command('J', Bytes(48, 0)), '-'},
+      {Command('J', mask), 'j'},
+      {Command('I'), 'i'},
+      {Command('K'), 'k'},
+      {Command('E'), 'e'},
+      {Command('E'), '-'},
   };
   for (const auto& step : steps) {
     const Bytes reply = curtain.HandleCommand(step.command);
@@ -84,7 +109,8 @@ TEST(Curtain, ReplyPayloads) {
   EXPECT_EQ(curtain.HandleCommand(Command('I')), EncodeFrame('i', expectedMask));
   ASSERT_FALSE(curtain.HandleCommand(Command('D')).empty());
   EXPECT_EQ(curtain.HandleCommand(Command('G')), EncodeFrame('g', {1, 3, 1, 0, 0, 0, 100}));
-  EXPECT_EQ(curtain.HandleCommand(Command('K')), EncodeFrame('k', {'H', 'E', 'L', 'L', 'O', 0, 0, 0, 0, 0}));
+  EXPECT_EQ(curtain.HandleCommand(Command('K')),
+            EncodeFrame('k', {'H', 'E', 'L', 'L', 'O', 0, 0, 0, 0, 0}));
   EXPECT_EQ(Curtain('c', 11, 1).TeachInLength(), 33);
   EXPECT_EQ(Curtain('c', 12, 1).TeachInLength(), 48);
   EXPECT_EQ(Curtain('q', 11, 1).TeachInLength(), 11);
@@ -103,12 +129,9 @@ TEST(Curtain, ScanCycleEstimates) {
     int ms;
   };
   const Case cases[] = {
-      {'c', 11, {1, 3, 1, 0, 0, 0, 100}, 27},
-      {'c', 11, {0, 3, 1, 0, 0, 0, 100}, 20},
-      {'c', 5, {1, 3, 1, 0, 0, 0, 100}, 12},
-      {'c', 5, {1, 3, 2, 3, 0, 0, 100}, 10},
-      {'c', 16, {1, 3, 1, 0, 0, 0x40, 100}, 47},
-      {'q', 17, {1, 0, 1, 0, 0, 0, 100}, 34},
+      {'c', 11, {1, 3, 1, 0, 0, 0, 100}, 27},     {'c', 11, {0, 3, 1, 0, 0, 0, 100}, 20},
+      {'c', 5, {1, 3, 1, 0, 0, 0, 100}, 12},      {'c', 5, {1, 3, 2, 3, 0, 0, 100}, 10},
+      {'c', 16, {1, 3, 1, 0, 0, 0x40, 100}, 47},  {'q', 17, {1, 0, 1, 0, 0, 0, 100}, 34},
       {'q', 17, {1, 9, 1, 0, 0, 0, 100}, 11 + 4},  // an index past the table counts as 57600
   };
   for (const auto& c : cases) {

@@ -20,9 +20,11 @@ TEST(FrameEncoding, BinaryFramesMatchHandComputedBytes) {
       {'D', {}, {0x02, 0x01, 0x44, 0x03, 0xBA}},
       {'d', {}, {0x02, 0x01, 0x64, 0x03, 0x9A}},
       {'e', {}, {0x02, 0x01, 0x65, 0x03, 0x99}},
-      {'g', {0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64},
+      {'g',
+       {0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64},
        {0x02, 0x08, 0x67, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x03, 0x27}},
-      {'c', {0xE7, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64},
+      {'c',
+       {0xE7, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64},
        {0x02, 0x0A, 0x63, 0xE7, 0x80, 0x01, 0x03, 0x01, 0x00, 0x00, 0x00, 0x64, 0x03, 0xC2}},
       // A sum that wraps past 0xFF more than once.
       {'A', {0xFF, 0xFF, 0xFF}, {0x02, 0x04, 0x41, 0xFF, 0xFF, 0xFF, 0x03, 0xBD}},
@@ -46,9 +48,15 @@ std::string Trace(FrameReader& reader, const Bytes& bytes, std::vector<Frame>* f
   std::string trace;
   for (std::uint8_t b : bytes) {
     switch (reader.Push(b)) {
-      case FrameReader::Result::None: trace += '.'; break;
-      case FrameReader::Result::Raw: trace += 'R'; break;
-      case FrameReader::Result::Dropped: trace += 'X'; break;
+      case FrameReader::Result::None:
+        trace += '.';
+        break;
+      case FrameReader::Result::Raw:
+        trace += 'R';
+        break;
+      case FrameReader::Result::Dropped:
+        trace += 'X';
+        break;
       case FrameReader::Result::Frame:
         trace += 'F';
         if (frames != nullptr) frames->push_back(reader.LastFrame());
@@ -67,14 +75,20 @@ TEST(FrameReader, TracesOfStreams) {
   };
   const Case cases[] = {
       {"one frame", false, {0x02, 0x01, 0x43, 0x03, 0xBB}, "....F"},
-      {"wake-up bytes and ESC F around a frame", false,
-       {0x16, 0x16, 0x02, 0x01, 0x43, 0x03, 0xBB, 0x1B, 0x46}, "RR....FRR"},
-      {"bad checksum, then a good frame", false,
-       {0x02, 0x01, 0x43, 0x03, 0xBC, 0x02, 0x01, 0x43, 0x03, 0xBB}, "....X....F"},
+      {"wake-up bytes and ESC F around a frame",
+       false,
+       {0x16, 0x16, 0x02, 0x01, 0x43, 0x03, 0xBB, 0x1B, 0x46},
+       "RR....FRR"},
+      {"bad checksum, then a good frame",
+       false,
+       {0x02, 0x01, 0x43, 0x03, 0xBC, 0x02, 0x01, 0x43, 0x03, 0xBB},
+       "....X....F"},
       {"zero length is dropped at once", false, {0x02, 0x00, 0x43}, ".XR"},
       {"wrong ETX", false, {0x02, 0x01, 0x43, 0x04, 0x02}, "...X."},
-      {"start bytes inside data mean nothing", false,
-       {0x02, 0x03, 0x41, 0x02, 0x16, 0x03, 0xA3}, "......F"},
+      {"start bytes inside data mean nothing",
+       false,
+       {0x02, 0x03, 0x41, 0x02, 0x16, 0x03, 0xA3},
+       "......F"},
       {"'*' is raw unless ASCII is read", false, {'*', 'C', 0x0D}, "RRR"},
       {"ASCII frame", true, {'*', 'C', '1', '5', 0x0D}, "....F"},
       {"lower case abandons an ASCII frame", true, {'*', 'C', 'a', '1', 0x0D}, "..XRR"},
@@ -115,8 +129,8 @@ TEST(BeamArray, BitLayoutOfBothFamilies) {
     int bit;
   };
   const Case cases[] = {
-      {21, 0, 2, 0}, {21, 7, 2, 7}, {21, 8, 1, 0}, {21, 20, 0, 4}, {21, 21, 5, 0},
-      {21, 335, 45, 4}, {6, 0, 0, 0}, {6, 5, 0, 5}, {6, 6, 1, 0}, {6, 101, 16, 5},
+      {21, 0, 2, 0},    {21, 7, 2, 7}, {21, 8, 1, 0}, {21, 20, 0, 4}, {21, 21, 5, 0},
+      {21, 335, 45, 4}, {6, 0, 0, 0},  {6, 5, 0, 5},  {6, 6, 1, 0},   {6, 101, 16, 5},
   };
   for (const auto& c : cases) {
     Beams beams(static_cast<std::size_t>(c.beam + 1), false);

@@ -34,13 +34,51 @@ TEST(Options, DefaultsAreThoseOfTheAdapter) {
 TEST(Options, EveryOptionIsParsed) {
   Options o;
   std::string error;
-  ASSERT_TRUE(Parse({"--port", "0", "--bind", "127.0.0.1", "--udp-port", "0", "--http-port", "any",
-                     "--family", "q", "--segments", "17", "--count-bytes", "2", "--dip", "0x7F",
-                     "--record", "81 03 02 00 01 48 C8", "--teach-in", "0102", "--text", "ABC",
-                     "--scene", "random", "--rate", "500", "--silent", "--drop", "CG",
-                     "--delay-ms", "40", "--corrupt-every", "3", "--close-after-bytes", "100",
-                     "--cut-frame", "2", "--no-pause", "--refuse", "--log", "/tmp/x.log",
-                     "--seconds", "2.5", "--quiet", "--help"},
+  ASSERT_TRUE(Parse({"--port",
+                     "0",
+                     "--bind",
+                     "127.0.0.1",
+                     "--udp-port",
+                     "0",
+                     "--http-port",
+                     "any",
+                     "--family",
+                     "q",
+                     "--segments",
+                     "17",
+                     "--count-bytes",
+                     "2",
+                     "--dip",
+                     "0x7F",
+                     "--record",
+                     "81 03 02 00 01 48 C8",
+                     "--teach-in",
+                     "0102",
+                     "--text",
+                     "ABC",
+                     "--scene",
+                     "random",
+                     "--rate",
+                     "500",
+                     "--silent",
+                     "--drop",
+                     "CG",
+                     "--delay-ms",
+                     "40",
+                     "--corrupt-every",
+                     "3",
+                     "--close-after-bytes",
+                     "100",
+                     "--cut-frame",
+                     "2",
+                     "--no-pause",
+                     "--refuse",
+                     "--log",
+                     "/tmp/x.log",
+                     "--seconds",
+                     "2.5",
+                     "--quiet",
+                     "--help"},
                     o, error))
       << error;
   EXPECT_EQ(o.tcpPort, 0);
@@ -80,7 +118,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {"--port", "12x"},
       {"--family", "x"},
       {"--segments", "0"},
-      {"--segments", "17"},                        // 'c' has at most 16
+      {"--segments", "17"},  // 'c' has at most 16
       {"--family", "q", "--segments", "18"},
       {"--count-bytes", "1", "--segments", "13"},  // 273 beams need two bytes
       {"--count-bytes", "3"},
@@ -104,11 +142,15 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 
 TEST(Options, UsageNamesEveryOption) {
   const std::string usage = Usage();
-  for (const char* name : {"--port", "--bind", "--udp-port", "--http-port", "--family", "--segments",
-                           "--count-bytes", "--dip", "--record", "--teach-in", "--text", "--scene",
-                           "--rate", "--silent", "--drop", "--delay-ms", "--corrupt-every",
-                           "--close-after-bytes", "--cut-frame", "--no-pause", "--refuse", "--log",
-                           "--seconds", "--quiet", "--help"}) {
+  for (const char* name : {"--port",        "--bind",          "--udp-port",
+                           "--http-port",   "--family",        "--segments",
+                           "--count-bytes", "--dip",           "--record",
+                           "--teach-in",    "--text",          "--scene",
+                           "--rate",        "--silent",        "--drop",
+                           "--delay-ms",    "--corrupt-every", "--close-after-bytes",
+                           "--cut-frame",   "--no-pause",      "--refuse",
+                           "--log",         "--seconds",       "--quiet",
+                           "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

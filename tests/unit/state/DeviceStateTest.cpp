@@ -67,9 +67,9 @@ TEST(DeviceState, BeamBitLayoutOfBothFamilies) {
     int perSegment, beam, byte, bit;
   };
   const Case cases[] = {
-      {21, 0, 2, 0}, {21, 7, 2, 7}, {21, 8, 1, 0}, {21, 15, 1, 7}, {21, 16, 0, 0},
-      {21, 20, 0, 4}, {21, 21, 5, 0}, {21, 335, 45, 4}, {6, 0, 0, 0}, {6, 5, 0, 5},
-      {6, 6, 1, 0}, {6, 101, 16, 5},
+      {21, 0, 2, 0},  {21, 7, 2, 7},  {21, 8, 1, 0},  {21, 15, 1, 7},
+      {21, 16, 0, 0}, {21, 20, 0, 4}, {21, 21, 5, 0}, {21, 335, 45, 4},
+      {6, 0, 0, 0},   {6, 5, 0, 5},   {6, 6, 1, 0},   {6, 101, 16, 5},
   };
   for (const Case& c : cases) {
     DeviceState s;
@@ -123,7 +123,7 @@ TEST(DeviceState, ResetKeepsOrRestoresTheModel) {
 
 TEST(DeviceState, BaudRateIndexOutsideTheTableIsClamped) {
   DeviceState s;
-  const std::pair<int, int> cases[] = {{0, 9600}, {1, 19200}, {2, 38400}, {3, 57600},
+  const std::pair<int, int> cases[] = {{0, 9600},  {1, 19200},   {2, 38400}, {3, 57600},
                                        {4, 57600}, {255, 57600}, {-1, 9600}};
   for (auto [index, rate] : cases) {
     s.recordedBaudIndex = index;

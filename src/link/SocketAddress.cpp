@@ -135,6 +135,9 @@ std::string DottedText(std::uint32_t hostOrderAddress) {
 
 std::uint32_t ChooseBindAddress(std::uint32_t firstAddress, std::uint32_t peerAddress) {
   const auto isLoopback = [](std::uint32_t a) { return (a >> 24) == 127u; };
+  // A machine whose name does not resolve has no first address at all: binding
+  // the failed lookup's 255.255.255.255 would cut every link.
+  if (firstAddress == INADDR_NONE) return INADDR_ANY;
   if (isLoopback(firstAddress) && !isLoopback(peerAddress)) return INADDR_ANY;
   return firstAddress;
 }

@@ -39,9 +39,10 @@ bool LocalAddressText(char* buffer, std::size_t capacity);
 std::string DottedText(std::uint32_t hostOrderAddress);
 
 // The local address a socket that talks to `peer` binds to: this machine's
-// first address, unless that is a loopback address and the peer is not (then
-// the wildcard), so that a host name mapped to 127.0.1.1 cannot cut the link.
-// Both in host byte order.
+// first address, unless that is a loopback address and the peer is not, or the
+// machine's name does not resolve (then the wildcard), so that a host name
+// mapped to 127.0.1.1, or mapped to nothing, cannot cut the link. Both in host
+// byte order.
 std::uint32_t ChooseBindAddress(std::uint32_t firstAddress, std::uint32_t peerAddress);
 
 }  // namespace qx4

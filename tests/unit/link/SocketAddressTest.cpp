@@ -23,7 +23,11 @@ TEST(ResolveHost, DottedNamesAndFailures) {
   for (const auto& c : cases) EXPECT_EQ(ResolveHost(c.text), c.expected) << c.text;
 }
 
+// Some machines (containers, fresh chroots) have a name that resolves to nothing.
+bool MachineNameResolves() { return ResolveHost(nullptr) != 0xFFFFFFFFu; }
+
 TEST(ResolveHost, NoTextMeansThisMachinesFirstAddress) {
+  if (!MachineNameResolves()) GTEST_SKIP() << "this machine's name does not resolve";
   char name[261];
   ASSERT_TRUE(LocalHostName(name, sizeof name));
   EXPECT_EQ(ResolveHost(nullptr), ResolveHost(name));
@@ -93,6 +97,7 @@ TEST(LocalHostName, ChecksArgumentsAndCapacity) {
 }
 
 TEST(LocalAddressText, FirstAddressDottedAndCapacity) {
+  if (!MachineNameResolves()) GTEST_SKIP() << "this machine's name does not resolve";
   char text[32];
   ASSERT_TRUE(LocalAddressText(text, sizeof text));
   const std::string expected = DottedText(ResolveHost(nullptr));
@@ -116,7 +121,7 @@ struct BindCase {
   std::uint32_t expected;
 };
 
-TEST(ChooseBindAddress, WildcardOnlyForLoopbackFirstAndRemotePeer) {
+TEST(ChooseBindAddress, WildcardForLoopbackFirstAndRemotePeerOrNoFirstAddress) {
   constexpr std::uint32_t kLoop = 0x7F000001u;     // 127.0.0.1
   constexpr std::uint32_t kDebian = 0x7F000101u;   // 127.0.1.1
   constexpr std::uint32_t kLan = 0xC0A80102u;      // 192.168.1.2
@@ -125,6 +130,7 @@ TEST(ChooseBindAddress, WildcardOnlyForLoopbackFirstAndRemotePeer) {
       {kLoop, kAdapter, 0},  {kDebian, kAdapter, 0},    {kDebian, 0xFFFFFFFFu, 0},
       {kLoop, kLoop, kLoop}, {kDebian, kLoop, kDebian}, {kLan, kAdapter, kLan},
       {kLan, kLoop, kLan},   {kLan, 0xFFFFFFFFu, kLan},
+      {0xFFFFFFFFu, kAdapter, 0}, {0xFFFFFFFFu, kLoop, 0},  // the machine's name did not resolve
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseBindAddress(c.first, c.peer), c.expected)

@@ -14,11 +14,11 @@ from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 
 
-def segment_polygons(spec):
-    box = spec["box"]
+def segment_polygons(design):
+    box = design["box"]
     x0, x1, y0, y1 = box["left"], box["right"], box["bottom"], box["top"]
-    h = spec["thickness"] // 2
-    g = spec["gap"]
+    h = design["thickness"] // 2
+    g = design["gap"]
     ym = (y0 + y1) // 2
 
     def horizontal(yc):
@@ -68,28 +68,28 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     with open(sys.argv[1], encoding="utf-8") as f:
-        spec = json.load(f)
-    segments = segment_polygons(spec)
-    advance = spec["advance"]
+        design = json.load(f)
+    segments = segment_polygons(design)
+    advance = design["advance"]
 
     order = [".notdef"]
     glyphs = {".notdef": draw([])}
     cmap = {}
     metrics = {".notdef": (advance, 0)}
-    for ch, lit in spec["glyphs"].items():
+    for ch, lit in design["glyphs"].items():
         name = glyph_name(ch)
         order.append(name)
         glyphs[name] = draw([segments[s] for s in lit])
         cmap[ord(ch)] = name
-        metrics[name] = (advance, spec["box"]["left"] if lit else 0)
+        metrics[name] = (advance, design["box"]["left"] if lit else 0)
 
-    family = spec["family"]
-    fb = FontBuilder(spec["unitsPerEm"], isTTF=True)
+    family = design["family"]
+    fb = FontBuilder(design["unitsPerEm"], isTTF=True)
     fb.setupGlyphOrder(order)
     fb.setupCharacterMap(cmap)
     fb.setupGlyf(glyphs)
     fb.setupHorizontalMetrics(metrics)
-    ascent, descent = spec["ascent"], spec["descent"]
+    ascent, descent = design["ascent"], design["descent"]
     fb.setupHorizontalHeader(ascent=ascent, descent=-descent)
     fb.setupNameTable({"familyName": family, "styleName": "Regular"})
     fb.setupOS2(sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=0,

@@ -6,8 +6,8 @@ namespace qx4::cli {
 
 namespace {
 
-const std::vector<OptionSpec>& GlobalOptions() {
-  static const std::vector<OptionSpec> options{
+const std::vector<OptionDef>& GlobalOptions() {
+  static const std::vector<OptionDef> options{
       {"host", "ADDRESS", "adapter address or host name (default 127.0.0.1)"},
       {"port", "PORT", "adapter TCP port (default 36910)"},
       {"help", "", "show this help"},
@@ -15,15 +15,15 @@ const std::vector<OptionSpec>& GlobalOptions() {
   return options;
 }
 
-const OptionSpec* FindOption(const std::vector<OptionSpec>& options, std::string_view name) {
-  for (const OptionSpec& o : options) {
+const OptionDef* FindOption(const std::vector<OptionDef>& options, std::string_view name) {
+  for (const OptionDef& o : options) {
     if (o.name == name) return &o;
   }
   return nullptr;
 }
 
-void PrintOptions(std::ostream& out, const std::vector<OptionSpec>& options) {
-  for (const OptionSpec& o : options) {
+void PrintOptions(std::ostream& out, const std::vector<OptionDef>& options) {
+  for (const OptionDef& o : options) {
     std::string left = "  --" + std::string(o.name);
     if (!o.value.empty()) left += " " + std::string(o.value);
     out << left;
@@ -35,8 +35,8 @@ void PrintOptions(std::ostream& out, const std::vector<OptionSpec>& options) {
 
 }  // namespace
 
-const std::vector<CommandSpec>& CtlCommands() {
-  static const std::vector<CommandSpec> commands{
+const std::vector<CommandDef>& CtlCommands() {
+  static const std::vector<CommandDef> commands{
       {"identify", "", "connect, identify the curtain and print its model and record", {}},
       {"watch",
        "",
@@ -84,8 +84,8 @@ const std::vector<CommandSpec>& CtlCommands() {
   return commands;
 }
 
-const CommandSpec* FindCommand(std::string_view name) {
-  for (const CommandSpec& c : CtlCommands()) {
+const CommandDef* FindCommand(std::string_view name) {
+  for (const CommandDef& c : CtlCommands()) {
     if (c.name == name) return &c;
   }
   return nullptr;
@@ -114,15 +114,15 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
       inlineValue = name.substr(eq + 1);
       name.erase(eq);
     }
-    const OptionSpec* spec = FindOption(GlobalOptions(), name);
-    if (spec == nullptr && parsed.command != nullptr)
-      spec = FindOption(parsed.command->options, name);
-    if (spec == nullptr) {
+    const OptionDef* option = FindOption(GlobalOptions(), name);
+    if (option == nullptr && parsed.command != nullptr)
+      option = FindOption(parsed.command->options, name);
+    if (option == nullptr) {
       error = "unknown option '--" + name + "'";
       return std::nullopt;
     }
     std::string value;
-    if (!spec->value.empty()) {
+    if (!option->value.empty()) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
@@ -166,13 +166,13 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
   return parsed;
 }
 
-void CtlArguments::PrintHelp(std::ostream& out, const CommandSpec* command) {
+void CtlArguments::PrintHelp(std::ostream& out, const CommandDef* command) {
   if (command == nullptr) {
     out << "Usage: qx4ctl [--host ADDRESS] [--port PORT] COMMAND [OPTIONS]\n"
            "A command-line client of a QX4 curtain behind its QX4LAN adapter.\n"
            "Configuration commands run inside a configuration session ('D' ... 'E').\n\n"
            "Commands:\n";
-    for (const CommandSpec& c : CtlCommands()) {
+    for (const CommandDef& c : CtlCommands()) {
       std::string left = "  " + std::string(c.name);
       if (!c.operands.empty()) left += " " + std::string(c.operands);
       out << left;

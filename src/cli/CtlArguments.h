@@ -11,21 +11,21 @@
 
 namespace qx4::cli {
 
-struct OptionSpec {
+struct OptionDef {
   std::string_view name;   // without the leading "--"
   std::string_view value;  // placeholder of its value; empty for a flag
   std::string_view help;
 };
 
-struct CommandSpec {
+struct CommandDef {
   std::string_view name;
   std::string_view operands;  // e.g. "FILE"; empty when none
   std::string_view summary;
-  std::vector<OptionSpec> options;
+  std::vector<OptionDef> options;
 };
 
-const std::vector<CommandSpec>& CtlCommands();
-const CommandSpec* FindCommand(std::string_view name);
+const std::vector<CommandDef>& CtlCommands();
+const CommandDef* FindCommand(std::string_view name);
 
 class CtlArguments {
  public:
@@ -36,7 +36,7 @@ class CtlArguments {
                                            std::string& error);
 
   // The general help, or the help of one subcommand.
-  static void PrintHelp(std::ostream& out, const CommandSpec* command);
+  static void PrintHelp(std::ostream& out, const CommandDef* command);
 
   std::optional<std::string> Value(std::string_view option) const;
   bool Has(std::string_view option) const { return Value(option).has_value(); }
@@ -44,7 +44,7 @@ class CtlArguments {
   std::string host = "127.0.0.1";
   int port = kDefaultPort;
   bool help = false;
-  const CommandSpec* command = nullptr;
+  const CommandDef* command = nullptr;
   std::vector<std::string> operands;
   // In command-line order; flags have an empty value.
   std::vector<std::pair<std::string, std::string>> options;

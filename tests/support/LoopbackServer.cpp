@@ -8,33 +8,16 @@
 
 #include <algorithm>
 
+#include "LoopbackAddress.h"
+
 namespace qx4::test {
-
-namespace {
-
-sockaddr_in Loopback(std::uint16_t port) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(port);
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return a;
-}
-
-std::uint16_t BoundPort(int s) {
-  sockaddr_in a{};
-  socklen_t length = sizeof a;
-  getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
-  return ntohs(a.sin_port);
-}
-
-}  // namespace
 
 LoopbackServer::LoopbackServer() {
   listener = ::socket(AF_INET, SOCK_STREAM, 0);
-  const sockaddr_in a = Loopback(0);
+  const sockaddr_in a = LoopbackAddress(0);
   ::bind(listener, reinterpret_cast<const sockaddr*>(&a), sizeof a);
   ::listen(listener, 4);
-  port = BoundPort(listener);
+  port = ntohs(BoundAddress(listener).sin_port);
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -87,9 +70,9 @@ void LoopbackServer::HangUp() {
 
 std::string LoopbackServer::ClosedPortText() {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  const sockaddr_in a = Loopback(0);
+  const sockaddr_in a = LoopbackAddress(0);
   ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-  const std::uint16_t port = BoundPort(s);
+  const std::uint16_t port = ntohs(BoundAddress(s).sin_port);
   ::close(s);
   return std::to_string(port);
 }

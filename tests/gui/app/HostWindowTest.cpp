@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "SimOnLoopback.h"
 #include "SpinUntil.h"
 #include "app/CHostDlg.h"
 #include "sim/Simulator.h"
@@ -14,11 +15,7 @@ namespace qx4 {
 namespace {
 
 qx4sim::Options SimOptions() {
-  qx4sim::Options o;
-  o.tcpPort = 0;
-  o.bindAddress = "127.0.0.1";
-  o.udpPort = 0;
-  o.httpPort = 0;
+  qx4sim::Options o = test::SimOnLoopback();
   o.rate = 50;
   return o;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SimOnLoopback.h"
 #include "cli/ExitCode.h"
 #include "cli/Qx4Ctl.h"
 #include "sim/Simulator.h"
@@ -39,12 +40,7 @@ class Qx4CtlTest : public ::testing::Test {
 
   void StartSim(qx4sim::Options options) {
     if (sim) sim->Stop();
-    options.tcpPort = 0;
-    options.bindAddress = "127.0.0.1";
-    options.udpPort = 0;
-    options.httpPort = 0;
-    options.quiet = true;
-    sim = std::make_unique<qx4sim::Simulator>(options);
+    sim = std::make_unique<qx4sim::Simulator>(qx4::test::SimOnLoopback(options));
     ASSERT_TRUE(sim->Start()) << sim->Error();
   }
 

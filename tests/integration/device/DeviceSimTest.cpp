@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "SimOnLoopback.h"
 #include "device/CVirtualQX4.h"
 #include "platform/RealTimePlatform.h"
 #include "sim/Simulator.h"
@@ -43,13 +44,7 @@ long Count(const Bytes& haystack, const Bytes& needle) {
 }
 
 qx4sim::Options SimOptions() {
-  qx4sim::Options o;
-  o.tcpPort = 0;
-  o.bindAddress = "127.0.0.1";
-  o.udpPort = 0;
-  o.httpPort = 0;
-  o.httpFallback = false;
-  o.quiet = true;
+  qx4sim::Options o = test::SimOnLoopback();
   o.rate = 50;
   return o;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "SimOnLoopback.h"
 #include "sim/Curtain.h"
 #include "sim/Scene.h"
 #include "sim/Simulator.h"
@@ -45,11 +46,7 @@ long MsSince(Clock::time_point t) {
 }
 
 Options Loopback() {
-  Options o;
-  o.tcpPort = 0;
-  o.bindAddress = "127.0.0.1";
-  o.udpPort = 0;
-  o.httpPort = 0;
+  Options o = qx4::test::SimOnLoopback();
   o.scene = SceneKind::Still;
   o.record = kOnRequest;
   return o;

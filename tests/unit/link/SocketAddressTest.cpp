@@ -24,7 +24,9 @@ TEST(ResolveHost, DottedNamesAndFailures) {
 }
 
 // Some machines (containers, fresh chroots) have a name that resolves to nothing.
-bool MachineNameResolves() { return ResolveHost(nullptr) != 0xFFFFFFFFu; }
+bool MachineNameResolves() {
+  return ResolveHost(nullptr) != 0xFFFFFFFFu;
+}
 
 TEST(ResolveHost, NoTextMeansThisMachinesFirstAddress) {
   if (!MachineNameResolves()) GTEST_SKIP() << "this machine's name does not resolve";
@@ -127,10 +129,10 @@ TEST(ChooseBindAddress, WildcardForLoopbackFirstAndRemotePeerOrNoFirstAddress) {
   constexpr std::uint32_t kLan = 0xC0A80102u;      // 192.168.1.2
   constexpr std::uint32_t kAdapter = 0xC0A8010Au;  // 192.168.1.10
   const BindCase cases[] = {
-      {kLoop, kAdapter, 0},  {kDebian, kAdapter, 0},    {kDebian, 0xFFFFFFFFu, 0},
-      {kLoop, kLoop, kLoop}, {kDebian, kLoop, kDebian}, {kLan, kAdapter, kLan},
-      {kLan, kLoop, kLan},   {kLan, 0xFFFFFFFFu, kLan},
-      {0xFFFFFFFFu, kAdapter, 0}, {0xFFFFFFFFu, kLoop, 0},  // the machine's name did not resolve
+      {kLoop, kAdapter, 0},    {kDebian, kAdapter, 0},    {kDebian, 0xFFFFFFFFu, 0},
+      {kLoop, kLoop, kLoop},   {kDebian, kLoop, kDebian}, {kLan, kAdapter, kLan},
+      {kLan, kLoop, kLan},     {kLan, 0xFFFFFFFFu, kLan}, {0xFFFFFFFFu, kAdapter, 0},
+      {0xFFFFFFFFu, kLoop, 0},  // the machine's name did not resolve
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseBindAddress(c.first, c.peer), c.expected)

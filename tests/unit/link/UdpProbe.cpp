@@ -6,30 +6,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "LoopbackAddress.h"
+
 namespace qx4::test {
-
-namespace {
-
-sockaddr_in Loopback(std::uint16_t port) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(port);
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return a;
-}
-
-sockaddr_in BoundAddress(int s) {
-  sockaddr_in a{};
-  socklen_t length = sizeof a;
-  getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
-  return a;
-}
-
-}  // namespace
 
 UdpProbe::UdpProbe() {
   socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-  const sockaddr_in a = Loopback(0);
+  const sockaddr_in a = LoopbackAddress(0);
   ::bind(socket, reinterpret_cast<const sockaddr*>(&a), sizeof a);
 }
 
@@ -47,7 +30,7 @@ SocketAddress UdpProbe::Address() const {
 }
 
 void UdpProbe::SendTo(std::uint16_t port, const std::string& text) {
-  const sockaddr_in a = Loopback(port);
+  const sockaddr_in a = LoopbackAddress(port);
   ::sendto(socket, text.data(), text.size(), 0, reinterpret_cast<const sockaddr*>(&a), sizeof a);
 }
 
@@ -62,7 +45,7 @@ std::optional<std::string> UdpProbe::Receive(int timeoutMs) {
 
 std::uint16_t UdpProbe::FreePort() {
   const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-  const sockaddr_in a = Loopback(0);
+  const sockaddr_in a = LoopbackAddress(0);
   ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
   const std::uint16_t port = ntohs(BoundAddress(s).sin_port);
   ::close(s);

@@ -5,8 +5,8 @@
 namespace qx4 {
 
 namespace {
-std::map<int, std::string>& Table() {
-  static std::map<int, std::string> table{
+const std::map<int, std::string>& Table() {
+  static const std::map<int, std::string> table{
       {101, "&About QX4LAN Host..."},
       {102, "MORVANE"},
       {103, "Co&nnect"},
@@ -43,8 +43,5 @@ const std::string& LoadString(int id) {
   return it == table.end() ? empty : it->second;
 }
 
-void SetString(int id, std::string text) {
-  Table()[id] = std::move(text);
-}
 
 }  // namespace qx4

@@ -35,7 +35,5 @@ inline constexpr int ConfigurationTab = 125;
 
 // The text of `id`; empty for an id the table does not hold.
 const std::string& LoadString(int id);
-// Replaces the text of `id` (a language's translation).
-void SetString(int id, std::string text);
 
 }  // namespace qx4

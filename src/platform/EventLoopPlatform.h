@@ -28,10 +28,6 @@ class EventLoopPlatform : public Platform {
   void RunFor(std::chrono::milliseconds duration) { RunUntil(Now() + duration); }
   void Quit();
 
-  // The loop's thread is the user-interface thread: the one that constructed it,
-  // until a call to Adopt from the thread that will run it.
-  void Adopt() { loopThread = std::this_thread::get_id(); }
-
   // Texts of the modal waits shown so far, and how deep they are nested now.
   const std::vector<std::string>& ModalTexts() const { return modalTexts; }
   int ModalDepth() const { return modalDepth; }
@@ -66,7 +62,8 @@ class EventLoopPlatform : public Platform {
   std::vector<Timer> timers;
   std::uint64_t nextOrder = 0;
   bool quitting = false;
-  std::thread::id loopThread;
+  // The user-interface thread: the one that made the loop.
+  const std::thread::id loopThread;
   std::vector<std::string> modalTexts;
   int modalDepth = 0;
 };

@@ -24,8 +24,6 @@ class QtPlatform : public QObject, public Platform {
   explicit QtPlatform(QWidget* popupParent = nullptr);
   ~QtPlatform() override;
 
-  void SetPopupParent(QWidget* parent) { popupParent = parent; }
-
   void Post(std::function<void()> call) override;
   void StartTimer(TimerClient* owner, int id, std::uint32_t ms) override;
   void StopTimer(TimerClient* owner, int id) override;

@@ -43,5 +43,4 @@ const std::string& LoadString(int id) {
   return it == table.end() ? empty : it->second;
 }
 
-
 }  // namespace qx4

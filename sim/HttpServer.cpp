@@ -22,29 +22,16 @@ std::string Response(const char* status, const std::string& body) {
 }  // namespace
 
 bool HttpServer::Start(const std::string& address, std::uint16_t port, std::string& error) {
-  fd_ = OpenBoundSocket(SOCK_STREAM, address, port, error);
-  if (fd_ < 0) return false;
-  port_ = LocalPort(fd_);
-  thread_ = std::thread([this] { Run(); });
-  return true;
+  return service_.Start(SOCK_STREAM, address, port, error, [this] { Run(); });
 }
 
 void HttpServer::Stop() {
-  if (thread_.joinable()) {
-    wake_.Signal();
-    thread_.join();
-  }
-  CloseFd(fd_);
-  port_ = 0;
+  service_.Stop();
 }
 
 void HttpServer::Run() {
-  for (;;) {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_.ReadFd(), POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) continue;
-    if ((fds[1].revents & POLLIN) != 0) return;
-    if ((fds[0].revents & POLLIN) == 0) continue;
-    int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+  while (service_.WaitReadable()) {
+    int client = accept4(service_.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
     Serve(client);
     CloseFd(client);
@@ -61,7 +48,7 @@ void HttpServer::Serve(int client) {
                           deadline - std::chrono::steady_clock::now())
                           .count();
     if (left <= 0) return;
-    pollfd fds[2] = {{client, POLLIN, 0}, {wake_.ReadFd(), POLLIN, 0}};
+    pollfd fds[2] = {{client, POLLIN, 0}, {service_.WakeFd(), POLLIN, 0}};
     if (poll(fds, 2, static_cast<int>(left)) <= 0 || (fds[1].revents & POLLIN) != 0) return;
     const ssize_t n = recv(client, buffer, sizeof buffer, 0);
     if (n <= 0) return;
@@ -76,7 +63,7 @@ void HttpServer::Serve(int client) {
         Response("404 Not Found", "<!DOCTYPE html><html><body><p>Not found</p></body></html>\n");
   }
   SendAll(client, reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size(),
-          wake_.ReadFd());
+          service_.WakeFd());
 }
 
 }  // namespace qx4sim

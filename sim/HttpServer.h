@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <thread>
 
-#include "sim/WakePipe.h"
+#include "sim/ServiceThread.h"
 
 namespace qx4sim {
 
@@ -21,17 +20,14 @@ class HttpServer {
 
   bool Start(const std::string& address, std::uint16_t port, std::string& error);
   void Stop();
-  std::uint16_t Port() const { return port_; }
+  std::uint16_t Port() const { return service_.Port(); }
 
  private:
   void Run();
   void Serve(int client);
 
   std::function<std::string()> renderPage_;
-  int fd_ = -1;
-  std::uint16_t port_ = 0;
-  WakePipe wake_;
-  std::thread thread_;
+  ServiceThread service_;  // last: stopped before the rest goes
 };
 
 }  // namespace qx4sim

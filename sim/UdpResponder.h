@@ -4,9 +4,8 @@
 
 #include <cstdint>
 #include <string>
-#include <thread>
 
-#include "sim/WakePipe.h"
+#include "sim/ServiceThread.h"
 
 namespace qx4sim {
 
@@ -22,15 +21,12 @@ class UdpResponder {
 
   bool Start(const std::string& address, std::uint16_t port, std::string& error);
   void Stop();
-  std::uint16_t Port() const { return port_; }
+  std::uint16_t Port() const { return service_.Port(); }
 
  private:
   void Run();
 
-  int fd_ = -1;
-  std::uint16_t port_ = 0;
-  WakePipe wake_;
-  std::thread thread_;
+  ServiceThread service_;
 };
 
 }  // namespace qx4sim

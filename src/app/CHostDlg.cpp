@@ -17,7 +17,7 @@ namespace qx4 {
 
 namespace {
 QString Text(int id) {
-  return QString::fromStdString(LoadString(id));
+  return QString::fromStdString(LoadText(id));
 }
 constexpr int kDefaultPort = 36910;
 }  // namespace

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Settings live under the maker's root and the program file's own name.
   QCoreApplication::setOrganizationName(
-      QString::fromStdString(qx4::LoadString(qx4::StringId::SettingsRoot)));
+      QString::fromStdString(qx4::LoadText(qx4::StringId::SettingsRoot)));
   QCoreApplication::setApplicationName(
       QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   qx4::ViewFonts::RegisterApplicationFonts();

@@ -23,7 +23,7 @@ std::string CtlClient::Where() const {
 ExitCode CtlClient::Connect() {
   if (device.Connect(host, port)) return ExitOk;
   const bool opened = device.Link().IsOpen();
-  err << "qx4ctl: " << LoadString(StringId::CommunicationError) << " ("
+  err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " ("
       << (opened ? "no identification reply ('C') from " : "could not connect to ") << Where()
       << ")\n";
   device.Disconnect();
@@ -32,7 +32,7 @@ ExitCode CtlClient::Connect() {
 
 ExitCode CtlClient::Check(bool replied, const std::string& what) {
   if (replied) return ExitOk;
-  err << "qx4ctl: " << LoadString(StringId::CommunicationError) << " (no reply to " << what
+  err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (no reply to " << what
       << " from " << Where() << " after " << State().sendCount << " transmissions)\n";
   return ExitNoReply;
 }
@@ -48,7 +48,7 @@ ExitCode CtlClient::EndSession() {
   if (device.EndConfiguration()) return ExitOk;
   if (State().sessionState == SessionState::OnLine) {
     // The 'e' reply came; the reopening for the record's new baud rate failed.
-    err << "qx4ctl: " << LoadString(StringId::CommunicationError) << " (could not reconnect to "
+    err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (could not reconnect to "
         << Where() << " after the configuration session)\n";
     return ExitConnect;
   }

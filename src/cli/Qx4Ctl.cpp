@@ -149,7 +149,7 @@ std::optional<std::string> ParseTeachInEdit(const CtlArguments& a, TeachInEdit& 
 ExitCode ScanCycleAllowed(CtlClient& c, const CtlArguments& a) {
   const int ms = ScanCycleTime(c.State());
   if (ms <= kScanCycleLimitMs || a.Has("force")) return ExitOk;
-  std::string question = LoadString(StringId::ScanCycleExceeded);
+  std::string question = LoadText(StringId::ScanCycleExceeded);
   question = question.substr(0, question.find('\n'));
   c.Err() << "qx4ctl: " << question << " (" << ms
           << " ms); nothing written, use --force to write it\n";
@@ -290,13 +290,13 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
   const WatchPrinter& printer = c.StartWatch(out, 1);
   c.State().lastStateByte |= kForceRedraw;
   if (!c.Device().RequestData()) {
-    c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError)
+    c.Err() << "qx4ctl: " << LoadText(StringId::CommunicationError)
             << " (writing the request ESC 'F' failed)\n";
     return ExitConnect;
   }
   c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs);
   if (!printer.Done()) {
-    c.Err() << "qx4ctl: " << LoadString(StringId::CommunicationError) << " (no data message within "
+    c.Err() << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (no data message within "
             << kRequestWaitMs << " ms of the request)\n";
     return ExitNoReply;
   }
@@ -315,7 +315,7 @@ ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
              static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) {
-    c.Err() << "qx4ctl: " << LoadString(StringId::CantSaveFile) << " (" << name << ")\n";
+    c.Err() << "qx4ctl: " << LoadText(StringId::CantSaveFile) << " (" << name << ")\n";
     return ExitFile;
   }
   out << "saved: " << name << '\n';
@@ -328,7 +328,7 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                         std::istreambuf_iterator<char>());
   if (!file.is_open() || file.bad()) {
-    c.Err() << "qx4ctl: " << LoadString(StringId::CantOpenFile) << " (" << name
+    c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name
             << ": cannot be read)\n";
     return ExitFile;
   }
@@ -339,7 +339,7 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
   const ConfigFileStatus status = LoadConfiguration(bytes, c.State());
   if (status != ConfigFileStatus::Loaded) {
-    c.Err() << "qx4ctl: " << LoadString(StringId::CantOpenFile) << " (" << name << ": "
+    c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name << ": "
             << RefusalText(status) << ")\n";
     return ExitFile;
   }

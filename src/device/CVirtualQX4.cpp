@@ -73,7 +73,7 @@ bool CVirtualQX4::OpenLink() {
     attempt->ok = link.OpenClient(host.c_str(), port.c_str());
     ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
   });
-  platform.RunModal(attempt->wait, LoadString(StringId::WaitingForConnection));
+  platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
   connector.join();
   return attempt->ok;
 }
@@ -135,7 +135,7 @@ bool CVirtualQX4::SendCommand(std::uint8_t letter, const std::uint8_t* payload, 
 
   WaitPopup popup(platform);
   WaitPopup* outer = std::exchange(waitPopup, &popup);
-  popup.Show(LoadString(StringId::WaitingForConnection));
+  popup.Show(LoadText(StringId::WaitingForConnection));
   waitPopup = outer;
   return state.replyReceived;
 }

@@ -36,7 +36,7 @@ const std::map<int, std::string>& Table() {
 }
 }  // namespace
 
-const std::string& LoadString(int id) {
+const std::string& LoadText(int id) {
   static const std::string empty;
   const auto& table = Table();
   const auto it = table.find(id);

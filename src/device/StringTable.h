@@ -34,6 +34,6 @@ inline constexpr int ConfigurationTab = 125;
 }  // namespace StringId
 
 // The text of `id`; empty for an id the table does not hold.
-const std::string& LoadString(int id);
+const std::string& LoadText(int id);
 
 }  // namespace qx4

@@ -40,7 +40,7 @@ QRect Scaled(const QRect& r, qreal ratio) {
 }
 
 QString Text(int id) {
-  return QString::fromStdString(LoadString(id));
+  return QString::fromStdString(LoadText(id));
 }
 
 void LoadPicture(DibBitmap& b, const char* name) {

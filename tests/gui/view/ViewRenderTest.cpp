@@ -211,9 +211,9 @@ TEST_F(ViewRender, StatusBoxLampAndTextPerState) {
     EXPECT_EQ(shown.pixel(lx + 3, ly + 6), lamp.pixel(3, 6)) << c.lamp;
     EXPECT_NE(shown.pixel(lx, ly), lamp.pixel(0, 0)) << c.lamp;  // keyed corner
     const QRect textArea(box.left + 10, box.top + 2, 80, box.Height() - 4);
-    EXPECT_TRUE(HasDarkPixel(shown, textArea)) << LoadString(c.textId);
+    EXPECT_TRUE(HasDarkPixel(shown, textArea)) << LoadText(c.textId);
     const QImage text = shown.copy(textArea);
-    EXPECT_NE(text, previousText) << LoadString(c.textId);
+    EXPECT_NE(text, previousText) << LoadText(c.textId);
     previousText = text;
   }
 }

@@ -79,7 +79,7 @@ TEST_F(CommandTiming, IdentifyAgainstSilentAdapterSendsFiveTimesWithWakeUpPhases
   const double closedAt = Now();
 
   EXPECT_FALSE(ok);
-  EXPECT_EQ(platform.ModalTexts().back(), LoadString(StringId::WaitingForConnection));
+  EXPECT_EQ(platform.ModalTexts().back(), LoadText(StringId::WaitingForConnection));
   EXPECT_EQ(platform.ModalTexts().back(), "Waiting for connection...");
   const auto wakes = Times(0x16);
   const auto frames = Times(0x02);

@@ -31,6 +31,10 @@ const std::map<int, std::string>& Table() {
       {122, "TEACH-IN changed. Upload now?"},
       {124, "Measures"},
       {125, "Configuration"},
+      {61712, "Please enter an integer."},
+      {61713, "Please enter a positive integer."},
+      {61714, "Please enter an integer between %1 and %2."},
+      {61715, "Please enter no more than %1 characters."},
   };
   return table;
 }

@@ -31,6 +31,11 @@ inline constexpr int RemoteSettingsChanged = 121;
 inline constexpr int TeachInChanged = 122;
 inline constexpr int MeasuresTab = 124;
 inline constexpr int ConfigurationTab = 125;
+// Field validation of the dialog data exchange.
+inline constexpr int EnterInteger = 61712;
+inline constexpr int EnterPositiveInteger = 61713;
+inline constexpr int EnterIntegerBetween = 61714;
+inline constexpr int EnterNoMoreCharacters = 61715;
 }  // namespace StringId
 
 // The text of `id`; empty for an id the table does not hold.

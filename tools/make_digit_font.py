@@ -79,9 +79,11 @@ def main():
     for ch, lit in design["glyphs"].items():
         name = glyph_name(ch)
         order.append(name)
-        glyphs[name] = draw([segments[s] for s in lit])
+        polygons = [segments[s] for s in lit]
+        glyphs[name] = draw(polygons)
         cmap[ord(ch)] = name
-        metrics[name] = (advance, design["box"]["left"] if lit else 0)
+        # The bearing must be where the outline starts, or the glyph moves in its cell.
+        metrics[name] = (advance, min((x for poly in polygons for x, _ in poly), default=0))
 
     family = design["family"]
     fb = FontBuilder(design["unitsPerEm"], isTTF=True)

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "device/DarkBeams.h"
 #include "device/StringTable.h"
 #include "view/ViewColours.h"
 #include "view/ViewDrawing.h"
@@ -32,9 +31,12 @@ QRect ToQRect(const ViewRect& r) {
   return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
+int DeviceLength(int v, qreal ratio) {
+  return static_cast<int>(std::lround(v * ratio));
+}
+
 QRect Scaled(const QRect& r, qreal ratio) {
-  if (ratio == 1.0) return r;
-  const auto s = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+  const auto s = [ratio](int v) { return DeviceLength(v, ratio); };
   return QRect(QPoint(s(r.left()), s(r.top())),
                QPoint(s(r.right() + 1) - 1, s(r.bottom() + 1) - 1));
 }
@@ -72,7 +74,7 @@ void CurtainRenderer::SetButtonColours(QColor face, QColor highlight, QColor sha
 void CurtainRenderer::SetDevicePixelRatio(qreal ratio) {
   if (ratio == pixelRatio) return;
   pixelRatio = ratio;
-  DropBeamFieldCache();
+  DropCaches();
 }
 
 ViewLayoutInput CurtainRenderer::LayoutInput(int w, int h) const {
@@ -101,9 +103,17 @@ ViewLayoutInput CurtainRenderer::LayoutInput(int w, int h) const {
   return in;
 }
 
-void CurtainRenderer::DropBeamFieldCache() {
-  beamFieldCache = QImage();
-  beamFieldWork = QImage();
+void CurtainRenderer::DropCaches() {
+  beamField.Drop();
+  statusImage = QImage();
+}
+
+bool CurtainRenderer::LiveBeams() const {
+  return state.sessionState == SessionState::OnLine && state.streaming && state.beamDataValid;
+}
+
+QRgb CurtainRenderer::LineColour() const {
+  return (lowColour ? ViewColours::BeamLineLow : ViewColours::BeamLine) | 0xFF000000u;
 }
 
 QImage CurtainRenderer::MakeImage(int w, int h) const {
@@ -113,7 +123,7 @@ QImage CurtainRenderer::MakeImage(int w, int h) const {
   return image;
 }
 
-bool CurtainRenderer::PaintDrawing(QPainter& window, const ViewLayout& l, int scrollOffset) {
+bool CurtainRenderer::PaintDrawing(QImage& surface, const ViewLayout& l, int scrollOffset) {
   const ViewRect& area = l.drawingArea;
   QImage picture = MakeImage(area.Width(), area.Height());
   if (picture.isNull()) return false;
@@ -130,12 +140,13 @@ bool CurtainRenderer::PaintDrawing(QPainter& window, const ViewLayout& l, int sc
     DrawBar(p, l, l.transmitterBar, txCap, txBody, txHead);
     DrawBar(p, l, l.receiverBar, rxCap, rxBody, rxHead);
 
-    if (beamFieldCache.isNull() && !l.beamField.IsEmpty()) {
+    p.end();
+    if (!beamField.HasBackground() && !l.beamField.IsEmpty()) {
       // Holds the background and the 4 columns of the transmitter under the field.
-      beamFieldCache = picture.copy(Scaled(ToQRect(l.beamField), pixelRatio));
-      beamFieldCache.setDevicePixelRatio(pixelRatio);
+      beamField.TakeBackground(picture, l.beamField, pixelRatio, marker.Image());
     }
-    DrawBeamField(p, l, QPoint(l.beamField.left, l.beamField.top), areaRect);
+    beamField.DrawAll({picture, 0, area.Height()}, state, LiveBeams(), LineColour());
+    p.begin(&picture);
     DrawScale(p, l);
 
     p.setPen(QColor(ViewColours::Ink));
@@ -143,9 +154,15 @@ bool CurtainRenderer::PaintDrawing(QPainter& window, const ViewLayout& l, int sc
     p.drawText(ToQRect(l.title), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, kTitle);
     DrawLabels(p, l);
   }
-  const QRect visible(0, scrollOffset, l.drawingArea.Width(), l.bottomStrip.top);
-  window.drawImage(QRect(0, 0, visible.width(), visible.height()), picture,
-                   Scaled(visible, pixelRatio));
+  // Row for row in device pixels: a scaled copy would blur or drop rows at fractional ratios.
+  const int from = DeviceLength(scrollOffset, pixelRatio);
+  const int rows = std::min(
+      {DeviceLength(l.bottomStrip.top, pixelRatio), surface.height(), picture.height() - from});
+  const auto bytes =
+      static_cast<std::size_t>(std::min(surface.width(), picture.width())) * sizeof(QRgb);
+  for (int y = 0; y < rows; ++y) {
+    std::memcpy(surface.scanLine(y), picture.constScanLine(from + y), bytes);
+  }
   return true;
 }
 
@@ -160,42 +177,9 @@ void CurtainRenderer::DrawBar(QPainter& p, const ViewLayout& l, const ViewRect& 
   head.DrawKeyed(p, bar.left, l.beamField.top + (n - 1) * pitch, ViewColours::Key);
 }
 
-void CurtainRenderer::DrawBeamField(QPainter& target, const ViewLayout& l, QPoint at,
-                                    const QRect& limit) {
-  if (beamFieldCache.isNull()) return;
-  if (beamFieldWork.size() != beamFieldCache.size()) {
-    beamFieldWork = QImage(beamFieldCache.size(), beamFieldCache.format());
-    beamFieldWork.setDevicePixelRatio(pixelRatio);
-  }
-  if (beamFieldWork.isNull()) return;
-  std::memcpy(beamFieldWork.bits(), beamFieldCache.constBits(),
-              static_cast<std::size_t>(beamFieldCache.sizeInBytes()));
-
-  if (UpdateDarkBeams(state)) {
-    QPainter p(&beamFieldWork);
-    const QColor line(lowColour ? ViewColours::BeamLineLow : ViewColours::BeamLine);
-    const int s = BeamPitch();
-    const int width = l.beamField.Width();
-    const int xm = (width - 36) / 2;
-    for (int b = 0; b < state.beamCount; ++b) {
-      const int y = s * (state.beamCount - 1 - b);
-      if (!state.IsBeamSet(b, state.beamStates)) {
-        p.fillRect(QRect(0, y, width, 1), line);
-        continue;
-      }
-      p.fillRect(QRect(0, y, xm, 1), line);
-      if (s == 7) {
-        for (int dy : {-2, 0, 1, 3}) marker.DrawOpaque(p, xm, y + dy);
-      } else {
-        marker.DrawOpaque(p, xm, y);
-      }
-    }
-  }
-
-  const QRect field(at, QSize(l.beamField.Width(), l.beamField.Height()));
-  const QRect dest = field.intersected(limit);
-  if (dest.isEmpty()) return;
-  target.drawImage(dest, beamFieldWork, Scaled(dest.translated(-at), pixelRatio));
+QRegion CurtainRenderer::DrawBeamField(QImage& surface, const ViewLayout& l, int scrollOffset) {
+  return beamField.DrawChanged({surface, scrollOffset, l.bottomStrip.top}, state, LiveBeams(),
+                               LineColour());
 }
 
 void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
@@ -269,8 +253,19 @@ void CurtainRenderer::PaintStrip(QPainter& window, const ViewLayout& l) {
 
 void CurtainRenderer::DrawStatusBox(QPainter& target, const ViewLayout& l) {
   const ViewRect& box = l.statusBox;
+  const QSize pixels = Scaled(QRect(0, 0, box.Width(), box.Height()), pixelRatio).size();
+  if (statusImage.isNull() || statusImage.size() != pixels ||
+      statusImageState != state.sessionState) {
+    statusImage = ComposeStatusBox(box);
+    statusImageState = state.sessionState;
+  }
+  if (statusImage.isNull()) return;
+  target.drawImage(QRect(box.left, box.top, box.Width(), box.Height()), statusImage);
+}
+
+QImage CurtainRenderer::ComposeStatusBox(const ViewRect& box) const {
   QImage image = MakeImage(box.Width(), box.Height());
-  if (image.isNull()) return;
+  if (image.isNull()) return image;
   {
     QPainter p(&image);
     const QRect local(0, 0, box.Width(), box.Height());
@@ -292,7 +287,7 @@ void CurtainRenderer::DrawStatusBox(QPainter& target, const ViewLayout& l) {
                Text(textId));
     lamp->DrawKeyed(p, box.Width() - 25, (box.Height() - 15) / 2, ViewColours::Key);
   }
-  target.drawImage(QRect(box.left, box.top, box.Width(), box.Height()), image);
+  return image;
 }
 
 void CurtainRenderer::DrawDisplay(QPainter& target, const QRect& box, const QString& text,
@@ -302,7 +297,15 @@ void CurtainRenderer::DrawDisplay(QPainter& target, const QRect& box, const QStr
   target.fillRect(box, QColor(ViewColours::DisplayBackground));
   target.setFont(fonts.digits);
   target.setPen(QColor(colour));
-  target.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  // The box holds three digits; a measure of four or more is narrowed, not cut.
+  const int width = QFontMetrics(fonts.digits).horizontalAdvance(text);
+  QRect textRect = box;
+  if (width > box.width()) {
+    target.translate(box.left(), 0);
+    target.scale(static_cast<qreal>(box.width()) / width, 1.0);
+    textRect = QRect(0, box.top(), width, box.height());
+  }
+  target.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   target.restore();
 }
 

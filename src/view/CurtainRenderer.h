@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 
 #include "device/DeviceState.h"
+#include "view/BeamField.h"
 #include "view/DibBitmap.h"
 #include "view/ViewFonts.h"
 #include "view/ViewLayout.h"
@@ -33,18 +35,21 @@ class CurtainRenderer {
 
   // Text extents, picture sizes and model numbers for a client of w x h.
   ViewLayoutInput LayoutInput(int w, int h) const;
-  void DropBeamFieldCache();
+  // Forgets the pictures kept for live refreshes (beam field, status box).
+  void DropCaches();
 
-  // The scrollable picture, composed off screen and copied to `window` at the
-  // scroll offset; false when the picture could not be made.
-  bool PaintDrawing(QPainter& window, const ViewLayout& l, int scrollOffset);
+  // The scrollable picture, composed off screen and copied into `surface`
+  // (device pixels) from the scroll offset on; false when it could not be made.
+  bool PaintDrawing(QImage& surface, const ViewLayout& l, int scrollOffset);
   // Background, frames and captions of the bottom strip, and the status box.
   void PaintStrip(QPainter& window, const ViewLayout& l);
-  // The beam field placed at `at` in `target`, limited to `limit`; also finds
-  // the top and bottom dark beams. Draws nothing before the background is cached.
-  void DrawBeamField(QPainter& target, const ViewLayout& l, QPoint at, const QRect& limit);
+  // The beams that changed since they were drawn, redrawn into `surface` from
+  // the cached background; returns the window area it changed.
+  QRegion DrawBeamField(QImage& surface, const ViewLayout& l, int scrollOffset);
+  // The status box of the current session state, made once per state and size.
   void DrawStatusBox(QPainter& target, const ViewLayout& l);
-  // A digit display: black box, text from its top-left corner, clipped to the box.
+  // A digit display: black box, text from its top-left corner, clipped to the
+  // box; a text wider than the box is narrowed to fit it.
   void DrawDisplay(QPainter& target, const QRect& box, const QString& text, QRgb colour) const;
 
   const ViewFonts& Fonts() const { return fonts; }
@@ -53,11 +58,14 @@ class CurtainRenderer {
 
  private:
   QImage MakeImage(int w, int h) const;
+  bool LiveBeams() const;
+  QRgb LineColour() const;
   void DrawBar(QPainter& p, const ViewLayout& l, const ViewRect& bar, const DibBitmap& cap,
                const DibBitmap& body, const DibBitmap& head) const;
   void DrawScale(QPainter& p, const ViewLayout& l) const;
   void DrawLabels(QPainter& p, const ViewLayout& l) const;
   void FillStripBackground(QPainter& p, const QRect& rect) const;
+  QImage ComposeStatusBox(const ViewRect& box) const;
 
   DeviceState& state;
   ViewFonts fonts;
@@ -70,8 +78,9 @@ class CurtainRenderer {
   DibBitmap txCap, txBody, txHead, rxCap, rxBody, rxHead, marker;
   DibBitmap lampGrey, lampGreen, lampRed;
 
-  QImage beamFieldCache;  // background under the beams, empty until the next full paint
-  QImage beamFieldWork;   // reused for every live refresh
+  BeamField beamField;  // background cached at the next full paint
+  QImage statusImage;   // the status box as last composed
+  SessionState statusImageState = SessionState::OffLine;
 };
 
 }  // namespace qx4

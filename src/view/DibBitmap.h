@@ -17,6 +17,7 @@ class DibBitmap {
   bool Load(const QString& path);
   bool IsLoaded() const { return !image.isNull(); }
   QSize Size() const { return image.size(); }
+  const QImage& Image() const { return image; }
 
   void DrawOpaque(QPainter& p, int x, int y) const;
   // Pixels equal to `key` leave the destination unchanged; all others are copied.

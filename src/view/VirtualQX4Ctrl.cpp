@@ -81,13 +81,11 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
   LayoutView();
 }
 
-VirtualQX4Ctrl::~VirtualQX4Ctrl() {
-  Capture(false);
-}
+VirtualQX4Ctrl::~VirtualQX4Ctrl() = default;
 
 void VirtualQX4Ctrl::SetLowColourDisplay(bool low) {
   renderer.SetLowColour(low);
-  renderer.DropBeamFieldCache();
+  renderer.DropCaches();
   needsFullPaint = true;
   viewport()->update();
 }
@@ -111,7 +109,7 @@ void VirtualQX4Ctrl::LayoutView() {
 }
 
 void VirtualQX4Ctrl::resizeEvent(QResizeEvent*) {
-  renderer.DropBeamFieldCache();
+  renderer.DropCaches();
   LayoutView();
   scrollOffset = verticalScrollBar()->value();
   needsFullPaint = true;
@@ -194,12 +192,13 @@ void VirtualQX4Ctrl::PaintView() {
 void VirtualQX4Ctrl::ComposeView() {
   if (!EnsureSurface()) return;
   needsFullPaint = false;
+  renderer.PaintDrawing(surface, layout, scrollOffset);
   {
     QPainter p(&surface);
     p.setClipRegion(clipRegion);
-    renderer.PaintDrawing(p, layout, scrollOffset);
     renderer.PaintStrip(p, layout);
   }
+  shownStatus = state.sessionState;
   measureText[0] = BeamNumberText(state.measure1);
   measureText[1] = BeamNumberText(state.measure2);
   for (int which = 0; which < 3; ++which) DrawDisplayBox(which);
@@ -208,36 +207,33 @@ void VirtualQX4Ctrl::ComposeView() {
   if (dragging) XorRubberBand();
 }
 
-void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
+void VirtualQX4Ctrl::paintEvent(QPaintEvent*) {
   if (!EnsureSurface()) return;
   if (needsFullPaint) ComposeView();
+  // Unscaled at the surface's own ratio: one device pixel to one, clipped to the update.
   QPainter p(viewport());
-  const QRect r = event->rect();
-  const qreal ratio = surface.devicePixelRatio();
-  p.drawImage(r, surface,
-              QRect(DeviceLength(r.x(), ratio), DeviceLength(r.y(), ratio),
-                    DeviceLength(r.width(), ratio), DeviceLength(r.height(), ratio)));
+  p.drawImage(QPointF(0, 0), surface);
 }
 
 void VirtualQX4Ctrl::DrawStatusBox() {
-  if (!EnsureSurface()) return;
-  {
+  if (!needsFullPaint && shownStatus == state.sessionState) return;
+  if (!needsFullPaint && EnsureSurface()) {
     QPainter p(&surface);
     renderer.DrawStatusBox(p, layout);
+    shownStatus = state.sessionState;
   }
   viewport()->update(ToQRect(layout.statusBox));
 }
 
 void VirtualQX4Ctrl::DrawBeamField() {
   if (!EnsureSurface()) return;
-  const QPoint at(layout.beamField.left, layout.beamField.top - scrollOffset);
-  const QRect limit(0, 0, layout.drawingArea.Width(), layout.bottomStrip.top);
-  {
-    QPainter p(&surface);
-    renderer.DrawBeamField(p, layout, at, limit);
+  if (needsFullPaint) {
+    // The pending full paint draws the beams; the field only has to reach the screen.
+    const QRect visible(0, 0, layout.drawingArea.Width(), layout.bottomStrip.top);
+    viewport()->update(ToQRect(layout.beamField.Moved(0, -scrollOffset)).intersected(visible));
+    return;
   }
-  viewport()->update(
-      QRect(at, QSize(layout.beamField.Width(), layout.beamField.Height())).intersected(limit));
+  viewport()->update(renderer.DrawBeamField(surface, layout, scrollOffset));
 }
 
 void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
@@ -277,15 +273,14 @@ void VirtualQX4Ctrl::RepaintAll() {
 
 void VirtualQX4Ctrl::OnBeamCountChanged() {
   // Dropped first: a scroll offset clamped by the new range repaints at once.
-  renderer.DropBeamFieldCache();
+  renderer.DropCaches();
   LayoutView();
   PaintView();
 }
 
 void VirtualQX4Ctrl::OnStateReset() {
-  scrollOffset = 0;
-  const QSignalBlocker block(verticalScrollBar());
-  verticalScrollBar()->setValue(0);
+  if (scrollOffset == 0) return;
+  SetScrollOffset(0);
 }
 
 // ---- pointer ----
@@ -302,11 +297,27 @@ ViewRect VirtualQX4Ctrl::VisibleField() const {
   return layout.beamField.Intersected(VisibleRect());
 }
 
-void VirtualQX4Ctrl::Capture(bool on) {
-  QWidget* const target = viewport();
-  const bool held = QWidget::mouseGrabber() == target;
-  if (on && !held) target->grabMouse();
-  if (!on && held) target->releaseMouse();
+void VirtualQX4Ctrl::SetReadout(const QString& text, QRgb colour) {
+  if (text == readoutText && colour == readoutColour) return;
+  readoutText = text;
+  readoutColour = colour;
+  RefreshDisplay(0);
+}
+
+void VirtualQX4Ctrl::CancelDrag() {
+  if (!dragging) return;
+  dragging = false;
+  viewport()->setCursor(Qt::ArrowCursor);
+  if (bandShown) viewport()->update(XorRubberBand());
+}
+
+bool VirtualQX4Ctrl::viewportEvent(QEvent* event) {
+  // No pointer grab for the readout: leaving the window (or a popup or modal box
+  // opening over it) is enough to bring it back to idle.
+  if (event->type() == QEvent::Leave && !dragging) {
+    SetReadout(QStringLiteral("000"), ViewColours::ReadoutIdle);
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void VirtualQX4Ctrl::mouseMoveEvent(QMouseEvent* event) {
@@ -315,20 +326,17 @@ void VirtualQX4Ctrl::mouseMoveEvent(QMouseEvent* event) {
   const int y = pos.y() + scrollOffset;
   const ViewRect column = VisibleColumn();
   const int bps = state.beamsPerSegment;
+  // A release that never came (a modal box took it) ends the drag without marking.
+  if (dragging && (event->buttons() & Qt::LeftButton) == 0) CancelDrag();
   if (VisibleField().Contains(x, y) && state.sessionState == SessionState::OnLine) {
-    if (!dragging) Capture(true);
-    readoutText = BeamNumberText(ViewLayout::BeamIndexAt(layout.beamField.bottom, y, bps) + 1);
-    readoutColour = ViewColours::ReadoutBeamField;
+    SetReadout(BeamNumberText(ViewLayout::BeamIndexAt(layout.beamField.bottom, y, bps) + 1),
+               ViewColours::ReadoutBeamField);
   } else if (column.Contains(x, y)) {
-    if (!dragging) Capture(true);
-    readoutText = BeamNumberText(ViewLayout::BeamIndexAt(layout.teachInColumn.bottom, y, bps) + 1);
-    readoutColour = ViewColours::ReadoutTeachIn;
+    SetReadout(BeamNumberText(ViewLayout::BeamIndexAt(layout.teachInColumn.bottom, y, bps) + 1),
+               ViewColours::ReadoutTeachIn);
   } else {
-    if (!dragging) Capture(false);
-    readoutText = QStringLiteral("000");
-    readoutColour = ViewColours::ReadoutIdle;
+    SetReadout(QStringLiteral("000"), ViewColours::ReadoutIdle);
   }
-  RefreshDisplay(0);
 
   if (column.Contains(x, y)) {
     viewport()->setCursor(dragging ? Qt::SizeVerCursor : Qt::ArrowCursor);
@@ -351,10 +359,11 @@ void VirtualQX4Ctrl::mousePressEvent(QMouseEvent* event) {
     QAbstractScrollArea::mousePressEvent(event);
     return;
   }
+  // While the button is held the window system sends every move and the
+  // release here; no grab of our own is needed.
   pressPoint = currentPoint = areaPoint;
   dragging = true;
   viewport()->setCursor(Qt::SizeVerCursor);
-  Capture(true);
 }
 
 void VirtualQX4Ctrl::mouseReleaseEvent(QMouseEvent* event) {
@@ -362,10 +371,7 @@ void VirtualQX4Ctrl::mouseReleaseEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseReleaseEvent(event);
     return;
   }
-  dragging = false;
-  Capture(false);
-  viewport()->setCursor(Qt::ArrowCursor);
-  if (bandShown) viewport()->update(XorRubberBand());
+  CancelDrag();
 
   const int bottom = layout.teachInColumn.bottom;
   const int bps = state.beamsPerSegment;

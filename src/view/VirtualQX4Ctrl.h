@@ -60,6 +60,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void OnScrollAction(int action);
@@ -73,7 +74,9 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   ViewRect VisibleRect() const;
   ViewRect VisibleColumn() const;
   ViewRect VisibleField() const;
-  void Capture(bool on);
+  void SetReadout(const QString& text, QRgb colour);
+  // Ends a drag without marking, erasing its outline.
+  void CancelDrag();
   // The dotted inverted outline of the drag: drawing it twice restores the window.
   // Returns the client rectangle it touched.
   QRect XorRubberBand();
@@ -87,6 +90,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   // What is shown in the window; paint events copy from it.
   QImage surface;
   bool needsFullPaint = true;
+  SessionState shownStatus = SessionState::OffLine;  // in the surface's status box
 
   QString readoutText = QStringLiteral("000");
   QRgb readoutColour;

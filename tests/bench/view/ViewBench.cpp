@@ -1,29 +1,18 @@
-// One live refresh (beam field, status box, both measures) of a 336-beam
-// curtain, and one full paint of the view.
+// The live refresh of a 336-beam curtain (beam field, status box, both
+// measures) up to the paint that puts it into the window, and one full paint.
 //   cmake --build build/default --target bench_view &&
 //     build/default/tests/bench/view/bench_view --benchmark_repetitions=5
 // Targets on the development machine: refresh <= 0.3 ms, full paint <= 5 ms (median).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <memory>
 
+#include "device/DarkBeams.h"
 #include "device/DeviceState.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace {
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_view";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app;
-  if (app) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
-  qx4::ViewFonts::RegisterApplicationFonts();
-}
 
 struct LiveCurtain {
   LiveCurtain() : view(state) {
@@ -35,35 +24,70 @@ struct LiveCurtain {
     view.resize(640, 900);
     view.show();
     view.OnBeamCountChanged();
+    QApplication::processEvents();
   }
   qx4::DeviceState state;
   qx4::VirtualQX4Ctrl view;
 };
 
+// What the device object does for a changed beam array, then the paint it causes.
+void Refresh(LiveCurtain& c, int m1, int m2) {
+  c.view.DrawStatusBox();
+  qx4::UpdateDarkBeams(c.state);
+  c.view.DrawBeamField();
+  c.view.ShowMeasureText(0, m1);
+  c.view.ShowMeasureText(1, m2);
+  QApplication::processEvents();
+}
+
+// A moving object of 40 beams, as a conveyor would pass it.
 void BM_LiveRefresh336(benchmark::State& bench) {
-  EnsureApplication();
   LiveCurtain c;
   int frame = 0;
   for (auto _ : bench) {
-    // A moving object of 40 beams, as a conveyor would pass it.
     c.state.beamStates.fill(0);
     const int low = frame % 296;
     for (int k = low; k < low + 40; ++k) c.state.SetBeam(k, c.state.beamStates, true);
-    c.view.DrawStatusBox();
-    c.view.DrawBeamField();
-    c.view.ShowMeasureText(0, 40);
-    c.view.ShowMeasureText(1, low + 40);
+    Refresh(c, 40, low + 40);
     ++frame;
   }
 }
 BENCHMARK(BM_LiveRefresh336)->Unit(benchmark::kMicrosecond);
 
+// Every beam changes in every frame: the worst case of a changed frame.
+void BM_LiveRefresh336AllBeams(benchmark::State& bench) {
+  LiveCurtain c;
+  int frame = 0;
+  for (auto _ : bench) {
+    c.state.beamStates.fill((frame & 1) != 0 ? 0xFF : 0x00);
+    Refresh(c, frame & 1, 0);
+    ++frame;
+  }
+}
+BENCHMARK(BM_LiveRefresh336AllBeams)->Unit(benchmark::kMicrosecond);
+
 void BM_FullPaint336(benchmark::State& bench) {
-  EnsureApplication();
   LiveCurtain c;
   for (int k = 100; k < 140; ++k) c.state.SetBeam(k, c.state.beamStates, true);
-  for (auto _ : bench) c.view.PaintView();
+  for (auto _ : bench) {
+    c.view.PaintView();
+    QApplication::processEvents();
+  }
 }
 BENCHMARK(BM_FullPaint336)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The application lives inside main, so it is gone before the statics it relies on.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  qx4::ViewFonts::RegisterApplicationFonts();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  qx4::ViewFonts::RemoveApplicationFonts();
+  return 0;
+}

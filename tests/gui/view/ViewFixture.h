@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
 #include <memory>
 
@@ -14,6 +15,16 @@
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
+
+inline QImage ShownOnScreen(QWidget& widget) {
+  QCoreApplication::processEvents();
+  QWidget* top = widget.window();
+  const QPoint at = widget.mapTo(top, QPoint(0, 0));
+  return top->screen()
+      ->grabWindow(top->winId(), at.x(), at.y(), widget.width(), widget.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
 
 class ViewFixture : public testing::Test {
  protected:
@@ -41,10 +52,9 @@ class ViewFixture : public testing::Test {
     state.beamDataValid = true;
   }
 
-  // What the window shows now.
-  QImage Shown() {
-    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
+  // What the window shows now: the window system's copy after every pending
+  // paint, not a fresh rendering of the widget.
+  QImage Shown() { return ShownOnScreen(*view->viewport()); }
   QImage Painted() {
     view->PaintView();
     return Shown();

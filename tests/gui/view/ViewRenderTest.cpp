@@ -83,8 +83,6 @@ TEST_F(ViewRender, LightAndDarkBeamsOf21BeamSegments) {
     EXPECT_NE(shown.pixel(f.left + xm + 36, yd), Line()) << b;
     EXPECT_NE(shown.pixel(f.right - 1, yd), Line()) << b;
   }
-  EXPECT_EQ(state.topDarkBeam, 101);
-  EXPECT_EQ(state.bottomDarkBeam, 1);
 }
 
 TEST_F(ViewRender, DarkBeamOfSixBeamSegmentsIsASevenRowBlock) {
@@ -109,8 +107,6 @@ TEST_F(ViewRender, DarkBeamOfSixBeamSegmentsIsASevenRowBlock) {
   EXPECT_EQ(BeamRow(101), f.top);
   EXPECT_EQ(shown.pixel(x, f.top), m0);
   EXPECT_NE(shown.pixel(x, f.top - 1), m1);
-  EXPECT_EQ(state.topDarkBeam, 102);
-  EXPECT_EQ(state.bottomDarkBeam, 41);
 }
 
 TEST_F(ViewRender, NoBeamsWithoutLiveBeamData) {
@@ -139,12 +135,17 @@ TEST_F(ViewRender, NoBeamsWithoutLiveBeamData) {
   }
 }
 
-TEST_F(ViewRender, NoDarkBeamGivesZeroNumbers) {
+// The device object finds the dark beams once per frame; drawing only reads the state.
+TEST_F(ViewRender, DrawingLeavesTheDarkBeamNumbersToTheDevice) {
   GoLive();
+  state.SetBeam(30, state.beamStates, true);
   state.topDarkBeam = state.bottomDarkBeam = 5;
   Painted();
-  EXPECT_EQ(state.topDarkBeam, 0);
-  EXPECT_EQ(state.bottomDarkBeam, 0);
+  state.SetBeam(60, state.beamStates, true);
+  view->DrawBeamField();
+  Shown();
+  EXPECT_EQ(state.topDarkBeam, 5);
+  EXPECT_EQ(state.bottomDarkBeam, 5);
 }
 
 TEST_F(ViewRender, ScaleTicksAndNumbers) {
@@ -300,7 +301,6 @@ TEST_F(ViewRender, LiveRefreshRedrawsOnlyTheBeamField) {
     }
   }
   EXPECT_GT(changed, 0);
-  EXPECT_EQ(state.bottomDarkBeam, 8);
 }
 
 TEST_F(ViewRender, ScrolledViewShowsLowerRows) {
@@ -387,7 +387,6 @@ TEST_F(ViewFixture, ModelLeftInconsistentByARefusedIdentificationStillDraws) {
   for (int y = 0; y < 900; y += 37) Move(120, y);
   for (int i = 0; i < 300; ++i) Wheel(-120);
   EXPECT_GE(view->ScrollOffset(), 0);
-  EXPECT_EQ(state.topDarkBeam, 288);  // 48 bytes of 6 beams: nothing beyond the array is read
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+#include "view/BeamField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace qx4 {
+
+namespace {
+
+constexpr int kMarkerWidth = 36;
+
+// Which marker row lies on each row of a dark beam's block, from its first row.
+constexpr int kBlock2[] = {0, 1};
+constexpr int kBlock7[] = {0, 1, 0, 0, 1, 0, 1};  // markers at y - 2, y, y + 1 and y + 3
+
+int Pitch(const DeviceState& state) {
+  return state.beamsPerSegment == 6 ? 7 : 2;
+}
+
+}  // namespace
+
+int BeamField::Device(int v) const {
+  return static_cast<int>(std::lround(v * ratio));
+}
+
+void BeamField::TakeBackground(const QImage& picture, const ViewRect& f, qreal r,
+                               const QImage& marker) {
+  field = f;
+  ratio = r;
+  const QRect pixels(QPoint(Device(f.left), Device(f.top)),
+                     QPoint(Device(f.right) - 1, Device(f.bottom) - 1));
+  background = picture.copy(pixels);
+
+  const int xm = f.left + (f.Width() - kMarkerWidth) / 2;
+  const int width = Device(xm + kMarkerWidth) - Device(xm);
+  for (int row = 0; row < 2; ++row) {
+    std::vector<QRgb>& out = markerRows[row];
+    out.assign(static_cast<std::size_t>(std::max(0, width)), 0);
+    if (marker.isNull() || row >= marker.height()) continue;
+    for (int i = 0; i < width; ++i) {
+      out[static_cast<std::size_t>(i)] = marker.pixel((2 * i + 1) * marker.width() / (2 * width), row);
+    }
+  }
+}
+
+BeamField::Rows BeamField::BeamRows(const DeviceState& state, int b) const {
+  const int s = Pitch(state);
+  const int y = field.top + s * (state.beamCount - 1 - b);
+  return s == 7 ? Rows{y - 2, y + 5} : Rows{y, y + 2};
+}
+
+void BeamField::FillDeviceRows(Target t, int deviceTop, int deviceBottom, int left, int right,
+                               QRgb colour) const {
+  const int shift = Device(t.shownTop);
+  const int limit = std::min(t.image.height(), Device(t.shownTop + t.rowLimit) - shift);
+  const int top = std::max({deviceTop, Device(field.top)}) - shift;
+  const int bottom = std::min(deviceBottom, Device(field.bottom)) - shift;
+  const int x0 = std::max({left, Device(field.left), 0});
+  const int x1 = std::min({right, Device(field.right), t.image.width()});
+  if (x1 <= x0) return;
+  for (int y = std::max(top, 0); y < std::min(bottom, limit); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(t.image.scanLine(y));
+    std::fill(line + x0, line + x1, colour);
+  }
+}
+
+void BeamField::Restore(Target t, Rows rows) const {
+  const int shift = Device(t.shownTop);
+  const int limit = std::min(t.image.height(), Device(t.shownTop + t.rowLimit) - shift);
+  const int fieldTop = Device(field.top);
+  const int top = std::max(Device(std::max(rows.top, field.top)) - shift, 0);
+  const int bottom = std::min(Device(std::min(rows.bottom, field.bottom)) - shift, limit);
+  const int x0 = Device(field.left);
+  const int x1 = std::min(x0 + background.width(), t.image.width());
+  if (x0 < 0 || x1 <= x0) return;
+  const auto bytes = static_cast<std::size_t>(x1 - x0) * sizeof(QRgb);
+  for (int y = top; y < bottom; ++y) {
+    const int source = y + shift - fieldTop;
+    if (source < 0 || source >= background.height()) continue;
+    std::memcpy(reinterpret_cast<QRgb*>(t.image.scanLine(y)) + x0, background.constScanLine(source),
+                bytes);
+  }
+}
+
+void BeamField::CopyMarkerRow(Target t, int row, const std::vector<QRgb>& pixels) const {
+  const int shift = Device(t.shownTop);
+  const int limit = std::min(t.image.height(), Device(t.shownTop + t.rowLimit) - shift);
+  const int top = std::max(Device(std::max(row, field.top)) - shift, 0);
+  const int bottom = std::min(Device(std::min(row + 1, field.bottom)) - shift, limit);
+  const int start = Device(field.left + (field.Width() - kMarkerWidth) / 2);
+  const int x0 = std::max({start, Device(field.left), 0});
+  const int x1 = std::min({start + static_cast<int>(pixels.size()), Device(field.right),
+                           t.image.width()});
+  if (x1 <= x0) return;
+  for (int y = top; y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(t.image.scanLine(y));
+    std::copy(pixels.begin() + (x0 - start), pixels.begin() + (x1 - start), line + x0);
+  }
+}
+
+void BeamField::DrawBeam(Target t, const DeviceState& state, int b, QRgb line) const {
+  const int s = Pitch(state);
+  const int y = field.top + s * (state.beamCount - 1 - b);
+  const bool dark = state.IsBeamSet(b, state.beamStates);
+  const int lineEnd = dark ? field.left + (field.Width() - kMarkerWidth) / 2 : field.right;
+  // One thickness for every line, whatever the rounding of its position.
+  const int thickness = std::max(1, static_cast<int>(std::lround(ratio)));
+  FillDeviceRows(t, Device(y), Device(y) + thickness, Device(field.left), Device(lineEnd), line);
+  if (!dark) return;
+  if (s == 7) {
+    for (int i = 0; i < 7; ++i) CopyMarkerRow(t, y - 2 + i, markerRows[kBlock7[i]]);
+  } else {
+    for (int i = 0; i < 2; ++i) CopyMarkerRow(t, y + i, markerRows[kBlock2[i]]);
+  }
+}
+
+void BeamField::DrawAll(Target t, const DeviceState& state, bool live, QRgb line) {
+  if (!HasBackground()) return;
+  Restore(t, {field.top, field.bottom});
+  if (live) {
+    for (int b = 0; b < state.beamCount; ++b) DrawBeam(t, state, b, line);
+  }
+  drawn = state.beamStates;
+  drawnLive = live;
+}
+
+QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QRgb line) {
+  QRegion changed;
+  if (!HasBackground() || (!live && !drawnLive)) return changed;
+  const bool all = live != drawnLive;
+  // Runs of neighbouring changed beams become one rectangle, a row wider each
+  // way so that rounding to device pixels cannot leave a row behind.
+  Rows run{0, 0};
+  const auto flush = [&] {
+    if (run.bottom <= run.top) return;
+    const QRect rows(field.left, run.top - t.shownTop - 1, field.Width(),
+                     run.bottom - run.top + 2);
+    changed += rows.intersected(QRect(0, 0, field.right, t.rowLimit));
+  };
+  for (int b = state.beamCount - 1; b >= 0; --b) {
+    if (!all && state.IsBeamSet(b, state.beamStates) == state.IsBeamSet(b, drawn)) continue;
+    const Rows rows = BeamRows(state, b);
+    Restore(t, rows);
+    if (live) DrawBeam(t, state, b, line);
+    if (rows.top <= run.bottom && run.bottom > run.top) {
+      run.bottom = std::max(run.bottom, rows.bottom);
+    } else {
+      flush();
+      run = rows;
+    }
+  }
+  flush();
+  drawn = state.beamStates;
+  drawnLive = live;
+  return changed;
+}
+
+}  // namespace qx4

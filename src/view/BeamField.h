@@ -1,0 +1,64 @@
+// The beams between the bars, drawn in device pixels from a cached background:
+// a full paint draws every beam, a live refresh only the beams whose state
+// changed since they were drawn. Rows are mapped to the device pixel grid one
+// way for every beam, so lines keep one thickness at fractional pixel ratios.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QRgb>
+#include <vector>
+
+#include "device/DeviceState.h"
+#include "view/ViewRect.h"
+
+namespace qx4 {
+
+class BeamField {
+ public:
+  // Where the field is drawn: `image` in device pixels, whose row 0 shows area
+  // row `shownTop`; nothing is drawn at or below logical image row `rowLimit`.
+  struct Target {
+    QImage& image;
+    int shownTop;
+    int rowLimit;
+  };
+
+  void Drop() { background = QImage(); }
+  bool HasBackground() const { return !background.isNull(); }
+  // Keeps the pixels of `field` from `picture` (area coordinates at `ratio`)
+  // as the background, and the marker picture scaled to the device grid.
+  void TakeBackground(const QImage& picture, const ViewRect& field, qreal ratio,
+                      const QImage& marker);
+
+  // Background and every beam; the beams are drawn only when `live`.
+  void DrawAll(Target t, const DeviceState& state, bool live, QRgb line);
+  // Only the beams that look different from the last drawing; returns the
+  // logical image rows it changed.
+  QRegion DrawChanged(Target t, const DeviceState& state, bool live, QRgb line);
+
+ private:
+  struct Rows {
+    int top;
+    int bottom;  // exclusive, area rows
+  };
+  int Device(int v) const;
+  // The area rows beam b can touch: its line, or its marker block.
+  Rows BeamRows(const DeviceState& state, int b) const;
+  void Restore(Target t, Rows rows) const;
+  void DrawBeam(Target t, const DeviceState& state, int b, QRgb line) const;
+  void FillDeviceRows(Target t, int deviceTop, int deviceBottom, int left, int right,
+                      QRgb colour) const;
+  void CopyMarkerRow(Target t, int row, const std::vector<QRgb>& pixels) const;
+
+  QImage background;  // device pixels of the field without beams
+  ViewRect field;
+  qreal ratio = 1.0;
+  std::vector<QRgb> markerRows[2];  // the marker's two rows at device width
+
+  bool drawnLive = false;
+  BeamArray drawn{};
+};
+
+}  // namespace qx4

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <string>
 
 #include "view/DibBitmap.h"
 #include "view/ViewColours.h"
@@ -107,6 +108,51 @@ TEST(ViewDrawing, FontsHaveTheirPixelHeightsAt96Dpi) {
   EXPECT_EQ(QFontInfo(fonts.digits).family(), QStringLiteral("ZodidaVudu"));
   EXPECT_EQ(QFontInfo(fonts.caption).family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(QFontInfo(fonts.title).family(), QStringLiteral("Liberation Sans"));
+}
+
+// A seven-segment cell of the digit face: a top, b upper right, c lower right,
+// d bottom, e lower left, f upper left, g middle, at their designed centres
+// (font units of a 1000-unit em, y up from the baseline).
+TEST(ViewDrawing, DigitGlyphsLightTheirSegmentsInTheirColumns) {
+  struct Segment {
+    char name;
+    int x, y;
+  };
+  const Segment segments[] = {{'a', 300, 658}, {'b', 468, 504}, {'c', 468, 196}, {'d', 300, 42},
+                              {'e', 132, 196}, {'f', 132, 504}, {'g', 300, 350}};
+  const std::pair<char, const char*> glyphs[] = {
+      {'0', "abcdef"}, {'1', "bc"},    {'2', "abdeg"}, {'3', "abcdg"},   {'4', "bcfg"},
+      {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},  {'8', "abcdefg"}, {'9', "abcdfg"},
+      {'-', "g"},      {' ', ""}};
+  constexpr int kEm = 200;
+  QFont font(QStringLiteral("ZodidaVudu"));
+  font.setPixelSize(kEm);
+  const auto render = [&font](char ch) {
+    QImage image(kEm, kEm, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(0, kEm * 8 / 10), QString(QChar::fromLatin1(ch)));
+    return image;
+  };
+  const auto ink = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+  const QImage eight = render('8');
+  for (const auto& [ch, lit] : glyphs) {
+    const QImage glyph = render(ch);
+    for (const Segment& s : segments) {
+      const bool expected = std::string(lit).find(s.name) != std::string::npos;
+      EXPECT_EQ(ink(glyph, s.x * kEm / 1000, (800 - s.y) * kEm / 1000), expected)
+          << "'" << ch << "' segment " << s.name;
+    }
+    // Every glyph stands where the full cell's segments are, not beside them.
+    for (int y = 0; y < kEm; ++y) {
+      for (int x = 0; x < kEm; ++x) {
+        if (!ink(glyph, x, y)) continue;
+        ASSERT_LT(qGray(eight.pixel(x, y)), 200) << "'" << ch << "' " << x << "," << y;
+      }
+    }
+  }
 }
 
 }  // namespace

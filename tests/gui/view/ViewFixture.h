@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QBackingStore>
 #include <QWheelEvent>
 #include <memory>
 
@@ -16,14 +16,22 @@
 
 namespace qx4 {
 
+// What the window system holds for `widget` after every pending paint: on the
+// offscreen platform the window's backing store is the screen.
 inline QImage ShownOnScreen(QWidget& widget) {
   QCoreApplication::processEvents();
   QWidget* top = widget.window();
-  const QPoint at = widget.mapTo(top, QPoint(0, 0));
-  return top->screen()
-      ->grabWindow(top->winId(), at.x(), at.y(), widget.width(), widget.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+  QPaintDevice* device = top->backingStore() ? top->backingStore()->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return QImage();
+  const QImage& screen = *static_cast<QImage*>(device);
+  const qreal ratio = top->devicePixelRatioF();
+  const QRect logical(widget.mapTo(top, QPoint(0, 0)), widget.size());
+  const QRect pixels(QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+                     QPoint(qRound((logical.right() + 1) * ratio) - 1,
+                            qRound((logical.bottom() + 1) * ratio) - 1));
+  QImage shown = screen.copy(pixels).convertToFormat(QImage::Format_RGB32);
+  shown.setDevicePixelRatio(1.0);
+  return shown;
 }
 
 class ViewFixture : public testing::Test {

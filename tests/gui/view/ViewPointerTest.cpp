@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "ViewFixture.h"
 #include "view/ViewColours.h"
 
@@ -62,6 +64,42 @@ TEST_F(ViewPointer, ReadoutOverTheColumnAndTheField) {
   Move(2, 2);
   EXPECT_EQ(view->ReadoutText().toStdString(), "000");
   EXPECT_EQ(view->ReadoutColour(), ViewColours::ReadoutIdle);
+}
+
+// Hovering never grabs the pointer: on X11 a grab would hold the whole display
+// through a modal box. Leaving the window brings the readout back to idle.
+TEST_F(ViewPointer, HoverTakesNoGrabAndLeavingResetsTheReadout) {
+  state.sessionState = SessionState::OnLine;
+  const ViewRect& d = L().readoutDisplay;
+  const QRect display(d.left, d.top, d.Width(), d.Height());
+  const QImage idle = Shown().copy(display);
+  for (const ViewRect* r : {&L().teachInColumn, &L().beamField}) {
+    Move(r->left + 3, r->bottom - 11);
+    EXPECT_EQ(view->ReadoutText().toStdString(), "006");
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_NE(Shown().copy(display), idle);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_EQ(view->ReadoutText().toStdString(), "000");
+    EXPECT_EQ(view->ReadoutColour(), ViewColours::ReadoutIdle);
+    EXPECT_EQ(Shown().copy(display), idle);
+  }
+}
+
+// A modal box can take the release: the next move without the button ends the
+// drag, erases its outline and marks nothing.
+TEST_F(ViewPointer, DragWhoseReleaseWasLostEndsWithoutMarking) {
+  view->EnableSectionEditing(true);
+  const QRect drawing(0, 0, L().drawingArea.Width(), L().bottomStrip.top);
+  const QImage before = Shown().copy(drawing);
+  Press(ColumnX(), ColumnRow(20));
+  Move(ColumnX() + 10, ColumnRow(5), Qt::LeftButton);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  Move(ColumnX() + 12, ColumnRow(4));
+  EXPECT_EQ(Shown().copy(drawing), before);
+  Release(ColumnX() + 12, ColumnRow(4));
+  EXPECT_TRUE(MarkedBeams().empty());
 }
 
 TEST_F(ViewPointer, ReadoutOfTheSixBeamFamily) {

@@ -245,6 +245,20 @@ TEST_F(ViewRender, MeasureTextsAreZeroPaddedToThreeDigits) {
   EXPECT_EQ(view->MeasureText(1).toStdString(), "345");
 }
 
+// The displays are three digits wide; a longer measure is narrowed to fit, not cut.
+TEST_F(ViewRender, FourDigitMeasureShowsEveryDigit) {
+  Painted();
+  const ViewRect& d = L().measure1Display;
+  const auto shot = [&](int value) {
+    view->ShowMeasureText(0, value);
+    return Shown().copy(QRect(d.left, d.top, d.Width(), d.Height()));
+  };
+  const QImage shown = shot(1234);
+  EXPECT_NE(shown, shot(1230));  // the last digit is there
+  EXPECT_NE(shown, shot(2234));  // and the first
+  EXPECT_NE(shown, shot(123));
+}
+
 TEST_F(ViewRender, DisplaysOf256ColoursOrFewer) {
   view->SetLowColourDisplay(true);
   GoLive();
@@ -321,6 +335,20 @@ TEST_F(ViewRender, ScrolledViewShowsLowerRows) {
   const QImage live = Shown();
   EXPECT_EQ(live.pixel(L().beamField.left + 10, BeamRow(20) - 10), Line());
   EXPECT_NE(live.pixel(L().beamField.left + 10, BeamRow(20) - 9), Line());
+}
+
+// A failed connect resets the state while the picture is scrolled: the picture
+// goes back to the top with the scroll bar.
+TEST_F(ViewRender, StateResetShowsThePictureFromTheTop) {
+  MakeView(600, 500);
+  const QImage top = Painted();
+  Wheel(-120);
+  Wheel(-120);
+  ASSERT_NE(Shown(), top);
+  view->OnStateReset();
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(view->ScrollOffset(), 0);
+  EXPECT_EQ(Shown(), top);
 }
 
 TEST_F(ViewRender, WheelAndPageStepsKeepInsideTheRange) {

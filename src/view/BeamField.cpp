@@ -39,7 +39,8 @@ void BeamField::TakeBackground(const QImage& picture, const ViewRect& f, qreal r
     out.assign(static_cast<std::size_t>(std::max(0, width)), 0);
     if (marker.isNull() || row >= marker.height()) continue;
     for (int i = 0; i < width; ++i) {
-      out[static_cast<std::size_t>(i)] = marker.pixel((2 * i + 1) * marker.width() / (2 * width), row);
+      out[static_cast<std::size_t>(i)] =
+          marker.pixel((2 * i + 1) * marker.width() / (2 * width), row);
     }
   }
 }
@@ -90,8 +91,8 @@ void BeamField::CopyMarkerRow(Target t, int row, const std::vector<QRgb>& pixels
   const int bottom = std::min(Device(std::min(row + 1, field.bottom)) - shift, limit);
   const int start = Device(field.left + (field.Width() - kMarkerWidth) / 2);
   const int x0 = std::max({start, Device(field.left), 0});
-  const int x1 = std::min({start + static_cast<int>(pixels.size()), Device(field.right),
-                           t.image.width()});
+  const int x1 =
+      std::min({start + static_cast<int>(pixels.size()), Device(field.right), t.image.width()});
   if (x1 <= x0) return;
   for (int y = top; y < bottom; ++y) {
     auto* line = reinterpret_cast<QRgb*>(t.image.scanLine(y));
@@ -134,8 +135,7 @@ QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QR
   Rows run{0, 0};
   const auto flush = [&] {
     if (run.bottom <= run.top) return;
-    const QRect rows(field.left, run.top - t.shownTop - 1, field.Width(),
-                     run.bottom - run.top + 2);
+    const QRect rows(field.left, run.top - t.shownTop - 1, field.Width(), run.bottom - run.top + 2);
     changed += rows.intersected(QRect(0, 0, field.right, t.rowLimit));
   };
   for (int b = state.beamCount - 1; b >= 0; --b) {

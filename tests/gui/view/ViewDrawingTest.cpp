@@ -120,10 +120,10 @@ TEST(ViewDrawing, DigitGlyphsLightTheirSegmentsInTheirColumns) {
   };
   const Segment segments[] = {{'a', 300, 658}, {'b', 468, 504}, {'c', 468, 196}, {'d', 300, 42},
                               {'e', 132, 196}, {'f', 132, 504}, {'g', 300, 350}};
-  const std::pair<char, const char*> glyphs[] = {
-      {'0', "abcdef"}, {'1', "bc"},    {'2', "abdeg"}, {'3', "abcdg"},   {'4', "bcfg"},
-      {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},  {'8', "abcdefg"}, {'9', "abcdfg"},
-      {'-', "g"},      {' ', ""}};
+  const std::pair<char, const char*> glyphs[] = {{'0', "abcdef"}, {'1', "bc"},   {'2', "abdeg"},
+                                                 {'3', "abcdg"},  {'4', "bcfg"}, {'5', "acdfg"},
+                                                 {'6', "acdefg"}, {'7', "abc"},  {'8', "abcdefg"},
+                                                 {'9', "abcdfg"}, {'-', "g"},    {' ', ""}};
   constexpr int kEm = 200;
   QFont font(QStringLiteral("ZodidaVudu"));
   font.setPixelSize(kEm);

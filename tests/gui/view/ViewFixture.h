@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QBackingStore>
 #include <QWheelEvent>
 #include <memory>
 

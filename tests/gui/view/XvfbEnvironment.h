@@ -1,0 +1,23 @@
+// A private X server (Xvfb on a free display) for the whole test binary, with
+// a QApplication on it, and the screen as the X server holds it. When Xvfb or
+// the tools are missing the tests skip and say which.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace qx4 {
+
+class XvfbEnvironment {
+ public:
+  // Empty while the server runs; otherwise why the screen tests cannot run.
+  static const std::string& Unavailable();
+  // The whole screen, grabbed by a separate X client; null when that failed.
+  static QImage GrabScreen();
+  // Runs an X client tool (such as xdotool) on the private display.
+  static bool Run(const QString& program, const QStringList& arguments);
+};
+
+}  // namespace qx4

@@ -1,9 +1,18 @@
 // Renders the curtain view of a 231-beam and a 102-beam curtain with an object
 // in the beams, and writes them as view-231.png and view-102.png into OUTDIR.
+//   qx4view-shot [--size WxH] [--scroll PIXELS] [--ratio R] OUTDIR
+// The size is the view's in logical pixels (560x840 by default), the scroll
+// position is clamped to the view's range, and R is the device pixel ratio
+// (1 by default; the picture is then R times as many pixels each way).
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "device/DeviceState.h"
 #include "view/ViewFonts.h"
@@ -21,7 +30,39 @@ struct Scene {
   int pointerBeam;              // beam under the pointer, 0-based
 };
 
-bool Shoot(const Scene& scene, const QDir& out) {
+struct Options {
+  int width = 560;
+  int height = 840;
+  int scroll = 0;
+  std::string ratio = "1";
+  const char* outDir = nullptr;
+};
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--size") == 0 && hasValue) {
+      if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
+          o.height <= 0) {
+        return std::nullopt;
+      }
+    } else if (std::strcmp(argv[i], "--scroll") == 0 && hasValue) {
+      o.scroll = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--ratio") == 0 && hasValue) {
+      o.ratio = argv[++i];
+      if (std::atof(o.ratio.c_str()) <= 0) return std::nullopt;
+    } else if (argv[i][0] != '-' && o.outDir == nullptr) {
+      o.outDir = argv[i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (o.outDir == nullptr) return std::nullopt;
+  return o;
+}
+
+bool Shoot(const Scene& scene, const Options& o, const QDir& out) {
   qx4::DeviceState state;
   state.beamsPerSegment = scene.beamsPerSegment;
   state.maxSegments = scene.maxSegments;
@@ -36,9 +77,12 @@ bool Shoot(const Scene& scene, const QDir& out) {
   state.measure2 = scene.objectHigh + 1;
 
   qx4::VirtualQX4Ctrl view(state);
-  view.resize(560, 840);
+  view.resize(o.width, o.height);
   view.show();
   view.MarkSections(scene.sectionHigh, scene.sectionLow, false, false);
+  // The scroll area decides on its scroll bar in its layout pass: let it run first.
+  QCoreApplication::processEvents();
+  view.verticalScrollBar()->setValue(o.scroll);
   view.PaintView();
 
   // Hover over a beam so the readout shows its number, as a user would see it.
@@ -49,6 +93,7 @@ bool Shoot(const Scene& scene, const QDir& out) {
   QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(view.viewport(), &move);
+  QCoreApplication::processEvents();
 
   return view.grab().save(out.filePath(QString::fromLatin1(scene.file)));
 }
@@ -56,21 +101,23 @@ bool Shoot(const Scene& scene, const QDir& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: qx4view-shot OUTDIR\n");
+  const std::optional<Options> options = Parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: qx4view-shot [--size WxH] [--scroll PIXELS] [--ratio R] OUTDIR\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(options->ratio));
   QApplication app(argc, argv);
   qx4::ViewFonts::RegisterApplicationFonts();
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir out(QString::fromLocal8Bit(options->outDir));
 
   const Scene scenes[] = {
       {"view-231.png", 21, 16, 231, 96, 139, 60, 80, 40},
       {"view-102.png", 6, 17, 102, 38, 57, 12, 20, 80},
   };
   for (const Scene& s : scenes) {
-    if (!Shoot(s, out)) {
+    if (!Shoot(s, *options, out)) {
       std::fprintf(stderr, "qx4view-shot: cannot write %s\n", s.file);
       return 1;
     }

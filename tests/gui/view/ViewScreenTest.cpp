@@ -72,9 +72,9 @@ class ViewScreen : public testing::Test {
     return screen.copy(QRect(Global(r.left, r.top), QSize(r.Width(), r.Height())));
   }
   bool MovePointer(QPoint global) {
-    return XvfbEnvironment::Run(QStringLiteral("xdotool"),
-                                {QStringLiteral("mousemove"), QString::number(global.x()),
-                                 QString::number(global.y())});
+    return XvfbEnvironment::Run(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
   }
 
   int BeamRow(int b) const { return L().beamField.top + 2 * (state.beamCount - 1 - b); }
@@ -88,8 +88,9 @@ TEST_F(ViewScreen, LiveRefreshesAndThePointerReachTheScreen) {
   const QRgb line = ViewColours::BeamLine;
   const ViewRect& f = L().beamField;
   const int xm = f.left + (f.Width() - 36) / 2;
-  ASSERT_TRUE(ScreenShows([&](const QImage& s) { return At(s, f.left + 10, BeamRow(110)) == (line | 0xFF000000u); }))
-      << "the first paint never reached the screen";
+  ASSERT_TRUE(ScreenShows([&](const QImage& s) {
+    return At(s, f.left + 10, BeamRow(110)) == (line | 0xFF000000u);
+  })) << "the first paint never reached the screen";
   const QImage first = XvfbEnvironment::GrabScreen();
 
   // A beam array with an object, as the device object refreshes for it.
@@ -153,10 +154,10 @@ TEST_F(ViewScreen, ModalBoxOverAHoveredViewTakesItsClick) {
   QPushButton* ok = qobject_cast<QPushButton*>(box.button(QMessageBox::Ok));
   ASSERT_NE(ok, nullptr);
   const QPoint at = ok->mapToGlobal(ok->rect().center());
-  ASSERT_TRUE(XvfbEnvironment::Run(QStringLiteral("xdotool"),
-                                   {QStringLiteral("mousemove"), QString::number(at.x()),
-                                    QString::number(at.y()), QStringLiteral("click"),
-                                    QStringLiteral("1")}));
+  ASSERT_TRUE(XvfbEnvironment::Run(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+       QStringLiteral("click"), QStringLiteral("1")}));
   EXPECT_TRUE(Eventually([&] { return !box.isVisible(); }))
       << "the click on OK did not close the box";
 }

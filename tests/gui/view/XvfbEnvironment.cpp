@@ -91,8 +91,7 @@ QImage XvfbEnvironment::GrabScreen() {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("screen.png"));
   QProcess p;
-  p.start(QStringLiteral("import"),
-          {QStringLiteral("-window"), QStringLiteral("root"), file});
+  p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
   if (!p.waitForFinished(10000) || p.exitCode() != 0) return QImage();
   return QImage(file).convertToFormat(QImage::Format_RGB32);
 }

@@ -207,12 +207,21 @@ void VirtualQX4Ctrl::ComposeView() {
   if (dragging) XorRubberBand();
 }
 
-void VirtualQX4Ctrl::paintEvent(QPaintEvent*) {
+void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
   if (!EnsureSurface()) return;
   if (needsFullPaint) ComposeView();
-  // Unscaled at the surface's own ratio: one device pixel to one, clipped to the update.
+  // Unscaled at the surface's own ratio: one device pixel to one. In bands, as
+  // Qt hands a large copy to its pool threads, a pure cost on a busy core.
+  constexpr int kBandPixels = 1 << 15;
   QPainter p(viewport());
-  p.drawImage(QPointF(0, 0), surface);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : event->region()) {
+    const int band = std::max(1, kBandPixels / std::max(1, r.width()));
+    for (int y = r.top(); y <= r.bottom(); y += band) {
+      p.setClipRect(QRect(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y)));
+      p.drawImage(QPointF(0, 0), surface);
+    }
+  }
 }
 
 void VirtualQX4Ctrl::DrawStatusBox() {

@@ -59,30 +59,38 @@ void Prepare(DeviceState& state, const Model& m) {
   state.beamDataValid = true;
 }
 
-TEST(ViewBeamField, EveryLineHasOneThicknessOnTheDeviceGrid) {
+// Runs `check` on a live curtain of each family, painted at each ratio.
+void ForEachModelAndRatio(
+    const std::function<void(const Model&, qreal, DeviceState&, Field&)>& check) {
   for (const Model& m : kModels) {
     for (qreal ratio : kRatios) {
       DeviceState state;
       Prepare(state, m);
       Field field(state, ratio);
       field.PaintAll();
-      const QImage pixels = field.FieldPixels();
-      const QRgb line = ViewColours::BeamLine | 0xFF000000u;
-      std::vector<int> runs;
-      for (int y = 0, run = 0; y <= pixels.height(); ++y) {
-        if (y < pixels.height() && pixels.pixel(Device(10, ratio), y) == line) {
-          ++run;
-        } else if (run > 0) {
-          runs.push_back(run);
-          run = 0;
-        }
-      }
-      const auto label = testing::Message() << m.beamCount << " beams at ratio " << ratio;
-      ASSERT_EQ(runs.size(), static_cast<std::size_t>(m.beamCount)) << label;
-      const int thickness = std::max(1, static_cast<int>(std::lround(ratio)));
-      for (int r : runs) ASSERT_EQ(r, thickness) << label;
+      check(m, ratio, state, field);
     }
   }
+}
+
+TEST(ViewBeamField, EveryLineHasOneThicknessOnTheDeviceGrid) {
+  ForEachModelAndRatio([](const Model& m, qreal ratio, DeviceState&, Field& field) {
+    const QImage pixels = field.FieldPixels();
+    const QRgb line = ViewColours::BeamLine | 0xFF000000u;
+    std::vector<int> runs;
+    for (int y = 0, run = 0; y <= pixels.height(); ++y) {
+      if (y < pixels.height() && pixels.pixel(Device(10, ratio), y) == line) {
+        ++run;
+      } else if (run > 0) {
+        runs.push_back(run);
+        run = 0;
+      }
+    }
+    const auto label = testing::Message() << m.beamCount << " beams at ratio " << ratio;
+    ASSERT_EQ(runs.size(), static_cast<std::size_t>(m.beamCount)) << label;
+    const int thickness = std::max(1, static_cast<int>(std::lround(ratio)));
+    for (int r : runs) ASSERT_EQ(r, thickness) << label;
+  });
 }
 
 TEST(ViewBeamField, RefreshOfTheChangedBeamsEqualsAFullPaint) {
@@ -103,22 +111,16 @@ TEST(ViewBeamField, RefreshOfTheChangedBeamsEqualsAFullPaint) {
       object(40, 101),
       [](DeviceState& s) { s.sessionState = SessionState::OffLine; },
   };
-  for (const Model& m : kModels) {
-    for (qreal ratio : kRatios) {
-      DeviceState state;
-      Prepare(state, m);
-      Field live(state, ratio);
-      live.PaintAll();
-      for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i](state);
-        live.Refresh();
-        Field full(state, ratio);
-        full.PaintAll();
-        ASSERT_EQ(live.FieldPixels(), full.FieldPixels())
-            << m.beamCount << " beams at ratio " << ratio << ", step " << i;
-      }
+  ForEachModelAndRatio([&steps](const Model& m, qreal ratio, DeviceState& state, Field& live) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      steps[i](state);
+      live.Refresh();
+      Field full(state, ratio);
+      full.PaintAll();
+      ASSERT_EQ(live.FieldPixels(), full.FieldPixels())
+          << m.beamCount << " beams at ratio " << ratio << ", step " << i;
     }
-  }
+  });
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ void VirtualQX4Ctrl::SetReadout(const QString& text, QRgb colour) {
   RefreshDisplay(0);
 }
 
-void VirtualQX4Ctrl::CancelDrag() {
+void VirtualQX4Ctrl::EndDrag() {
   if (!dragging) return;
   dragging = false;
   viewport()->setCursor(Qt::ArrowCursor);
@@ -336,7 +336,7 @@ void VirtualQX4Ctrl::mouseMoveEvent(QMouseEvent* event) {
   const ViewRect column = VisibleColumn();
   const int bps = state.beamsPerSegment;
   // A release that never came (a modal box took it) ends the drag without marking.
-  if (dragging && (event->buttons() & Qt::LeftButton) == 0) CancelDrag();
+  if (dragging && (event->buttons() & Qt::LeftButton) == 0) EndDrag();
   if (VisibleField().Contains(x, y) && state.sessionState == SessionState::OnLine) {
     SetReadout(BeamNumberText(ViewLayout::BeamIndexAt(layout.beamField.bottom, y, bps) + 1),
                ViewColours::ReadoutBeamField);
@@ -380,7 +380,7 @@ void VirtualQX4Ctrl::mouseReleaseEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseReleaseEvent(event);
     return;
   }
-  CancelDrag();
+  EndDrag();
 
   const int bottom = layout.teachInColumn.bottom;
   const int bps = state.beamsPerSegment;

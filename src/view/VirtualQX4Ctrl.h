@@ -75,8 +75,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   ViewRect VisibleColumn() const;
   ViewRect VisibleField() const;
   void SetReadout(const QString& text, QRgb colour);
-  // Ends a drag without marking, erasing its outline.
-  void CancelDrag();
+  // Ends a drag and erases its outline; marking is the caller's.
+  void EndDrag();
   // The dotted inverted outline of the drag: drawing it twice restores the window.
   // Returns the client rectangle it touched.
   QRect XorRubberBand();

@@ -55,7 +55,7 @@ void BeamField::FillDeviceRows(Target t, int deviceTop, int deviceBottom, int le
                                QRgb colour) const {
   const int shift = Device(t.shownTop);
   const int limit = std::min(t.image.height(), Device(t.shownTop + t.rowLimit) - shift);
-  const int top = std::max({deviceTop, Device(field.top)}) - shift;
+  const int top = std::max(deviceTop, Device(field.top)) - shift;
   const int bottom = std::min(deviceBottom, Device(field.bottom)) - shift;
   const int x0 = std::max({left, Device(field.left), 0});
   const int x1 = std::min({right, Device(field.right), t.image.width()});

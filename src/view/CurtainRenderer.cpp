@@ -140,7 +140,7 @@ bool CurtainRenderer::PaintDrawing(QImage& surface, const ViewLayout& l, int scr
     DrawBar(p, l, l.transmitterBar, txCap, txBody, txHead);
     DrawBar(p, l, l.receiverBar, rxCap, rxBody, rxHead);
 
-    p.end();
+    p.end();  // the beams are written pixel by pixel on the device grid
     if (!beamField.HasBackground() && !l.beamField.IsEmpty()) {
       // Holds the background and the 4 columns of the transmitter under the field.
       beamField.TakeBackground(picture, l.beamField, pixelRatio, marker.Image());

@@ -1,0 +1,24 @@
+// Help > Guide: the guide of the chosen language, from the current folder or,
+// when it is not there, from the installed documentation folder.
+#pragma once
+
+#include <QString>
+
+#include "app/DocumentOpener.h"
+
+namespace qx4 {
+
+class GuideOpener {
+ public:
+  GuideOpener(DocumentOpener& opener, QString documentationFolder);
+
+  // False when the guide is in neither folder or could not be opened: the
+  // caller shows "Can't open file!".
+  bool OpenGuide(int languageId);
+
+ private:
+  DocumentOpener& opener;
+  QString documentationFolder;
+};
+
+}  // namespace qx4

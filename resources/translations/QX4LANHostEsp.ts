@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Disco&amp;nnect</source>
-        <translation>Descone&amp;ctar</translation>
+        <translation>C&amp;ortar</translation>
     </message>
     <message>
         <source>&amp;Configure</source>

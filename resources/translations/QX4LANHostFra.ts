@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Disco&amp;nnect</source>
-        <translation>Déco&amp;nnecter</translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Configure</source>

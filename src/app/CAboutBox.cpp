@@ -8,9 +8,16 @@
 
 #include "app/DialogUnits.h"
 
+// Outside any namespace, as the resource's initialiser is.
+static void InitShellResources() {
+  Q_INIT_RESOURCE(qx4shell);
+}
+
 namespace qx4 {
 
 namespace {
+const QSize kPictureSize(192, 80);
+
 QPixmap RenderSvg(const QString& path, QSize size) {
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
@@ -29,7 +36,9 @@ QLabel* CentredText(QWidget* parent, const QString& text, QRect where) {
 }
 }  // namespace
 
-CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+CAboutBox::CAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  InitShellResources();
   setWindowTitle(tr("About QX4 Host"));
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   const DialogUnits du(font());
@@ -59,9 +68,13 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
   picture = new QLabel(this);
   picture->setFrameStyle(QFrame::Box | QFrame::Plain);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(RenderSvg(QStringLiteral(":/qx4app/about.svg"), QSize(192, 80)));
+  picture->setPixmap(RenderSvg(QStringLiteral(":/qx4app/about.svg"), kPictureSize));
   picture->setAccessibleName(tr("Korvex QX4 series - QX4LAN Host Interface"));
-  picture->setGeometry(du.Rect(63, 7, 123, 50));
+  // Never smaller than the bitmap and its border, whatever the font.
+  QRect place = du.Rect(63, 7, 123, 50);
+  place.setSize(place.size().expandedTo(kPictureSize + QSize(2, 2)));
+  place.moveCenter(du.Rect(63, 7, 123, 50).center());
+  picture->setGeometry(place);
 }
 
 void CAboutBox::showEvent(QShowEvent* event) {

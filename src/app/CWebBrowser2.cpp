@@ -8,7 +8,8 @@
 
 namespace qx4 {
 
-CWebBrowser2::CWebBrowser2(ProgressDisplay& display, QWidget* parent) : QWidget(parent), progress(display) {
+CWebBrowser2::CWebBrowser2(ProgressDisplay& display, QWidget* parent)
+    : QWidget(parent), progress(display) {
   // The pane is what the "Configuration" tab shows.
   setAccessibleName(QString::fromStdString(LoadText(StringId::ConfigurationTab)));
   auto* layout = new QVBoxLayout(this);
@@ -25,7 +26,8 @@ void CWebBrowser2::ShowPage(const QString& text) {
     view->setAccessibleName(accessibleName());
     layout()->addWidget(view);
     connect(view, &QWebEngineView::loadStarted, this, [this] { progress.BeforeNavigate(); });
-    connect(view, &QWebEngineView::loadProgress, this, [this](int percent) { progress.ProgressChange(percent, 100); });
+    connect(view, &QWebEngineView::loadProgress, this,
+            [this](int percent) { progress.ProgressChange(percent, 100); });
     connect(view, &QWebEngineView::loadFinished, this, [this] { progress.DocumentComplete(); });
   }
   view->load(PageUrl(text));

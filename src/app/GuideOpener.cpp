@@ -1,5 +1,6 @@
 #include "app/GuideOpener.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -10,6 +11,11 @@ namespace qx4 {
 
 GuideOpener::GuideOpener(DocumentOpener& documentOpener, QString folder)
     : opener(documentOpener), documentationFolder(std::move(folder)) {}
+
+QString GuideOpener::InstalledDocumentationFolder() {
+  return QDir::cleanPath(
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QX4_DOC_FROM_PROGRAM)));
+}
 
 bool GuideOpener::OpenGuide(int languageId) {
   const QString name = LanguageTable::GuideFile(languageId);

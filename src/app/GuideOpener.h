@@ -12,6 +12,9 @@ class GuideOpener {
  public:
   GuideOpener(DocumentOpener& opener, QString documentationFolder);
 
+  // Where `cmake --install` puts the guides, as seen from the installed program.
+  static QString InstalledDocumentationFolder();
+
   // False when the guide is in neither folder or could not be opened: the
   // caller shows "Can't open file!".
   bool OpenGuide(int languageId);

@@ -24,7 +24,8 @@ qint64 IntegerValue(const QSettings& settings, const QString& key, qint64 fallba
 
 void HostSettings::SetSettingsRoot() {
   QCoreApplication::setOrganizationName(QString::fromStdString(LoadText(StringId::SettingsRoot)));
-  QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  QCoreApplication::setApplicationName(
+      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
 void HostSettings::LoadSettings(QLocale::Language systemLanguage) {
@@ -32,7 +33,8 @@ void HostSettings::LoadSettings(QLocale::Language systemLanguage) {
   serialPortName = settings.value(kSerialPort, QStringLiteral("COM1")).toString();
   baudRate = static_cast<std::int32_t>(IntegerValue(settings, kBaudRate, 9600));
   const std::uint16_t defaultLanguage = LanguageTable::DefaultLanguageId(systemLanguage);
-  languageId = static_cast<std::uint16_t>(IntegerValue(settings, kLanguage, defaultLanguage) & 0xFFFF);
+  languageId =
+      static_cast<std::uint16_t>(IntegerValue(settings, kLanguage, defaultLanguage) & 0xFFFF);
 }
 
 void HostSettings::SaveSettings() const {

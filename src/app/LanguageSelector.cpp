@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <utility>
 
+#include "app/HostSettings.h"
 #include "app/LanguageTable.h"
 #include "app/TextMarks.h"
 #include "device/StringTable.h"
@@ -46,6 +47,10 @@ bool LanguageSelector::SelectLanguage(int id) {
   return true;
 }
 
+void LanguageSelector::SelectLanguage(HostSettings& settings) {
+  if (!SelectLanguage(settings.languageId)) settings.languageId = LanguageTable::kEnglish;
+}
+
 void LanguageSelector::Release() {
   SetTextTranslation({});
   strings.clear();
@@ -58,11 +63,10 @@ void LanguageSelector::Release() {
 void LanguageSelector::InstallStringTable() {
   if (!program) return;
   for (const MarkedText& t : kStringTableMarks)
-    strings[t.id] = {t.source, QCoreApplication::translate(kStringTableContext, t.source).toStdString()};
+    strings[t.id] = QCoreApplication::translate(kStringTableContext, t.source).toStdString();
   SetTextTranslation([this](int id, const std::string& english) -> const std::string& {
     const auto it = strings.find(id);
-    // A row whose English text changed after it was translated stays English.
-    return it != strings.end() && it->second.first == english ? it->second.second : english;
+    return it == strings.end() ? english : it->second;
   });
 }
 

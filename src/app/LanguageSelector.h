@@ -8,9 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace qx4 {
+
+class HostSettings;
 
 class LanguageSelector {
  public:
@@ -23,6 +24,9 @@ class LanguageSelector {
   // False, with nothing changed, for an id outside the table or a language
   // other than English whose translation is missing.
   bool SelectLanguage(int id);
+  // Selects the language of `settings`; one that cannot be selected becomes
+  // English, which is what the settings then save.
+  void SelectLanguage(HostSettings& settings);
   // Back to the built-in English texts; the locale stays.
   void Release();
 
@@ -32,8 +36,8 @@ class LanguageSelector {
   QString folder;
   std::unique_ptr<QTranslator> program;
   std::unique_ptr<QTranslator> qtButtons;
-  // By string id: the English text translated and its translation.
-  std::map<int, std::pair<std::string, std::string>> strings;
+  // The string table's rows in the selected language, by id.
+  std::map<int, std::string> strings;
 };
 
 }  // namespace qx4

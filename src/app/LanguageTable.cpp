@@ -14,7 +14,8 @@ const std::array<LanguageRow, 5> LanguageTable::kRows{{
 
 const LanguageRow* LanguageTable::Find(int id) {
   const auto low = static_cast<std::uint16_t>(id & 0xFFFF);
-  const auto it = std::find_if(kRows.begin(), kRows.end(), [low](const LanguageRow& r) { return r.id == low; });
+  const auto it =
+      std::find_if(kRows.begin(), kRows.end(), [low](const LanguageRow& r) { return r.id == low; });
   return it == kRows.end() ? nullptr : &*it;
 }
 
@@ -30,7 +31,8 @@ QString LanguageTable::TranslationFile(const LanguageRow& row) {
 
 QString LanguageTable::GuideFile(int id) {
   const LanguageRow* row = Find(id);
-  return QStringLiteral("QX4LANHost%1.pdf").arg(QLatin1String(row ? row->suffix : Find(kEnglish)->suffix));
+  return QStringLiteral("QX4LANHost%1.pdf")
+      .arg(QLatin1String(row ? row->suffix : Find(kEnglish)->suffix));
 }
 
 }  // namespace qx4

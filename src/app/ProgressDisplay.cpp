@@ -4,7 +4,8 @@
 
 namespace qx4 {
 
-ProgressDisplay::ProgressDisplay(Platform& ui, QProgressBar& progressBar) : platform(ui), bar(progressBar) {
+ProgressDisplay::ProgressDisplay(Platform& ui, QProgressBar& progressBar)
+    : platform(ui), bar(progressBar) {
   bar.hide();
   bar.setRange(0, 100);
   bar.setValue(0);

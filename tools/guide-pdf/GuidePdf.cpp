@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   QTextDocument document;
   document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
   document.setDefaultStyleSheet(css);
-  document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(source.absoluteFilePath()).toString());
+  document.setMetaInformation(QTextDocument::DocumentUrl,
+                              QUrl::fromLocalFile(source.absoluteFilePath()).toString());
   document.setHtml(html);
 
   const QString out = QString::fromLocal8Bit(argv[2]);
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
   pdf.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
   pdf.setCreator(QStringLiteral("QX4LAN Host"));
   pdf.setResolution(300);
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  pdf.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   document.print(&pdf);
   if (!QFileInfo(out).isFile() || QFileInfo(out).size() == 0) {
     std::fprintf(stderr, "qx4guide-pdf: could not write %s\n", argv[2]);

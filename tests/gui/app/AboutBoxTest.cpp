@@ -29,8 +29,8 @@ TEST(AboutBox, EveryControlIsNamedAndEveryTextFitsInEveryLanguage) {
   for (const char* suffix : {"Eng", "Deu", "Esp", "Fra", "Ita"}) {
     SCOPED_TRACE(suffix);
     QTranslator translator;
-    ASSERT_TRUE(translator.load(
-        QDir(QStringLiteral(QX4_PROGRAM_FOLDER)).filePath(QStringLiteral("QX4LANHost%1.qm").arg(suffix))));
+    ASSERT_TRUE(translator.load(QDir(QStringLiteral(QX4_PROGRAM_FOLDER))
+                                    .filePath(QStringLiteral("QX4LANHost%1.qm").arg(suffix))));
     QCoreApplication::installTranslator(&translator);
     CAboutBox box;
     box.show();

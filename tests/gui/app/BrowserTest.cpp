@@ -45,10 +45,11 @@ class BrowserTest : public testing::Test {
     bool finished = false;
     bool ok = false;
     browser->ShowPage(text);
-    const auto connection = QObject::connect(browser->View(), &QWebEngineView::loadFinished, [&](bool success) {
-      finished = true;
-      ok = success;
-    });
+    const auto connection =
+        QObject::connect(browser->View(), &QWebEngineView::loadFinished, [&](bool success) {
+          finished = true;
+          ok = success;
+        });
     const bool done = SpinUntil([&] { return finished; }, 30000);
     QObject::disconnect(connection);
     return done && ok;

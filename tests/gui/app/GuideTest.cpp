@@ -28,9 +28,9 @@ TEST(GuideTable, ChoosesTheGuideByLanguageAndEnglishForAnyOtherId) {
     int id;
     const char* file;
   } cases[] = {
-      {7, "QX4LANHostDeu.pdf"}, {9, "QX4LANHostEng.pdf"}, {10, "QX4LANHostEsp.pdf"},
-      {12, "QX4LANHostFra.pdf"}, {16, "QX4LANHostIta.pdf"}, {8, "QX4LANHostEng.pdf"},
-      {0, "QX4LANHostEng.pdf"}, {0xFFFF, "QX4LANHostEng.pdf"},
+      {7, "QX4LANHostDeu.pdf"},  {9, "QX4LANHostEng.pdf"},      {10, "QX4LANHostEsp.pdf"},
+      {12, "QX4LANHostFra.pdf"}, {16, "QX4LANHostIta.pdf"},     {8, "QX4LANHostEng.pdf"},
+      {0, "QX4LANHostEng.pdf"},  {0xFFFF, "QX4LANHostEng.pdf"},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageTable::GuideFile(c.id), c.file) << c.id;
 }
@@ -47,7 +47,9 @@ class GuideTest : public testing::Test {
     QFile file(QDir(folder.path()).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  QString In(const QTemporaryDir& folder, const char* name) const { return QDir(folder.path()).filePath(name); }
+  QString In(const QTemporaryDir& folder, const char* name) const {
+    return QDir(folder.path()).filePath(name);
+  }
 
   QTemporaryDir current;
   QTemporaryDir documentation;

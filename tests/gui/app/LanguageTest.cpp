@@ -47,11 +47,14 @@ class LanguageTest : public testing::Test {
   void Install(std::initializer_list<const char*> suffixes, const QString& folder) {
     for (const char* suffix : suffixes) {
       const QString name = QStringLiteral("QX4LANHost%1.qm").arg(QLatin1String(suffix));
-      ASSERT_TRUE(QFile::copy(QDir(kBuiltProgramFolder).filePath(name), QDir(folder).filePath(name)))
+      ASSERT_TRUE(
+          QFile::copy(QDir(kBuiltProgramFolder).filePath(name), QDir(folder).filePath(name)))
           << name.toStdString();
     }
   }
-  void Install(std::initializer_list<const char*> suffixes) { Install(suffixes, programFolder.path()); }
+  void Install(std::initializer_list<const char*> suffixes) {
+    Install(suffixes, programFolder.path());
+  }
 
   QTemporaryDir programFolder;
   QLocale startLocale;
@@ -163,7 +166,10 @@ TEST_F(LanguageTest, ButtonCaptionsFitTheirButtonsInEveryLanguage) {
     int id;
     int widthDu;
   } buttons[] = {
-      {StringId::Connect, 40}, {StringId::Disconnect, 40}, {StringId::Configure, 64}, {StringId::End, 64},
+      {StringId::Connect, 40},
+      {StringId::Disconnect, 40},
+      {StringId::Configure, 64},
+      {StringId::End, 64},
   };
   const QFont font(QStringLiteral("MS Sans Serif"), 8);
   const QFontMetrics metrics(font);
@@ -201,14 +207,16 @@ TEST(TextMarks, AreTranslatedInEveryLanguage) {
   for (const char* suffix : {"Deu", "Esp", "Fra", "Ita"}) {
     SCOPED_TRACE(suffix);
     QTranslator translator;
-    ASSERT_TRUE(translator.load(QDir(kBuiltProgramFolder).filePath(QStringLiteral("QX4LANHost%1.qm").arg(suffix))));
+    ASSERT_TRUE(translator.load(
+        QDir(kBuiltProgramFolder).filePath(QStringLiteral("QX4LANHost%1.qm").arg(suffix))));
     for (const MarkedText& t : kStringTableMarks)
       EXPECT_FALSE(translator.translate(kStringTableContext, t.source).isEmpty()) << t.source;
     for (const MarkedText& t : kMeasureNameMarks)
       EXPECT_FALSE(translator.translate(kMeasureContext, t.source).isEmpty()) << t.source;
     for (const char* source : kViewTextMarks)
       EXPECT_FALSE(translator.translate(kViewContext, source).isEmpty()) << source;
-    for (const char* source : {"About QX4 Host", "Korvex QX4 series - QX4LAN Host Interface", "Version 1.0.0.10", "OK"})
+    for (const char* source :
+         {"About QX4 Host", "Korvex QX4 series - QX4LAN Host Interface", "Version 1.0.0.10", "OK"})
       EXPECT_FALSE(translator.translate("qx4::CAboutBox", source).isEmpty()) << source;
   }
 }

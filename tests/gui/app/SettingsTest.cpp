@@ -29,8 +29,8 @@ TEST_F(SettingsTest, MissingValuesGiveTheDefaultsAndTheSystemsLanguage) {
     QLocale::Language system;
     std::uint16_t languageId;
   } cases[] = {
-      {QLocale::German, 7},  {QLocale::English, 9},    {QLocale::Spanish, 10},
-      {QLocale::French, 12}, {QLocale::Italian, 16},   {QLocale::Portuguese, 9},
+      {QLocale::German, 7},   {QLocale::English, 9},     {QLocale::Spanish, 10},
+      {QLocale::French, 12},  {QLocale::Italian, 16},    {QLocale::Portuguese, 9},
       {QLocale::Japanese, 9}, {QLocale::AnyLanguage, 9},
   };
   for (const auto& c : cases) {
@@ -66,11 +66,11 @@ TEST_F(SettingsTest, IntegerValuesThatAreNotNumbersGiveDefaultsAndTheLanguageKee
     QVariant stored;
     std::uint16_t languageId;
   } cases[] = {
-      {"Deutsch", 16},       // not a number: the system's language
-      {"", 16},              // empty: the same
-      {"7", 7},              // as text, as the settings file holds it
-      {65536 + 7, 7},        // only the low 16 bits are the id
-      {8, 8},                // outside the table: the language selection deals with it
+      {"Deutsch", 16},  // not a number: the system's language
+      {"", 16},         // empty: the same
+      {"7", 7},         // as text, as the settings file holds it
+      {65536 + 7, 7},   // only the low 16 bits are the id
+      {8, 8},           // outside the table: the language selection deals with it
       {-1, 0xFFFF},
   };
   for (const auto& c : cases) {

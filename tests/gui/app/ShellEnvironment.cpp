@@ -43,6 +43,7 @@ class ShellEnvironment : public testing::Environment {
   std::unique_ptr<QApplication> app;
 };
 
-const testing::Environment* const registered = testing::AddGlobalTestEnvironment(new ShellEnvironment);
+const testing::Environment* const registered =
+    testing::AddGlobalTestEnvironment(new ShellEnvironment);
 
 }  // namespace

@@ -70,17 +70,12 @@ CAboutBox::CAboutBox(QWidget* parent)
   picture->setAlignment(Qt::AlignCenter);
   picture->setPixmap(RenderSvg(QStringLiteral(":/qx4app/about.svg"), kPictureSize));
   picture->setAccessibleName(tr("Korvex QX4 series - QX4LAN Host Interface"));
-  // Never smaller than the bitmap and its border, whatever the font.
+  // Never smaller than the bitmap and its border, whatever the font; centred
+  // across the box, which the template's position only roughly is.
   QRect place = du.Rect(63, 7, 123, 50);
   place.setSize(place.size().expandedTo(kPictureSize + QSize(2, 2)));
-  place.moveCenter(du.Rect(63, 7, 123, 50).center());
+  place.moveLeft((width() - place.width()) / 2);
   picture->setGeometry(place);
-}
-
-void CAboutBox::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // The picture's template position is only roughly centred.
-  picture->move((width() - picture->width()) / 2, picture->y());
 }
 
 }  // namespace qx4

@@ -17,9 +17,6 @@ class CAboutBox : public QDialog {
   QLabel* Picture() const { return picture; }
   QPushButton* OkButton() const { return ok; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   QLabel* picture;
   QPushButton* ok;

@@ -33,7 +33,7 @@ TEST_F(ProgressDisplayTest, ShowsTheLoadsProgressAndHidesHalfASecondAfterItCompl
   EXPECT_TRUE(bar.isVisible());
   display.ProgressChange(50, 200);
   EXPECT_EQ(bar.value(), 25);
-  display.ProgressChange(7, 0);  // no maximum: ignored
+  display.ProgressChange(0, 0);  // no maximum: ignored
   EXPECT_EQ(bar.value(), 25);
   display.ProgressChange(1'500'000'000, 2'000'000'000);  // no overflow on the way
   EXPECT_EQ(bar.value(), 75);

@@ -1,39 +1,517 @@
-#include <QProgressBar>
+#include "device/CVirtualQX4.h"
 
-#include "app/ProgressDisplay.h"
+#include <algorithm>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "device/DarkBeams.h"
+#include "device/DataDecoding.h"
+#include "device/DeviceConstants.h"
+#include "device/StringTable.h"
+#include "device/WaitPopup.h"
 
 namespace qx4 {
 
-ProgressDisplay::ProgressDisplay(Platform& ui, QProgressBar& progressBar)
-    : platform(ui), bar(progressBar) {
-  bar.hide();
-  bar.setRange(0, 100);
-  bar.setValue(0);
+using namespace device;
+
+namespace {
+
+// Bytes a short reply lacks read as zero, never as the rest of an older frame.
+std::uint8_t PayloadByte(const LinkMessage& m, int i) {
+  return i < m.length ? m.payload[static_cast<std::size_t>(i)] : 0;
 }
 
-ProgressDisplay::~ProgressDisplay() {
+constexpr std::uint8_t ClearBits(std::uint8_t value, unsigned bits) {
+  return static_cast<std::uint8_t>(value & ~bits);
+}
+
+}  // namespace
+
+CVirtualQX4::CVirtualQX4(Platform& ui) : platform(ui), link(ui) {
+  state.AttachObserver(this);
+  ResetState(true);
+}
+
+CVirtualQX4::~CVirtualQX4() {
+  link.DetachWindow();
+  if (link.IsOpen()) link.StopLink();
+  CloseWaitPopup();
   platform.StopTimers(this);
 }
 
-void ProgressDisplay::BeforeNavigate() {
-  // A hide still pending from the last page would hide this load's bar mid-load.
-  platform.StopTimer(this, kHideTimer);
-  bar.show();
+void CVirtualQX4::AttachView(DeviceView* newView) {
+  view = newView;
 }
 
-void ProgressDisplay::ProgressChange(int progress, int maximum) {
-  if (maximum == 0) return;
-  bar.setValue(static_cast<int>(static_cast<qint64>(progress) * 100 / maximum));
-  if (progress == maximum) platform.StartTimer(this, kHideTimer, kHideDelayMs);
+void CVirtualQX4::ResetState(bool resetModel) {
+  CancelShortSwitch();
+  state.ResetState(resetModel);
+  Seed();
 }
 
-void ProgressDisplay::DocumentComplete() {
-  platform.StartTimer(this, kHideTimer, kHideDelayMs);
+void CVirtualQX4::Seed() {
+  random.seed(static_cast<std::uint_fast32_t>(platform.Now().time_since_epoch().count()));
 }
 
-void ProgressDisplay::OnTimer(int) {
-  platform.StopTimer(this, kHideTimer);
-  bar.hide();
+std::uint32_t CVirtualQX4::NextWakeUpInterval() {
+  return WakeUpBaseMs + WakeUpSpreadMs[random() % WakeUpSpreadMs.size()];
+}
+
+// ---- Connection ---------------------------------------------------------
+
+bool CVirtualQX4::OpenLink() {
+  // The blocking connect runs on its own thread so that the wait popup keeps
+  // the user interface alive; the shared state outlives a wait that returns early.
+  struct Attempt {
+    ModalWait wait;
+    bool ok = false;
+  };
+  auto attempt = std::make_shared<Attempt>();
+  Platform* ui = &platform;
+  std::thread connector([this, attempt, ui, host = state.hostAddress, port = state.hostPort] {
+    attempt->ok = link.OpenClient(host.c_str(), port.c_str());
+    ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
+  });
+  platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
+  connector.join();
+  return attempt->ok;
+}
+
+bool CVirtualQX4::Connect(const std::string& host, int port) {
+  ResetState(false);
+  state.hostAddress = host;
+  state.hostPort = std::to_string(port);
+  if (link.IsOpen()) {
+    link.DetachWindow();
+    link.StopLink();
+  }
+  if (!OpenLink()) return false;
+  link.StartWorker();
+  link.AttachWindow(this);
+  link.ResetReceiver();
+  return Identify();
+}
+
+bool CVirtualQX4::Disconnect() {
+  if (link.IsOpen()) {
+    link.DetachWindow();
+    link.StopLink();
+  }
+  ResetState(true);
+  state.SetBeamCount(11 * state.beamsPerSegment);
+  return true;
+}
+
+bool CVirtualQX4::Reopen() {
+  CancelShortSwitch();
+  link.DetachWindow();
+  link.StopLink();
+  if (!OpenLink()) return false;
+  link.StartWorker();
+  link.AttachWindow(this);
+  return true;
+}
+
+void CVirtualQX4::PostLinkNotification(int) {
+  std::weak_ptr<int> alive = lifeToken;
+  platform.Post([this, alive] {
+    if (!alive.expired()) OnDeviceMessage();
+  });
+}
+
+// ---- Commands -----------------------------------------------------------
+
+bool CVirtualQX4::SendCommand(std::uint8_t letter, const std::uint8_t* payload, int length,
+                              int firstDelayMs, bool wakeUp) {
+  state.wakeUp = wakeUp;
+  state.wakeDone = !wakeUp;
+  // A refused frame would leave the previous command's frame to be sent.
+  if (link.BuildFrame(letter, payload, length) < 0) return false;
+  state.wakeCount = 0;
+  state.sendCount = 0;
+  state.replyReceived = false;
+  platform.StartTimer(this, ReplyTimer, static_cast<std::uint32_t>(std::max(firstDelayMs, 0)));
+
+  WaitPopup popup(platform);
+  WaitPopup* outer = std::exchange(waitPopup, &popup);
+  popup.Show(LoadText(StringId::WaitingForConnection));
+  waitPopup = outer;
+  return state.replyReceived;
+}
+
+bool CVirtualQX4::Identify() {
+  Seed();
+  return SendCommand(CmdIdentify, nullptr, 0, IdentifyFirstDelayMs, true);
+}
+
+bool CVirtualQX4::EnterConfiguration() {
+  Seed();
+  return SendCommand(CmdEnterConfiguration, nullptr, 0, CommandFirstDelayMs, true);
+}
+
+bool CVirtualQX4::EndConfiguration() {
+  if (!SendCommand(CmdEndConfiguration, nullptr, 0, CommandFirstDelayMs, false)) return false;
+  if (state.recordedBaudIndex == state.configRecord[1]) return true;
+  state.recordedBaudIndex = state.configRecord[1];
+  return Reopen();
+}
+
+bool CVirtualQX4::ReadConfiguration(bool wakeUp) {
+  return SendCommand(CmdReadConfiguration, nullptr, 0, CommandFirstDelayMs, wakeUp);
+}
+
+bool CVirtualQX4::WriteConfiguration(bool wakeUp) {
+  return SendCommand(CmdWriteConfiguration, state.configRecord.data(), kConfigRecordSize,
+                     CommandFirstDelayMs, wakeUp);
+}
+
+bool CVirtualQX4::ReadTeachIn(bool wakeUp) {
+  return SendCommand(CmdReadTeachIn, nullptr, 0, CommandFirstDelayMs, wakeUp);
+}
+
+bool CVirtualQX4::WriteTeachIn(bool wakeUp) {
+  return SendCommand(CmdWriteTeachIn, state.teachInMask.data(), state.TeachInBytes(),
+                     CommandFirstDelayMs, wakeUp);
+}
+
+bool CVirtualQX4::RequestData() {
+  const int n = static_cast<int>(RequestDataBytes.size());
+  return link.Write(RequestDataBytes.data(), n, kNoTimeLimit) == n;
+}
+
+void CVirtualQX4::CloseWaitPopup() {
+  if (waitPopup) waitPopup->Close();
+}
+
+void CVirtualQX4::EndCommand() {
+  state.replyReceived = true;
+  CloseWaitPopup();
+}
+
+// ---- Timers -------------------------------------------------------------
+
+void CVirtualQX4::OnTimer(int id) {
+  switch (id) {
+    case ReplyTimer:
+      OnReplyTimer();
+      break;
+    case SupervisionTimer:
+      OnSupervisionTimer();
+      break;
+    case ShortProtocolTimer:
+      OnShortProtocolTimer();
+      break;
+    default:
+      break;
+  }
+}
+
+void CVirtualQX4::OnReplyTimer() {
+  platform.StopTimer(this, ReplyTimer);
+  if (state.wakeUp && !state.wakeDone) {
+    if (state.wakeCount >= MaxWakeUpBytes || state.sendCount >= MaxTransmissions) {
+      CloseWaitPopup();
+    } else {
+      ++state.wakeCount;
+      platform.StartTimer(this, ReplyTimer, NextWakeUpInterval());
+      link.SendWakeUp();
+      if (state.wakeCount >= MinWakeUpBytes &&
+          (!state.streaming || link.MillisecondsSinceReceive() >= WakeUpPauseMs)) {
+        link.ResetReceiver();
+        state.wakeDone = true;
+        return;
+      }
+    }
+  }
+  if (state.replyReceived || !state.wakeDone) return;
+  if (state.sendCount >= MaxTransmissions) {
+    CloseWaitPopup();
+  } else {
+    ++state.sendCount;
+    platform.StartTimer(this, ReplyTimer, ReplyWaitMs);
+    link.SendFrame();
+  }
+  if (state.wakeUp) {
+    state.wakeDone = false;
+    state.wakeCount = 0;
+  }
+}
+
+void CVirtualQX4::OnSupervisionTimer() {
+  platform.StopTimer(this, SupervisionTimer);
+  state.lastStateByte =
+      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, 0x07) | StateMarkBit);
+  state.streaming = false;
+  RedrawClearingMeasures();
+  // Bytes still arrive but none made a valid message: the curtain may have
+  // been replaced or restarted, so learn it again.
+  if (link.MillisecondsSinceReceive() < RecentReceiveMs &&
+      state.sessionState == SessionState::OnLine && state.replyReceived) {
+    for (int i = 0; i < ReidentifyAttempts; ++i) {
+      if (Identify()) break;
+    }
+    state.replyReceived = true;
+  }
+}
+
+void CVirtualQX4::RestartSupervision() {
+  platform.StartTimer(this, SupervisionTimer, SupervisionMs);
+}
+
+// ---- Short protocol -----------------------------------------------------
+
+void CVirtualQX4::StartShortProtocol() {
+  const ConfigRecord& r = state.configRecord;
+  if ((state.dipSwitches & ProgrammingModeBit) == 0 || (r[0] & RecordShortProtocolBit) == 0 ||
+      r[2] < FirstSingleMeasure || r[3] != 0 || (r[5] & RecordAsciiBit) != 0) {
+    return;
+  }
+  const bool wide = state.beamsPerSegment * state.maxSegments > 254 &&
+                    state.beamCount > 11 * state.beamsPerSegment;
+  pendingShortSwitch = wide ? ShortSwitch::StartWide : ShortSwitch::StartNarrow;
+  platform.StartTimer(this, ShortProtocolTimer, ShortProtocolSettleMs);
+}
+
+void CVirtualQX4::StopShortProtocol() {
+  link.SetShortProtocol(false, false);
+  // A blocking pause would let the reset drop the values already queued behind
+  // the message that stopped the mode; without one they must go now.
+  link.ResetReceiver();
+  // Re-arming also cancels a start still settling: the last switch wins.
+  pendingShortSwitch = ShortSwitch::Stop;
+  platform.StartTimer(this, ShortProtocolTimer, ShortProtocolSettleMs);
+}
+
+void CVirtualQX4::OnShortProtocolTimer() {
+  platform.StopTimer(this, ShortProtocolTimer);
+  const ShortSwitch done = std::exchange(pendingShortSwitch, ShortSwitch::None);
+  if (done == ShortSwitch::None) return;
+  link.ResetReceiver();
+  if (done != ShortSwitch::Stop) link.SetShortProtocol(true, done == ShortSwitch::StartWide);
+}
+
+void CVirtualQX4::CancelShortSwitch() {
+  platform.StopTimer(this, ShortProtocolTimer);
+  pendingShortSwitch = ShortSwitch::None;
+}
+
+// ---- Replies ------------------------------------------------------------
+
+void CVirtualQX4::OnDeviceMessage() {
+  LinkMessage m;
+  if (!link.NextMessage(m)) return;
+  HandleMessage(m);
+}
+
+void CVirtualQX4::HandleMessage(const LinkMessage& m) {
+  using Handler = void (CVirtualQX4::*)(const LinkMessage&);
+  struct Route {
+    SessionState session;
+    std::string_view letters;  // empty: any letter not matched above
+    Handler handle;
+  };
+  static constexpr Route kRoutes[] = {
+      {SessionState::OffLine, "cq", &CVirtualQX4::OnIdentifyOffLine},
+      {SessionState::OffLine, "", &CVirtualQX4::OnOtherOffLine},
+      {SessionState::OnLine, "d", &CVirtualQX4::OnEnterReply},
+      {SessionState::OnLine, "cq", &CVirtualQX4::OnIdentifyOnLine},
+      {SessionState::OnLine, "i", &CVirtualQX4::OnTeachInReply},
+      {SessionState::OnLine, "A", &CVirtualQX4::HandleBeamArray},
+      {SessionState::OnLine, "B", &CVirtualQX4::HandleMeasure},
+      {SessionState::Configuring, "g", &CVirtualQX4::OnRecordReply},
+      {SessionState::Configuring, "hj", &CVirtualQX4::OnAcknowledge},
+      {SessionState::Configuring, "i", &CVirtualQX4::OnTeachInReply},
+      {SessionState::Configuring, "k", &CVirtualQX4::OnTextReply},
+      {SessionState::Configuring, "e", &CVirtualQX4::OnEndReply},
+  };
+  const char letter = static_cast<char>(m.letter);
+  for (const Route& route : kRoutes) {
+    if (route.session != state.sessionState) continue;
+    if (route.letters.empty() ||
+        (letter != '\0' && route.letters.find(letter) != std::string_view::npos)) {
+      (this->*route.handle)(m);
+      return;
+    }
+  }
+}
+
+void CVirtualQX4::OnIdentifyOffLine(const LinkMessage& m) {
+  platform.StopTimer(this, ReplyTimer);
+  if (ApplyIdentification(m) == IdentifyResult::Accepted) {
+    state.sessionState = SessionState::OnLine;
+    RedrawClearingMeasures();
+    EndCommand();
+  } else {
+    CloseWaitPopup();
+  }
+}
+
+void CVirtualQX4::OnOtherOffLine(const LinkMessage&) {
+  state.streaming = true;
+}
+
+void CVirtualQX4::OnEnterReply(const LinkMessage&) {
+  platform.StopTimer(this, SupervisionTimer);
+  platform.StopTimer(this, ReplyTimer);
+  state.beamDataValid = false;
+  state.sessionState = SessionState::Configuring;
+  state.lastStateByte =
+      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, 0x06) | 0x01 | StateMarkBit);
+  RedrawClearingMeasures();
+  EndCommand();
+}
+
+void CVirtualQX4::OnIdentifyOnLine(const LinkMessage& m) {
+  RestartSupervision();
+  platform.StopTimer(this, ReplyTimer);
+  switch (ApplyIdentification(m)) {
+    case IdentifyResult::Accepted:
+      RedrawClearingMeasures();
+      StartShortProtocol();
+      EndCommand();
+      break;
+    case IdentifyResult::BadCount:
+      EndCommand();
+      break;
+    case IdentifyResult::BadSegment:
+      CloseWaitPopup();
+      break;
+  }
+}
+
+void CVirtualQX4::OnTeachInReply(const LinkMessage& m) {
+  if (state.sessionState == SessionState::OnLine) RestartSupervision();
+  platform.StopTimer(this, ReplyTimer);
+  const int n = std::min(state.TeachInBytes(), kBeamArrayBytes);
+  for (int i = 0; i < n; ++i) state.teachInMask[static_cast<std::size_t>(i)] = PayloadByte(m, i);
+  if (view) view->InvalidateDrawing();
+  EndCommand();
+}
+
+void CVirtualQX4::OnRecordReply(const LinkMessage& m) {
+  platform.StopTimer(this, ReplyTimer);
+  for (int i = 0; i < kConfigRecordSize; ++i) {
+    state.configRecord[static_cast<std::size_t>(i)] = PayloadByte(m, i);
+  }
+  EndCommand();
+}
+
+void CVirtualQX4::OnAcknowledge(const LinkMessage&) {
+  platform.StopTimer(this, ReplyTimer);
+  EndCommand();
+}
+
+void CVirtualQX4::OnTextReply(const LinkMessage& m) {
+  platform.StopTimer(this, ReplyTimer);
+  constexpr int kTextBytes = 10;
+  state.curtainText.clear();
+  for (int i = 0; i < kTextBytes && PayloadByte(m, i) != 0; ++i) {
+    state.curtainText.push_back(static_cast<char>(PayloadByte(m, i)));
+  }
+  EndCommand();
+}
+
+void CVirtualQX4::OnEndReply(const LinkMessage&) {
+  platform.StopTimer(this, ReplyTimer);
+  state.sessionState = SessionState::OnLine;
+  RedrawClearingMeasures();
+  EndCommand();
+}
+
+CVirtualQX4::IdentifyResult CVirtualQX4::ApplyIdentification(const LinkMessage& m) {
+  const bool sixBeam = m.letter == 'q';
+  const int k = m.length == (sixBeam ? 11 : 10) ? 2 : 1;
+  const int n = k == 2 ? static_cast<std::int16_t>(PayloadByte(m, 0) | (PayloadByte(m, 1) << 8))
+                       : PayloadByte(m, 0);
+  if (sixBeam && PayloadByte(m, k + 8) != SixBeamSegment) return IdentifyResult::BadSegment;
+
+  state.beamsPerSegment = sixBeam ? 6 : 21;
+  state.maxSegments = sixBeam ? 17 : 16;
+  state.spanBeams = 11 * state.beamsPerSegment;
+  if (!state.SetBeamCount(n)) return IdentifyResult::BadCount;
+  state.dipSwitches = PayloadByte(m, k);
+  for (int i = 0; i < kConfigRecordSize; ++i) {
+    state.configRecord[static_cast<std::size_t>(i)] = PayloadByte(m, k + 1 + i);
+  }
+  return IdentifyResult::Accepted;
+}
+
+// ---- Data messages ------------------------------------------------------
+
+void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
+  RestartSupervision();
+  state.streaming = true;
+  state.beamDataValid = true;
+  BeamFrame frame;
+  if (!DecodeBeamArray(m, state, frame)) return;
+  if (link.ShortProtocolMode() != 0) StopShortProtocol();
+
+  const auto n = static_cast<std::size_t>(frame.compareLength);
+  const bool unchanged =
+      std::equal(frame.beams.begin(), frame.beams.begin() + static_cast<std::ptrdiff_t>(n),
+                 state.beamStates.begin()) &&
+      frame.state == state.lastStateByte;
+  state.lastStateByte = ClearBits(state.lastStateByte, StateMarkBit);
+  if (unchanged) return;
+
+  std::copy_n(frame.beams.begin(), n, state.beamStates.begin());
+  state.lastStateByte = frame.state;
+  state.dipSwitches = static_cast<std::uint8_t>((state.dipSwitches & ~ProgrammingModeBit) |
+                                                (frame.state & ProgrammingModeBit));
+  if (view) view->DrawStatusBox();
+  UpdateDarkBeams(state);
+  if (view) view->DrawBeamField();
+  ShowMeasures(state.topDarkBeam, state.bottomDarkBeam);
+}
+
+void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
+  RestartSupervision();
+  state.streaming = true;
+  state.beamDataValid = false;
+  MeasureRecord r;
+  if (!DecodeMeasure(m, state.beamCount, r)) return;
+  if (link.ShortProtocolMode() != 0 && r.code1 > 0) StopShortProtocol();
+
+  const bool unchanged =
+      r.value1 == state.measure1 && r.value2 == state.measure2 && r.state == state.lastStateByte;
+  state.lastStateByte = ClearBits(state.lastStateByte, StateMarkBit);
+  if (unchanged) return;
+
+  state.lastStateByte = r.state;
+  state.dipSwitches = static_cast<std::uint8_t>((state.dipSwitches & ~ProgrammingModeBit) |
+                                                (r.state & ProgrammingModeBit));
+  if (view) view->DrawStatusBox();
+  UpdateDarkBeams(state);
+  if (view) view->DrawBeamField();
+  ShowMeasures(r.value1, r.value2);
+}
+
+// ---- View ---------------------------------------------------------------
+
+void CVirtualQX4::RedrawClearingMeasures() {
+  if (view) view->DrawStatusBox();
+  UpdateDarkBeams(state);
+  if (view) view->DrawBeamField();
+  ShowMeasures(0, 0);
+}
+
+void CVirtualQX4::ShowMeasures(int m1, int m2) {
+  const auto show = [this](int field, int value, std::int32_t& stored) {
+    if (value == stored) return;
+    if (value != -1) stored = value;
+    if (view) view->ShowMeasureText(field, stored);
+  };
+  show(0, m1, state.measure1);
+  show(1, m2, state.measure2);
+}
+
+void CVirtualQX4::OnBeamCountChanged() {
+  if (view) view->OnBeamCountChanged();
+}
+
+void CVirtualQX4::OnStateReset() {
+  if (view) view->OnStateReset();
 }
 
 }  // namespace qx4

@@ -1,5 +1,6 @@
 #include "app/CWebBrowser2.h"
 
+#include <QDir>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -18,6 +19,10 @@ CWebBrowser2::CWebBrowser2(ProgressDisplay& display, QWidget* parent)
 
 QUrl CWebBrowser2::PageUrl(const QString& text) {
   return QUrl::fromUserInput(text);
+}
+
+QString CWebBrowser2::DefaultPage(const QString& programFolder) {
+  return QDir(programFolder).filePath(QStringLiteral("Default/index.htm"));
 }
 
 void CWebBrowser2::ShowPage(const QString& text) {

@@ -22,6 +22,8 @@ class CWebBrowser2 : public QWidget {
   // A URL, a file path, a dotted address or "host:port" (both shown over http).
   void ShowPage(const QString& text);
   static QUrl PageUrl(const QString& text);
+  // The local start page beside the program.
+  static QString DefaultPage(const QString& programFolder);
 
   // Null until the first page.
   QWebEngineView* View() const { return view; }

@@ -3,7 +3,6 @@
 // reached as "host:port", with the progress bar following each load.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QProgressBar>
 #include <QWebEngineView>
 #include <chrono>
@@ -65,8 +64,7 @@ class BrowserTest : public testing::Test {
 TEST_F(BrowserTest, StartsTheEngineWithTheFirstPageAndShowsTheStartPage) {
   EXPECT_EQ(browser->View(), nullptr);
   EXPECT_TRUE(browser->findChildren<QWebEngineView*>().isEmpty());
-  const QString startPage = QDir(QStringLiteral(QX4_PROGRAM_FOLDER)).filePath("Default/index.htm");
-  ASSERT_TRUE(Load(startPage));
+  ASSERT_TRUE(Load(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER))));
   EXPECT_EQ(browser->View()->title(), "QX4LAN Host - Getting started");
   EXPECT_FALSE(browser->View()->accessibleName().isEmpty());
   // Shown by the load, hidden half a second after it.

@@ -118,7 +118,9 @@ TEST(RemoteProgFields, ValuesNoControlShowsComeBackUnchanged) {
        {0x01, 3, 2, 0, 2, 0x00, 0}},
       // As the page reads them back: an unshowable list shows no entry (-1).
       {{0x01, 9, 20, 30, 7, 0x00, 0},
-       [](RemoteProgFields& f) { f.baudIndex = f.measure1 = f.measure2 = RemoteProgFields::kUnset; },
+       [](RemoteProgFields& f) {
+         f.baudIndex = f.measure1 = f.measure2 = RemoteProgFields::kUnset;
+       },
        {0x01, 9, 20, 30, 7, 0x00, 0}},
   };
   for (const Case& c : cases) {

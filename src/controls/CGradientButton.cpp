@@ -57,7 +57,7 @@ QImage CGradientButton::Compose() const {
   p.setPen(ShadeColour(face, -50));
   p.drawRect(r.adjusted(0, 0, -1, -1));
   const int bevel = pressed ? -25 : 40;
-  const QRect in = r.adjusted(1, 1, -2, -2);
+  const QRect in = r.adjusted(1, 1, -1, -1);
   BevelLine(p, in.topLeft(), in.topRight(), face, bevel);
   BevelLine(p, in.topLeft(), in.bottomLeft(), face, bevel);
   BevelLine(p, in.bottomRight(), in.bottomLeft(), face, bevel / 2 - 20);

@@ -115,7 +115,8 @@ void CCustomTabCtrl::paintEvent(QPaintEvent*) {
   p.setClipping(false);
   if (ArrowsShown()) {
     VisualStyle::DrawScrollArrow(p, *this, ArrowRect(true), true, firstShown > 0);
-    VisualStyle::DrawScrollArrow(p, *this, ArrowRect(false), false, firstShown < GetItemCount() - 1);
+    VisualStyle::DrawScrollArrow(p, *this, ArrowRect(false), false,
+                                 firstShown < GetItemCount() - 1);
   }
 }
 

@@ -16,8 +16,8 @@ class CCustomTabCtrl : public QWidget {
 
  public:
   // Option flags of the strip.
-  static constexpr int kEqualWidths = 1;        // every tab as wide as the widest text
-  static constexpr int kArrowsWhenNeeded = 4;   // scroll arrows only when the tabs do not fit
+  static constexpr int kEqualWidths = 1;       // every tab as wide as the widest text
+  static constexpr int kArrowsWhenNeeded = 4;  // scroll arrows only when the tabs do not fit
   static constexpr int kMaxTextLength = 29;
   // Results of InsertItem besides the index.
   static constexpr int kOutOfMemory = -1;

@@ -31,7 +31,9 @@ void BevelLine(QPainter& p, QPoint from, QPoint to, QColor face, int percent) {
 }  // namespace
 
 CGradientButton::CGradientButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent), face(palette().color(QPalette::Button)), lowColour(LowColourScreen()) {
+    : QPushButton(text, parent),
+      face(palette().color(QPalette::Button)),
+      lowColour(LowColourScreen()) {
   setAccessibleName(AccessibleText(text));
 }
 
@@ -68,7 +70,8 @@ QImage CGradientButton::Compose() const {
   const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
   const QPixmap pixmap = icon().isNull() ? QPixmap() : icon().pixmap(iconSize(), mode);
   const int textWidth =
-      text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+      text().isEmpty() ? 0
+                       : fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
   const int iconWidth = pixmap.isNull() ? 0 : iconSize().width();
   const int gap = iconWidth > 0 && textWidth > 0 ? kIconGap : 0;
   int x = content.left() + (content.width() - iconWidth - gap - textWidth) / 2;

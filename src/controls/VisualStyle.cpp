@@ -22,8 +22,8 @@ void VisualStyle::DrawScrollArrow(QPainter& p, const QWidget& widget, const QRec
   option.initFrom(&widget);
   option.rect = rect;
   if (!enabled) option.state &= ~QStyle::State_Enabled;
-  widget.style()->drawPrimitive(left ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight,
-                                &option, &p, &widget);
+  widget.style()->drawPrimitive(
+      left ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight, &option, &p, &widget);
 }
 
 }  // namespace qx4

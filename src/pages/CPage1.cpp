@@ -146,16 +146,17 @@ void CPage1::CreateControls() {
   radio(outputMode, tr("N. Closed"), 1114, 128, 184, 54, 10);
   outputDelayed = check(tr("Output\nDelayed"), 1115, 12, 195, 52, 16);
   delay = Place(new QLineEdit(this), 1116, 76, 197, 30, 12);
-  delay->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), delay));
+  delay->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), delay));
   delay->setAccessibleName(tr("Output delay (ms)"));
   label(tr("ms"), 109, 199, 16, 8);
 
   group(tr("Measurement Analysis"), 5, 216, 148, 44);
   label(tr("Measure 1 :"), 12, 228, 34, 8);
-  measure1 = measureList(tr("Measure 1 :"), 1117, 46, 226, 74);
+  measure1 = measureList(tr("Measure 1 :"), 1117, 46, 226, 72);
   label(tr("Measure 2 :"), 12, 243, 34, 8);
-  measure2 = measureList(tr("Measure 2 :"), 1118, 46, 241, 74);
-  outputHold = check(tr("Output\nHold"), 1120, 123, 227, 28, 26);
+  measure2 = measureList(tr("Measure 2 :"), 1118, 46, 241, 72);
+  outputHold = check(tr("Output\nHold"), 1120, 121, 227, 31, 26);
   stopToggle = Place(new CGradientButton(QString(), this), 1121, 157, 222, 28, 32);
   stopToggle->setIconSize(QSize(32, 32));
   stopToggle->setAccessibleName(tr("Stop Toggle"));
@@ -273,7 +274,8 @@ void CPage1::ApplyStopToggleRule() {
 
 void CPage1::UpdateMeasure1Items() {
   for (int i = 0; i < kMeasureCount; ++i) {
-    measure1->SetItemAvailable(i, fields.measure1 != -1 && i != kMeasureNone && i != fields.measure2);
+    measure1->SetItemAvailable(i,
+                               fields.measure1 != -1 && i != kMeasureNone && i != fields.measure2);
   }
 }
 

@@ -49,7 +49,8 @@ CPage3::CPage3(QWidget* parent) : QWidget(parent) {
     auto* label = Place(new QLabel(caption, this), 0, 16, y + 2, 50, 8);
     label->setAccessibleName(AccessibleText(caption));
     auto* edit = Place(new QLineEdit(this), id, 68, y, 30, 12);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->setMaxLength(kMaxBeamChars);
     edit->setAccessibleName(AccessibleText(caption));
     label->setBuddy(edit);
@@ -83,7 +84,8 @@ bool CPage3::UpdateData(bool saveAndValidate) {
   }
   for (QLineEdit* edit : {fromBeam, toBeam}) {
     if (edit->text().size() > kMaxBeamChars) {
-      ShowPageMessage(this, PageText(StringId::EnterNoMoreCharacters, QString::number(kMaxBeamChars)));
+      ShowPageMessage(this,
+                      PageText(StringId::EnterNoMoreCharacters, QString::number(kMaxBeamChars)));
       edit->setFocus(Qt::OtherFocusReason);
       return false;
     }

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace qx4 {
 
@@ -164,8 +164,8 @@ void CUnavailableItemComboBox::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   const int current = currentIndex();
   if (current >= 0 && !(isEnabled() && IsItemEnabled(current))) {
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText,
-                                     QPalette::HighlightedText}) {
+    for (QPalette::ColorRole role :
+         {QPalette::Text, QPalette::ButtonText, QPalette::WindowText, QPalette::HighlightedText}) {
       option.palette.setColor(role, QColor(kUnavailableText));
     }
   }
@@ -174,8 +174,8 @@ void CUnavailableItemComboBox::paintEvent(QPaintEvent*) {
 }
 
 bool CUnavailableItemComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view()->viewport() && (event->type() == QEvent::MouseButtonPress ||
-                                        event->type() == QEvent::MouseButtonDblClick)) {
+  if (watched == view()->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex at = view()->indexAt(mouse->position().toPoint());
     if (at.isValid() && !IsItemEnabled(at.row())) return true;

@@ -49,7 +49,8 @@ TEST_F(TabStrip, InsertReturnsTheIndexOrItsErrors) {
       {2, longest + QLatin1Char('x'), CCustomTabCtrl::kTextTooLong},
       {2, longest, 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(strip.InsertItem(c.index, c.text, 7), c.result) << c.text.toStdString();
+  for (const Case& c : cases)
+    EXPECT_EQ(strip.InsertItem(c.index, c.text, 7), c.result) << c.text.toStdString();
   ASSERT_EQ(strip.GetItemCount(), 3);
   EXPECT_EQ(strip.ItemText(0), "Measures");
   EXPECT_EQ(strip.ItemText(1), "Configuration");

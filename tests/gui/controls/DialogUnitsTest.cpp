@@ -24,7 +24,8 @@ TEST(DialogUnits, TheConnectButtonHoldsItsLongestCaptions) {
   button.setFont(DialogUnits::DialogFont());
   button.resize(DialogUnits::ToPixels(40, 12));
   const QFontMetrics m(button.font());
-  for (const char* caption : {"Disconnect", "Déconnecter", "Desconectar", "Disconnetti", "Trennen"}) {
+  for (const char* caption :
+       {"Disconnect", "Déconnecter", "Desconectar", "Disconnetti", "Trennen"}) {
     const QString text = QString::fromUtf8(caption);
     EXPECT_LE(m.horizontalAdvance(text) + 6, button.width()) << caption;  // 3-pixel margins
     EXPECT_LE(m.height(), button.height() - 4) << caption;

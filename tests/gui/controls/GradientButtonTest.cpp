@@ -57,7 +57,8 @@ TEST_F(GradientButton, FaceReachesTheScreenInEachState) {
     const QColor top = c.top.isValid() ? c.top : Face();
     const QImage shown = test::OnScreen(*button);
     const int h = shown.height();
-    EXPECT_EQ(shown.pixelColor(x, 3), GradientRowColour(ShadeColour(top, 10), ShadeColour(Face(), -10), h, 3))
+    EXPECT_EQ(shown.pixelColor(x, 3),
+              GradientRowColour(ShadeColour(top, 10), ShadeColour(Face(), -10), h, 3))
         << c.state;
     EXPECT_EQ(shown.pixelColor(x, h - 3),
               GradientRowColour(ShadeColour(top, 10), ShadeColour(Face(), -10), h, h - 3))
@@ -127,8 +128,8 @@ TEST_F(GradientButton, ADoubleClickCountsAsOneMoreClick) {
   QApplication::sendEvent(button, &dblClick);
   EXPECT_TRUE(button->isDown());
   EXPECT_EQ(clicks.count(), 2);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, button->mapToGlobal(local),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, button->mapToGlobal(local), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(button, &release);
   EXPECT_FALSE(button->isDown());
   EXPECT_EQ(clicks.count(), 3);

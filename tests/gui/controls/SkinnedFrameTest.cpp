@@ -43,7 +43,8 @@ TEST_F(SkinnedFrame, MakesRoomForHeaderAndFooter) {
   const QRect h = frame.MenuTitleRect(1);
   EXPECT_EQ(f.left(), 10);
   EXPECT_EQ(h.left(), f.right() + 1 + 10);
-  EXPECT_NEAR((f.top() + f.bottom() + 1) / 2.0, CSkinnedFrame::kHeaderHeight / 4.0, 1.0);  // upper half
+  EXPECT_NEAR((f.top() + f.bottom() + 1) / 2.0, CSkinnedFrame::kHeaderHeight / 4.0,
+              1.0);  // upper half
   EXPECT_EQ(frame.CaptionButtonRect(CSkinnedFrame::Close).right(), frame.width() - 2);
 }
 
@@ -87,12 +88,14 @@ TEST_F(SkinnedFrame, CaptionButtonsActOnReleaseOverTheThirdPressed) {
 
   QTest::mouseClick(W(), Qt::LeftButton, {}, maximize);
   EXPECT_TRUE(frame.isMaximized());
-  QTest::mouseClick(W(), Qt::LeftButton, {}, frame.CaptionButtonRect(CSkinnedFrame::Maximize).center());
+  QTest::mouseClick(W(), Qt::LeftButton, {},
+                    frame.CaptionButtonRect(CSkinnedFrame::Maximize).center());
   EXPECT_FALSE(frame.isMaximized());
   QTest::mouseClick(W(), Qt::LeftButton, {}, minimize);
   EXPECT_TRUE(frame.isMinimized());
   frame.showNormal();
-  QTest::mouseClick(W(), Qt::LeftButton, {}, frame.CaptionButtonRect(CSkinnedFrame::Close).center());
+  QTest::mouseClick(W(), Qt::LeftButton, {},
+                    frame.CaptionButtonRect(CSkinnedFrame::Close).center());
   QApplication::processEvents();
   EXPECT_FALSE(frame.isVisible());
 }

@@ -2,6 +2,7 @@
 // text of each one and closes it with OK, as a user would.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ScreenReadback.h"
 #include "controls/CCustomTabCtrl.h"
 
 namespace qx4 {
@@ -84,12 +85,27 @@ TEST_F(TabStrip, OptionsEqualWidthsAndArrowsOnlyWhenNeeded) {
 
   strip.ModifyStyle(0, CCustomTabCtrl::kEqualWidths | CCustomTabCtrl::kArrowsWhenNeeded);
   EXPECT_EQ(Width(0), Width(1));
-  // Both tabs fit: no arrows, and the strip's right end is empty.
-  EXPECT_EQ(strip.HitTest(QPoint(Centre(1).x(), 10)), 1);
-  strip.resize(60, 20);
-  EXPECT_EQ(strip.HitTest(QPoint(strip.width() - 3, 10)), -1);
-  strip.ModifyStyle(CCustomTabCtrl::kEqualWidths, 0);
-  EXPECT_EQ(strip.Style(), CCustomTabCtrl::kArrowsWhenNeeded);
+  // Tabs that just fit leave no room for arrows; one pixel less and the arrows come.
+  strip.resize(Width(0) + Width(1), 20);
+  EXPECT_EQ(strip.HitTest(QPoint(strip.width() - 1, 10)), 1);
+  strip.resize(strip.width() - 1, 20);
+  EXPECT_EQ(strip.HitTest(QPoint(strip.width() - 1, 10)), -1);
+  strip.resize(Width(0) * 2, 20);
+  strip.ModifyStyle(CCustomTabCtrl::kArrowsWhenNeeded, 0);
+  EXPECT_EQ(strip.Style(), CCustomTabCtrl::kEqualWidths);
+  EXPECT_EQ(strip.HitTest(QPoint(strip.width() - 1, 10)), -1);
+}
+
+TEST_F(TabStrip, ColoursFollowAChangeOfTheStyle) {
+  strip.InsertItem(0, QStringLiteral("Measures"), 0);
+  strip.InsertItem(1, QStringLiteral("Configuration"), 0);
+  strip.SetCurSel(1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+  const QPoint inside(Centre(1).x() - Width(1) / 2 + 2, 3);
+  QPalette changed = strip.palette();
+  changed.setColor(QPalette::Base, QColor(10, 200, 10));
+  strip.setPalette(changed);
+  EXPECT_EQ(test::OnScreen(strip).pixelColor(inside), QColor(10, 200, 10));
 }
 
 }  // namespace

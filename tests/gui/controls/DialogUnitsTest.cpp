@@ -18,17 +18,21 @@ TEST(DialogUnits, EdgesConvertSoNeighboursMeet) {
   EXPECT_EQ(a.right() + 1, b.left());
 }
 
-// The Connect button of the main window is 40 x 12 units.
+// The Connect button of the main window is 40 x 12 units. Its captions fit in
+// the face the template font maps to here and in the wider one it falls back to.
 TEST(DialogUnits, TheConnectButtonHoldsItsLongestCaptions) {
   CGradientButton button;
-  button.setFont(DialogUnits::DialogFont());
   button.resize(DialogUnits::ToPixels(40, 12));
-  const QFontMetrics m(button.font());
-  for (const char* caption :
-       {"Disconnect", "Déconnecter", "Desconectar", "Disconnetti", "Trennen"}) {
-    const QString text = QString::fromUtf8(caption);
-    EXPECT_LE(m.horizontalAdvance(text) + 6, button.width()) << caption;  // 3-pixel margins
-    EXPECT_LE(m.height(), button.height() - 4) << caption;
+  for (const char* family : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+    QFont font = DialogUnits::DialogFont();
+    font.setFamily(QString::fromLatin1(family));
+    const QFontMetrics m(font);
+    for (const char* caption :
+         {"Disconnect", "Déconnecter", "Desconectar", "Disconnetti", "Trennen"}) {
+      const QString text = QString::fromUtf8(caption);
+      EXPECT_LE(m.horizontalAdvance(text) + 6, button.width()) << family << ": " << caption;
+      EXPECT_LE(m.height(), button.height() - 4) << family << ": " << caption;
+    }
   }
 }
 

@@ -40,6 +40,13 @@ bool HasPixelDarkerThan(const QImage& image, int gray) {
   return false;
 }
 
+bool HasRedPixel(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)) > 50) return true;
+  return false;
+}
+
 TEST_F(GradientButton, FaceReachesTheScreenInEachState) {
   const int x = 40;  // a column clear of the caption
   struct Case {
@@ -90,12 +97,15 @@ TEST_F(GradientButton, PressedContentMovesOneDownRightAndDisabledIsGrey) {
   }
   EXPECT_GT(moved, 0);
 
-  button->setIcon(ResourceIcon(128));
+  button->setIcon(ResourceIcon(128));  // red beams between grey bars
   button->setText(QStringLiteral("&Request"));
-  EXPECT_TRUE(HasPixelDarkerThan(test::OnScreen(*button).copy(4, 4, 92, 24), 60));
+  const QRect face(4, 4, 92, 24);
+  EXPECT_TRUE(HasPixelDarkerThan(test::OnScreen(*button).copy(face), 60));
+  EXPECT_TRUE(HasRedPixel(test::OnScreen(*button).copy(face)));
   button->setEnabled(false);
-  // Caption and icon greyed: nothing near black is left on the face.
-  EXPECT_FALSE(HasPixelDarkerThan(test::OnScreen(*button).copy(4, 4, 92, 24), 60));
+  // Caption and icon greyed: nothing near black and no red is left on the face.
+  EXPECT_FALSE(HasPixelDarkerThan(test::OnScreen(*button).copy(face), 60));
+  EXPECT_FALSE(HasRedPixel(test::OnScreen(*button).copy(face)));
   QSignalSpy clicks(button, &QPushButton::clicked);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks.count(), 0);

@@ -66,7 +66,9 @@ TEST_F(Sheets, ResetPagesLeavesNothingSelected) {
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
   test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
   teachIn.Edit(1300)->setText(QStringLiteral("12"));
+  ASSERT_TRUE(sheet->TeachInPage().UpdateData(true));  // as a refused Add leaves it
   sheet->ResetPages();
+  EXPECT_TRUE(sheet->TeachInPage().fields.fromBeam.empty());
   EXPECT_EQ(sheet->RemotePage().fields, RemoteProgFields());
   EXPECT_FALSE(remote.Check(1100)->isChecked());
   EXPECT_FALSE(remote.Radio(1105)->isChecked());
@@ -128,8 +130,8 @@ TEST_F(Sheets, EveryControlHasANameAndItsCaptionFits) {
   for (QWidget* page : {static_cast<QWidget*>(&sheet->RemotePage()),
                         static_cast<QWidget*>(&sheet->TeachInPage())}) {
     for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className() << " "
-                                                  << w->objectName().toStdString();
+      EXPECT_FALSE(w->accessibleName().isEmpty())
+          << w->metaObject()->className() << " " << w->objectName().toStdString();
       if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
         const int lines = static_cast<int>(button->text().count(QLatin1Char('\n'))) + 1;

@@ -25,4 +25,14 @@ QSize ToPixels(int width, int height);
 // A template rectangle: x, y, width, height in dialog units.
 QRect ToPixels(int x, int y, int width, int height);
 
+// Puts a template control at its rectangle in the dialog font; a control with
+// an id is named after it, so that the update rules and tests find it.
+template <typename W>
+W* Place(W* control, int id, int x, int y, int width, int height) {
+  control->setGeometry(ToPixels(x, y, width, height));
+  control->setFont(DialogFont());
+  if (id != 0) control->setObjectName(QString::number(id));
+  return control;
+}
+
 }  // namespace qx4::DialogUnits

@@ -19,20 +19,14 @@
 
 namespace qx4 {
 
+using DialogUnits::Place;
+
 namespace {
 
 constexpr int kMeasureCount = static_cast<int>(kMeasureTexts.size());
 constexpr int kTopBeamDark = 2;
 constexpr int kIconStopped = 154;
 constexpr int kIconRunning = 128;
-
-template <typename W>
-W* Place(W* widget, int id, int x, int y, int w, int h) {
-  widget->setGeometry(DialogUnits::ToPixels(x, y, w, h));
-  widget->setFont(DialogUnits::DialogFont());
-  if (id != 0) widget->setObjectName(QString::number(id));
-  return widget;
-}
 
 void WriteCheck(QCheckBox* box, int value) {
   box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);

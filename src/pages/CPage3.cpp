@@ -16,15 +16,9 @@
 
 namespace qx4 {
 
-namespace {
+using DialogUnits::Place;
 
-template <typename W>
-W* Place(W* widget, int id, int x, int y, int w, int h) {
-  widget->setGeometry(DialogUnits::ToPixels(x, y, w, h));
-  widget->setFont(DialogUnits::DialogFont());
-  if (id != 0) widget->setObjectName(QString::number(id));
-  return widget;
-}
+namespace {
 
 // The leading digits of a text as a number; none counts 0.
 int LeadingNumber(const QString& text) {

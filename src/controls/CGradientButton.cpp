@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "controls/AccessibleText.h"
 #include "view/ViewDrawing.h"
 
 namespace qx4 {
@@ -33,9 +32,7 @@ void BevelLine(QPainter& p, QPoint from, QPoint to, QColor face, int percent) {
 CGradientButton::CGradientButton(const QString& text, QWidget* parent)
     : QPushButton(text, parent),
       face(palette().color(QPalette::Button)),
-      lowColour(LowColourScreen()) {
-  setAccessibleName(AccessibleText(text));
-}
+      lowColour(LowColourScreen()) {}
 
 void CGradientButton::paintEvent(QPaintEvent* event) {
   if (lowColour) {

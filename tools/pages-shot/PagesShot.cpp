@@ -163,7 +163,8 @@ void Frame() {
   // The pointer over "Help" and over the close third of the caption buttons.
   QTest::mouseMove(frame.windowHandle(), frame.MenuTitleRect(1).center());
   Save(OnScreen(frame), {&frame}, "controls-skinned-frame.png");
-  QTest::mouseMove(frame.windowHandle(), frame.CaptionButtonRect(qx4::CSkinnedFrame::Close).center());
+  QTest::mouseMove(frame.windowHandle(),
+                   frame.CaptionButtonRect(qx4::CSkinnedFrame::Close).center());
   Save(QRect(frame.mapToGlobal(QPoint(frame.width() - 240, 0)), QSize(240, 40)), {&frame},
        "controls-caption-close.png");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,12 @@
 
 namespace qx4 {
 namespace {
+
+// The name a screen reader announces for `w`.
+QString AccessibleName(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a != nullptr ? a->text(QAccessible::Name) : QString();
+}
 
 class Sheets : public testing::Test {
  protected:
@@ -130,7 +137,7 @@ TEST_F(Sheets, EveryControlHasANameAndItsCaptionFits) {
   for (QWidget* page : {static_cast<QWidget*>(&sheet->RemotePage()),
                         static_cast<QWidget*>(&sheet->TeachInPage())}) {
     for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      EXPECT_FALSE(w->accessibleName().isEmpty())
+      EXPECT_FALSE(AccessibleName(w).isEmpty())
           << w->metaObject()->className() << " " << w->objectName().toStdString();
       if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
@@ -145,12 +152,16 @@ TEST_F(Sheets, EveryControlHasANameAndItsCaptionFits) {
   }
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
   test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
-  EXPECT_EQ(remote.At(1116)->accessibleName(), "Output delay (ms)");
-  EXPECT_EQ(remote.At(1117)->accessibleName(), "Measure 1");
-  EXPECT_EQ(remote.At(1115)->accessibleName(), "Output Delayed");
-  EXPECT_EQ(remote.At(32775)->accessibleName(), "Restore");
-  EXPECT_EQ(teachIn.At(1300)->accessibleName(), "From Beam");
-  EXPECT_EQ(teachIn.At(1303)->accessibleName(), "Clear");
+  EXPECT_EQ(AccessibleName(remote.At(1116)), "Output delay (ms)");
+  EXPECT_EQ(AccessibleName(remote.At(1117)), "Measure 1");
+  EXPECT_EQ(AccessibleName(remote.At(1115)), "Output Delayed");
+  EXPECT_EQ(AccessibleName(remote.At(32775)), "Restore");
+  EXPECT_EQ(AccessibleName(teachIn.At(1300)), "From Beam");
+  EXPECT_EQ(AccessibleName(teachIn.At(1303)), "Clear");
+  EXPECT_EQ(AccessibleName(remote.At(1121)), "Stop Toggle");
+  // A caption that changes is announced as it now reads.
+  qobject_cast<QAbstractButton*>(remote.At(32774))->setText(QStringLiteral("Disco&nnect"));
+  EXPECT_EQ(AccessibleName(remote.At(32774)), "Disconnect");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "ScreenReadback.h"
 #include "pages/CUnavailableItemComboBox.h"
@@ -53,6 +54,12 @@ TEST_F(UnavailableCombo, KeysSkipUnavailableEntries) {
   }
 
   // The wheel and PageDown skip them too, through the entries' enabled flags.
+  combo->setCurrentIndex(3);
+  const QPointF at = combo->rect().center();
+  QWheelEvent down(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(combo, &down);
+  EXPECT_EQ(combo->currentIndex(), 5);
   combo->setCurrentIndex(3);
   QTest::keyClick(combo, Qt::Key_PageDown);
   EXPECT_NE(combo->currentIndex(), 4);

@@ -119,6 +119,7 @@ TEST_F(Sheets, AnInvalidDelayFailsTheExchangeButTheRecordIsRebuilt) {
   EXPECT_EQ(shown[0].title, "QX4LAN Host");
   EXPECT_EQ(state.configRecord[0], 0x03);  // rebuilt with "Hardware"
   EXPECT_EQ(state.configRecord[6], 100);   // the delay field kept its value
+  EXPECT_EQ(state.configRecord[1], 3);     // the hidden baud list travelled both ways
 }
 
 TEST_F(Sheets, RecordToPagesGivesTheTeachInPageItsDevice) {

@@ -100,5 +100,24 @@ TEST_F(SkinnedFrame, CaptionButtonsActOnReleaseOverTheThirdPressed) {
   EXPECT_FALSE(frame.isVisible());
 }
 
+// Frameless, the window resizes from its edges: the pointer shows where.
+TEST_F(SkinnedFrame, EdgesOfferResizing) {
+  const int w = frame.width();
+  const int h = frame.height();
+  struct Case {
+    QPoint at;
+    Qt::CursorShape shape;
+  };
+  const Case cases[] = {
+      {{w - 1, h / 2}, Qt::SizeHorCursor}, {{0, h / 2}, Qt::SizeHorCursor},
+      {{w / 2, h - 1}, Qt::SizeVerCursor}, {{w - 1, h - 1}, Qt::SizeFDiagCursor},
+      {{0, h - 1}, Qt::SizeBDiagCursor},   {{w / 2, 60}, Qt::ArrowCursor},
+  };
+  for (const Case& c : cases) {
+    QTest::mouseMove(W(), c.at);
+    EXPECT_EQ(frame.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+  }
+}
+
 }  // namespace
 }  // namespace qx4

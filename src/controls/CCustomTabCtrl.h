@@ -57,7 +57,7 @@ class CCustomTabCtrl : public QWidget {
   int TabWidth(int index) const;
   bool ArrowsShown() const;
   QRect ArrowRect(bool left) const;
-  // Left edge of each shown tab, from the first shown one.
+  // The rectangle of each tab from the first shown one on; empty before it.
   QVector<QRect> TabRects() const;
   void UpdateAccessibleName();
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "app/DialogUnits.h"
+#include "controls/DialogUnits.h"
 
 // Outside any namespace, as the resource's initialiser is.
 static void InitShellResources() {
@@ -40,29 +40,30 @@ CAboutBox::CAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   InitShellResources();
   setWindowTitle(tr("About QX4 Host"));
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-  const DialogUnits du(font());
-  setFixedSize(du.X(250), du.Y(150));
+  setFont(DialogUnits::DialogFont());
+  setFixedSize(DialogUnits::ToPixels(250, 150));
 
   auto* frame = new QFrame(this);
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   frame->setAccessibleName(tr("About QX4 Host"));
-  frame->setGeometry(du.Rect(7, 67, 236, 53));
+  frame->setGeometry(DialogUnits::ToPixels(7, 67, 236, 53));
 
   auto* icon = new QLabel(this);
   icon->setPixmap(RenderSvg(QStringLiteral(":/qx4app/QX4LANHost.svg"), QSize(32, 32)));
   icon->setAlignment(Qt::AlignCenter);
   icon->setAccessibleName(QStringLiteral("QX4LAN Host"));
-  icon->setGeometry(du.Rect(24, 83, 20, 20));
+  icon->setGeometry(DialogUnits::ToPixels(24, 83, 20, 20));
 
-  CentredText(this, tr("Korvex QX4 series - QX4LAN Host Interface"), du.Rect(45, 75, 160, 8));
-  CentredText(this, QStringLiteral("Copyright \u00A9 MORVANE"), du.Rect(65, 101, 119, 8));
-  CentredText(this, tr("Version 1.0.0.10"), du.Rect(65, 88, 119, 8));
+  CentredText(this, tr("Korvex QX4 series - QX4LAN Host Interface"),
+              DialogUnits::ToPixels(45, 75, 160, 8));
+  CentredText(this, QStringLiteral("Copyright \u00A9 MORVANE"),
+              DialogUnits::ToPixels(65, 101, 119, 8));
+  CentredText(this, tr("Version 1.0.0.10"), DialogUnits::ToPixels(65, 88, 119, 8));
 
   ok = new QPushButton(tr("OK"), this);
   ok->setAccessibleName(ok->text());
   ok->setDefault(true);
-  ok->setGeometry(du.Rect(100, 129, 50, 14));
+  ok->setGeometry(DialogUnits::ToPixels(100, 129, 50, 14));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   picture = new QLabel(this);
@@ -72,7 +73,7 @@ CAboutBox::CAboutBox(QWidget* parent)
   picture->setAccessibleName(tr("Korvex QX4 series - QX4LAN Host Interface"));
   // Never smaller than the bitmap and its border, whatever the font; centred
   // across the box, which the template's position only roughly is.
-  QRect place = du.Rect(63, 7, 123, 50);
+  QRect place = DialogUnits::ToPixels(63, 7, 123, 50);
   place.setSize(place.size().expandedTo(kPictureSize + QSize(2, 2)));
   place.moveLeft((width() - place.width()) / 2);
   picture->setGeometry(place);

@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "app/DialogUnits.h"
 #include "app/HostSettings.h"
 #include "app/LanguageSelector.h"
 #include "app/LanguageTable.h"
 #include "app/TextMarks.h"
+#include "controls/DialogUnits.h"
 #include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
 
@@ -171,15 +171,13 @@ TEST_F(LanguageTest, ButtonCaptionsFitTheirButtonsInEveryLanguage) {
       {StringId::Configure, 64},
       {StringId::End, 64},
   };
-  const QFont font(QStringLiteral("MS Sans Serif"), 8);
-  const QFontMetrics metrics(font);
-  const DialogUnits du(font);
+  const QFontMetrics metrics(DialogUnits::DialogFont());
   LanguageSelector selector(programFolder.path());
   for (const LanguageRow& row : LanguageTable::kRows) {
     ASSERT_TRUE(selector.SelectLanguage(row.id));
     for (const auto& b : buttons) {
       const QString caption = QString::fromStdString(Text(b.id)).remove('&');
-      EXPECT_LE(metrics.horizontalAdvance(caption) + 6, du.X(b.widthDu))
+      EXPECT_LE(metrics.horizontalAdvance(caption) + 6, DialogUnits::ToPixelsX(b.widthDu))
           << row.suffix << ": " << caption.toStdString();
     }
   }

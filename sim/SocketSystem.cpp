@@ -42,7 +42,7 @@ void CloseSocket(Socket s) {
   if (s != kNoSocket) closesocket(s);
 }
 
-void ReservePort(Socket s) {
+void ReservePort(Socket s, int) {
   // Winsock's SO_REUSEADDR would let a second simulator onto a port in use; a port in
   // TIME_WAIT does not keep a Windows server from binding anyway.
   const BOOL on = TRUE;
@@ -110,7 +110,9 @@ void CloseSocket(Socket s) {
   if (s != kNoSocket) ::close(s);
 }
 
-void ReservePort(Socket s) {
+void ReservePort(Socket s, int type) {
+  // On a UDP socket SO_REUSEADDR would let a second simulator share the port.
+  if (type != SOCK_STREAM) return;
   const int on = 1;
   setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }

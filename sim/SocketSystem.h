@@ -49,9 +49,9 @@ Socket OpenSocket(int type);
 // The next connection of a listening socket; its sends never block (see SendSome).
 Socket AcceptSocket(Socket listener);
 void CloseSocket(Socket s);
-// Before the bind of a server socket: no other socket may share its port, and a restart
-// may take the port while connections of the last run linger.
-void ReservePort(Socket s);
+// Before the bind of a server socket of `type`: no other socket may share its port, and a
+// restart may take a TCP port while connections of the last run linger.
+void ReservePort(Socket s, int type);
 // Sends what fits without waiting: the count, or -1. A peer that went away gives an
 // error, never a signal.
 long SendSome(Socket s, const std::uint8_t* data, std::size_t size);

@@ -17,7 +17,7 @@ Socket OpenBoundSocket(int type, const std::string& address, std::uint16_t port,
     error = "socket: " + SocketErrorText();
     return kNoSocket;
   }
-  ReservePort(fd);
+  ReservePort(fd, type);
   if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
       (type == SOCK_STREAM && listen(fd, 8) != 0)) {
     error = "port " + std::to_string(port) + ": " + SocketErrorText();

@@ -575,13 +575,29 @@ TEST(SimWebPage, ServesTheStatusPageAndNothingElse) {
 }
 
 TEST(SimStart, FailsOnAPortInUse) {
-  Options o = Loopback();
-  Simulator first(o);
-  ASSERT_TRUE(first.Start());
-  o.tcpPort = first.TcpPort();
-  Simulator second(o);
-  EXPECT_FALSE(second.Start());
-  EXPECT_NE(second.Error().find("TCP"), std::string::npos);
+  // A second simulator must not share any port of the first, not even its UDP port.
+  struct Case {
+    const char* service;
+    void (*take)(Options&, const Simulator&);
+  };
+  const Case cases[] = {
+      {"TCP", [](Options& o, const Simulator& s) { o.tcpPort = s.TcpPort(); }},
+      {"UDP", [](Options& o, const Simulator& s) { o.udpPort = s.UdpPort(); }},
+      {"HTTP", [](Options& o, const Simulator& s) { o.httpPort = s.HttpPort(); }},
+  };
+  for (const Case& c : cases) {
+    Options o = Loopback();
+    o.udpPort = kAnyPort;
+    o.httpPort = kAnyPort;
+    Simulator first(o);
+    ASSERT_TRUE(first.Start()) << first.Error();
+    o.udpPort = 0;
+    o.httpPort = 0;
+    c.take(o, first);
+    Simulator second(o);
+    EXPECT_FALSE(second.Start()) << c.service;
+    EXPECT_EQ(second.Error().rfind(c.service, 0), 0u) << second.Error();
+  }
 }
 
 TEST(SimExecutable, HelpAndBadOptions) {

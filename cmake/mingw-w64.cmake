@@ -16,7 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# A wine of its own per build folder, quiet and without a display; scripts/test prepares it.
+# A wine prefix of its own per build folder, quiet and without a display; scripts/test-windows
+# makes it anew and runs CTest inside a network namespace of its own.
 find_program(QX4_WINE wine)
 if(QX4_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR

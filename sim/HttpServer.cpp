@@ -1,8 +1,5 @@
 #include "sim/HttpServer.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <chrono>
 
 #include "sim/SocketUtil.h"
@@ -31,14 +28,14 @@ void HttpServer::Stop() {
 
 void HttpServer::Run() {
   while (service_.WaitReadable()) {
-    int client = accept4(service_.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) continue;
+    Socket client = AcceptSocket(service_.Fd());
+    if (client == kNoSocket) continue;
     Serve(client);
     CloseFd(client);
   }
 }
 
-void HttpServer::Serve(int client) {
+void HttpServer::Serve(Socket client) {
   std::string request;
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
@@ -49,8 +46,11 @@ void HttpServer::Serve(int client) {
                           .count();
     if (left <= 0) return;
     pollfd fds[2] = {{client, POLLIN, 0}, {service_.WakeFd(), POLLIN, 0}};
-    if (poll(fds, 2, static_cast<int>(left)) <= 0 || (fds[1].revents & POLLIN) != 0) return;
-    const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+    if (PollSockets(fds, 2, std::chrono::milliseconds(left)) <= 0 ||
+        (fds[1].revents & POLLIN) != 0) {
+      return;
+    }
+    const long n = ReceiveSome(client, reinterpret_cast<std::uint8_t*>(buffer), sizeof buffer);
     if (n <= 0) return;
     request.append(buffer, static_cast<std::size_t>(n));
   }

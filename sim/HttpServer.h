@@ -24,7 +24,7 @@ class HttpServer {
 
  private:
   void Run();
-  void Serve(int client);
+  void Serve(Socket client);
 
   std::function<std::string()> renderPage_;
   ServiceThread service_;  // last: stopped before the rest goes

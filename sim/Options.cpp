@@ -9,11 +9,11 @@ namespace qx4sim {
 namespace {
 
 // Decimal, or hexadecimal after 0x.
-bool ParseInteger(const std::string& text, long min, long max, long& out) {
+bool ParseInteger(const std::string& text, long long min, long long max, long long& out) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const char* first = text.data() + (hex ? 2 : 0);
   const char* last = text.data() + text.size();
-  long value = 0;
+  long long value = 0;
   const auto [end, ec] = std::from_chars(first, last, value, hex ? 16 : 10);
   if (ec != std::errc{} || end != last || first == last || value < min || value > max) return false;
   out = value;
@@ -97,7 +97,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
   std::string value;
 
   const auto port = [&](int& field) {
-    long v = 0;
+    long long v = 0;
     if (value == "any") {
       field = kAnyPort;
       return true;
@@ -106,8 +106,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     field = static_cast<int>(v);
     return true;
   };
-  const auto integer = [&](long min, long max, auto& field) {
-    long v = 0;
+  const auto integer = [&](long long min, long long max, auto& field) {
+    long long v = 0;
     if (!ParseInteger(value, min, max, v)) return false;
     field = static_cast<std::remove_reference_t<decltype(field)>>(v);
     return true;
@@ -178,7 +178,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
        }},
       {"--delay-ms", [&] { return integer(0, 600000, o.delayMs); }},
       {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},
-      {"--close-after-bytes", [&] { return integer(1, 1L << 40, o.closeAfterBytes); }},
+      {"--close-after-bytes", [&] { return integer(1, 1LL << 40, o.closeAfterBytes); }},
       {"--cut-frame", [&] { return integer(1, 1000000, o.cutFrame); }},
       {"--log",
        [&] {

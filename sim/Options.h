@@ -31,14 +31,14 @@ struct Options {
   double rate = 0;  // messages per second; 0: one per scan cycle of the curtain
 
   // Faults.
-  bool silent = false;       // accept and read, never send anything
-  std::string dropLetters;   // command letters whose replies are not sent ('F': ESC 'F')
-  int delayMs = 0;           // replies go out this much later
-  int corruptEvery = 0;      // every Nth frame sent gets a wrong checksum
-  long closeAfterBytes = 0;  // close the connection once N bytes were sent on it
-  int cutFrame = 0;          // send only the first half of the Nth frame, then close
-  bool noPause = false;      // keep streaming while the host sends wake-up bytes
-  bool refuse = false;       // close every connection as soon as it is accepted
+  bool silent = false;            // accept and read, never send anything
+  std::string dropLetters;        // command letters whose replies are not sent ('F': ESC 'F')
+  int delayMs = 0;                // replies go out this much later
+  int corruptEvery = 0;           // every Nth frame sent gets a wrong checksum
+  long long closeAfterBytes = 0;  // close the connection once N bytes were sent on it
+  int cutFrame = 0;               // send only the first half of the Nth frame, then close
+  bool noPause = false;           // keep streaming while the host sends wake-up bytes
+  bool refuse = false;            // close every connection as soon as it is accepted
 
   // Observability and run time.
   std::string logFile;

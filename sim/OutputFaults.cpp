@@ -30,13 +30,13 @@ Bytes OutputFaults::Apply(const Bytes& message, bool isFrame) {
     }
   }
   if (closeAfterBytes_ > 0) {
-    const long room = closeAfterBytes_ - bytesSent_;
-    if (static_cast<long>(out.size()) >= room) {
+    const long long room = closeAfterBytes_ - bytesSent_;
+    if (static_cast<long long>(out.size()) >= room) {
       out.resize(static_cast<std::size_t>(room));
       closing_ = true;
     }
   }
-  bytesSent_ += static_cast<long>(out.size());
+  bytesSent_ += static_cast<long long>(out.size());
   return out;
 }
 

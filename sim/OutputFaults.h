@@ -19,10 +19,10 @@ class OutputFaults {
 
  private:
   int corruptEvery_;
-  long closeAfterBytes_;
+  long long closeAfterBytes_;
   int cutFrame_;
   long frames_ = 0;
-  long bytesSent_ = 0;
+  long long bytesSent_ = 0;
   bool closing_ = false;
 };
 

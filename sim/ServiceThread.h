@@ -26,12 +26,12 @@ class ServiceThread {
   // Waits until the socket is readable; false once Stop has been called.
   bool WaitReadable() const;
 
-  int Fd() const { return fd_; }
-  int WakeFd() const { return wake_.ReadFd(); }
+  Socket Fd() const { return fd_; }
+  Socket WakeFd() const { return wake_.ReadFd(); }
   std::uint16_t Port() const { return port_; }
 
  private:
-  int fd_ = -1;
+  Socket fd_ = kNoSocket;
   std::uint16_t port_ = 0;
   WakePipe wake_;
   std::thread thread_;

@@ -1,8 +1,5 @@
 #include "sim/Simulator.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <algorithm>
 
 #include "sim/SocketUtil.h"
@@ -56,7 +53,7 @@ bool Simulator::Start() {
     return fail("cannot write " + options_.logFile);
   }
   listenFd_ = OpenBoundSocket(SOCK_STREAM, options_.bindAddress, options_.tcpPort, error);
-  if (listenFd_ < 0) return fail("TCP " + error);
+  if (listenFd_ == kNoSocket) return fail("TCP " + error);
   tcpPort_ = LocalPort(listenFd_);
   if (options_.udpPort != 0) {
     const auto port =
@@ -170,20 +167,16 @@ bool Simulator::Dropped(char letter) const {
 void Simulator::Run() {
   for (;;) {
     const auto now = Clock::now();
-    timespec timeout{};
-    timespec* wait = nullptr;
+    std::optional<std::chrono::nanoseconds> wait;
     if (link_) {
       auto deadline = link_->nextTick;
       if (!link_->replies.empty()) deadline = std::min(deadline, link_->replies.front().due);
-      const auto ns = std::max<long long>(
-          0, std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now).count());
-      timeout.tv_sec = static_cast<time_t>(ns / 1000000000);
-      timeout.tv_nsec = static_cast<long>(ns % 1000000000);
-      wait = &timeout;
+      wait = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
     }
-    pollfd fds[3] = {
-        {wake_.ReadFd(), POLLIN, 0}, {listenFd_, POLLIN, 0}, {link_ ? link_->fd : -1, POLLIN, 0}};
-    if (ppoll(fds, 3, wait, nullptr) < 0) continue;
+    pollfd fds[3] = {{wake_.ReadFd(), POLLIN, 0},
+                     {listenFd_, POLLIN, 0},
+                     {link_ ? link_->fd : kNoSocket, POLLIN, 0}};
+    if (PollSockets(fds, link_ ? 3 : 2, wait) < 0) continue;
     if ((fds[0].revents & POLLIN) != 0) return;
     const auto after = Clock::now();
     if ((fds[1].revents & POLLIN) != 0) Accept(after);
@@ -194,8 +187,8 @@ void Simulator::Run() {
 }
 
 void Simulator::Accept(Clock::time_point now) {
-  int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-  if (fd < 0) return;
+  Socket fd = AcceptSocket(listenFd_);
+  if (fd == kNoSocket) return;
   std::lock_guard lock(mutex_);
   ++connections_;
   if (options_.refuse || link_) {
@@ -210,7 +203,7 @@ void Simulator::Accept(Clock::time_point now) {
 
 void Simulator::Receive(Clock::time_point now) {
   std::uint8_t buffer[4096];
-  const ssize_t n = recv(link_->fd, buffer, sizeof buffer, 0);
+  const long n = ReceiveSome(link_->fd, buffer, sizeof buffer);
   if (n <= 0) {
     CloseLink();
     return;

@@ -20,6 +20,7 @@
 #include "sim/Options.h"
 #include "sim/OutputFaults.h"
 #include "sim/Scene.h"
+#include "sim/SocketSystem.h"
 #include "sim/UdpResponder.h"
 #include "sim/WakePipe.h"
 
@@ -62,8 +63,8 @@ class Simulator {
   };
   // The host connection being served.
   struct Link {
-    explicit Link(int socket, const Options& options) : fd(socket), faults(options) {}
-    int fd;
+    explicit Link(Socket socket, const Options& options) : fd(socket), faults(options) {}
+    Socket fd;
     FrameReader reader{false};
     bool escape = false;
     OutputFaults faults;
@@ -89,6 +90,7 @@ class Simulator {
   double SecondsSinceStart() const;
   std::string RenderPage() const;
 
+  const SocketSystem sockets_;  // first: started before any socket, released after the last
   const Options options_;
   const Scene scene_;
   mutable std::mutex mutex_;  // guards everything below up to the threads
@@ -100,7 +102,7 @@ class Simulator {
 
   Clock::time_point start_;
   ByteLog log_;
-  int listenFd_ = -1;
+  Socket listenFd_ = kNoSocket;
   std::uint16_t tcpPort_ = 0;
   std::unique_ptr<Link> link_;  // only the serving thread touches it
   WakePipe wake_;

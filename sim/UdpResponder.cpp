@@ -1,8 +1,5 @@
 #include "sim/UdpResponder.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <cstring>
 
 namespace qx4sim {
@@ -21,9 +18,9 @@ void UdpResponder::Run() {
   while (service_.WaitReadable()) {
     sockaddr_in peer{};
     socklen_t peerLength = sizeof peer;
-    const ssize_t n = recvfrom(service_.Fd(), buffer, sizeof buffer, 0,
-                               reinterpret_cast<sockaddr*>(&peer), &peerLength);
-    if (n == static_cast<ssize_t>(kRequestSize) &&
+    const long n = recvfrom(service_.Fd(), reinterpret_cast<char*>(buffer), sizeof buffer, 0,
+                            reinterpret_cast<sockaddr*>(&peer), &peerLength);
+    if (n == static_cast<long>(kRequestSize) &&
         std::memcmp(buffer, kDiscoveryRequest, kRequestSize) == 0) {
       sendto(service_.Fd(), kDiscoveryReply, sizeof kDiscoveryReply - 1, 0,
              reinterpret_cast<const sockaddr*>(&peer), peerLength);

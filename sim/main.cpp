@@ -1,9 +1,59 @@
 // qx4sim: the simulated QX4LAN adapter and curtain, from the command line.
+#ifdef _WIN32
+#include <winsock2.h>  // includes windows.h, which must not come before it
+#else
 #include <csignal>
-#include <cstdio>
 #include <ctime>
+#endif
+
+#include <cstdio>
 
 #include "sim/Simulator.h"
+
+namespace {
+
+// Ctrl+C or a stop request of the system, or the end of --seconds, ends the run.
+#ifdef _WIN32
+HANDLE stopEvent = nullptr;
+
+BOOL WINAPI OnConsoleEvent(DWORD) {
+  SetEvent(stopEvent);
+  return TRUE;
+}
+
+void PrepareStop() {
+  stopEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+}
+
+void WaitForStop(double seconds) {
+  WaitForSingleObject(stopEvent, seconds > 0 ? static_cast<DWORD>(seconds * 1000) : INFINITE);
+}
+#else
+sigset_t stopSignals;
+
+// Before any thread starts, so only the wait below takes the signals.
+void PrepareStop() {
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+}
+
+void WaitForStop(double seconds) {
+  if (seconds > 0) {
+    timespec limit{};
+    limit.tv_sec = static_cast<time_t>(seconds);
+    limit.tv_nsec = static_cast<long>((seconds - static_cast<double>(limit.tv_sec)) * 1e9);
+    sigtimedwait(&stopSignals, nullptr, &limit);
+  } else {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+  }
+}
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qx4sim::Options options;
@@ -17,12 +67,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // Block the stop signals before any thread starts, so only the wait below takes them.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  PrepareStop();
 
   qx4sim::Simulator simulator(options);
   if (!simulator.Start()) {
@@ -35,15 +80,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
 
-  if (options.seconds > 0) {
-    timespec limit{};
-    limit.tv_sec = static_cast<time_t>(options.seconds);
-    limit.tv_nsec = static_cast<long>((options.seconds - static_cast<double>(limit.tv_sec)) * 1e9);
-    sigtimedwait(&stopSignals, nullptr, &limit);
-  } else {
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
-  }
+  WaitForStop(options.seconds);
   simulator.Stop();
   return 0;
 }

@@ -1,10 +1,5 @@
 #include "sim/client/SimClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <chrono>
 
 #include "sim/SocketUtil.h"
@@ -21,8 +16,8 @@ bool SimClient::Connect(const std::string& address, std::uint16_t port) {
   addr.sin_family = AF_INET;
   addr.sin_port = htons(port);
   if (inet_pton(AF_INET, address.c_str(), &addr.sin_addr) != 1) return false;
-  fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd_ < 0) return false;
+  fd_ = OpenSocket(SOCK_STREAM);
+  if (fd_ == kNoSocket) return false;
   if (connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
     CloseFd(fd_);
     return false;
@@ -37,7 +32,7 @@ void SimClient::Close() {
 }
 
 bool SimClient::Send(const Bytes& bytes) {
-  return fd_ >= 0 && SendAll(fd_, bytes.data(), bytes.size(), -1);
+  return fd_ != kNoSocket && SendAll(fd_, bytes.data(), bytes.size(), kNoSocket);
 }
 
 bool SimClient::SendFrame(std::uint8_t letter, const Bytes& data) {
@@ -45,16 +40,16 @@ bool SimClient::SendFrame(std::uint8_t letter, const Bytes& data) {
 }
 
 bool SimClient::ReceiveOnce(int timeoutMs) {
-  if (fd_ < 0 || peerClosed_) return false;
+  if (fd_ == kNoSocket || peerClosed_) return false;
   pollfd fds{fd_, POLLIN, 0};
-  if (poll(&fds, 1, timeoutMs) <= 0) return false;
+  if (PollSockets(&fds, 1, std::chrono::milliseconds(timeoutMs)) <= 0) return false;
   std::uint8_t buffer[4096];
-  const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+  const long n = ReceiveSome(fd_, buffer, sizeof buffer);
   if (n <= 0) {
     peerClosed_ = true;
     return false;
   }
-  for (ssize_t i = 0; i < n; ++i) {
+  for (long i = 0; i < n; ++i) {
     const std::uint8_t b = buffer[i];
     received_.push_back(b);
     switch (reader_.Push(b)) {
@@ -80,7 +75,7 @@ bool SimClient::WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                           deadline - std::chrono::steady_clock::now())
                           .count();
-    if (left <= 0 || peerClosed_ || fd_ < 0) return done();
+    if (left <= 0 || peerClosed_ || fd_ == kNoSocket) return done();
     ReceiveOnce(static_cast<int>(left));
   }
   return true;

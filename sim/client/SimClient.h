@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/FrameReader.h"
+#include "sim/SocketSystem.h"
 
 namespace qx4sim {
 
@@ -40,7 +41,8 @@ class SimClient {
  private:
   bool ReceiveOnce(int timeoutMs);
 
-  int fd_ = -1;
+  SocketSystem sockets_;
+  Socket fd_ = kNoSocket;
   FrameReader reader_{true};
   std::vector<Frame> frames_;
   std::size_t taken_ = 0;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/ExitCode.h"
 #include "cli/Qx4Ctl.h"
+#include "link/SocketLibrary.h"
 
 namespace {
 extern "C" void OnInterrupt(int) {
@@ -15,6 +17,14 @@ extern "C" void OnInterrupt(int) {
 int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
+  qx4::SocketLibraryVersion version;
+  if (!qx4::StartSocketLibrary(version)) {
+    std::cerr << (version == qx4::kSocketLibraryVersion
+                      ? "qx4ctl: the socket library could not be started\n"
+                      : "Incorrect version of WS2_32.dll found\n");
+    qx4::ReleaseSocketLibrary();
+    return qx4::cli::ExitConnect;
+  }
   const std::vector<std::string> args(argv + 1, argv + argc);
   return qx4::cli::RunQx4Ctl(args, std::cout, std::cerr);
 }

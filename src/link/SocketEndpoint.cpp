@@ -27,7 +27,7 @@ bool WaitFor(socketapi::Handle s, bool forWrite, std::uint32_t timeoutMs) {
 
 sockaddr_in ToSockaddr(const SocketAddress& address) {
   sockaddr_in result{};
-  result.sin_family = address.family;
+  result.sin_family = static_cast<decltype(result.sin_family)>(address.family);
   result.sin_port = address.port;
   result.sin_addr.s_addr = address.address;
   return result;
@@ -69,6 +69,17 @@ SocketEndpoint::~SocketEndpoint() {
 
 bool SocketEndpoint::IsOpen() const {
   return impl->socket.load() != socketapi::kNone;
+}
+
+SocketAddress SocketEndpoint::LocalAddress() const {
+  sockaddr_in native{};
+  socklen_t length = sizeof native;
+  const socketapi::Handle s = impl->socket.load();
+  if (s == socketapi::kNone ||
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&native), &length) != 0) {
+    return {};
+  }
+  return FromSockaddr(native);
 }
 
 bool SocketEndpoint::IsWorkerRunning() const {

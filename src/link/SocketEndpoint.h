@@ -27,6 +27,8 @@ class SocketEndpoint {
   SocketEndpoint& operator=(const SocketEndpoint&) = delete;
 
   bool IsOpen() const;
+  // Where the socket is bound; all zero when closed.
+  SocketAddress LocalAddress() const;
   bool OpenClient(const char* host, const char* service);
   bool OpenBroadcast(const char* service);
   void Close();

@@ -1,11 +1,9 @@
 // IPv4 socket addresses on 127.0.0.1 for the tests' own sockets.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <cstdint>
+
+#include "sim/SocketSystem.h"
 
 namespace qx4::test {
 
@@ -18,7 +16,7 @@ inline sockaddr_in LoopbackAddress(std::uint16_t port) {
 }
 
 // The address a socket is bound to.
-inline sockaddr_in BoundAddress(int s) {
+inline sockaddr_in BoundAddress(qx4sim::Socket s) {
   sockaddr_in a{};
   socklen_t length = sizeof a;
   getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);

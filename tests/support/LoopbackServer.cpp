@@ -1,19 +1,25 @@
 #include "LoopbackServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <chrono>
 
 #include "LoopbackAddress.h"
+#include "sim/SocketUtil.h"
 
 namespace qx4::test {
 
+using qx4sim::AcceptSocket;
+using qx4sim::CloseFd;
+using qx4sim::CloseSocket;
+using qx4sim::kNoSocket;
+using qx4sim::OpenSocket;
+using qx4sim::PollSockets;
+using qx4sim::ReceiveSome;
+using qx4sim::SendAll;
+using qx4sim::Socket;
+
 LoopbackServer::LoopbackServer() {
-  listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  listener = OpenSocket(SOCK_STREAM);
   const sockaddr_in a = LoopbackAddress(0);
   ::bind(listener, reinterpret_cast<const sockaddr*>(&a), sizeof a);
   ::listen(listener, 4);
@@ -22,29 +28,28 @@ LoopbackServer::LoopbackServer() {
 
 LoopbackServer::~LoopbackServer() {
   HangUp();
-  ::close(listener);
+  CloseSocket(listener);
 }
 
 bool LoopbackServer::Accept() {
   pollfd p{listener, POLLIN, 0};
-  if (::poll(&p, 1, 5000) != 1) return false;
+  if (PollSockets(&p, 1, std::chrono::seconds(5)) != 1) return false;
   HangUp();
-  client = ::accept(listener, nullptr, nullptr);
-  return client >= 0;
+  client = AcceptSocket(listener);
+  return client != kNoSocket;
 }
 
 bool LoopbackServer::Send(const std::vector<std::uint8_t>& bytes) {
-  return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-         static_cast<ssize_t>(bytes.size());
+  return client != kNoSocket && SendAll(client, bytes.data(), bytes.size(), kNoSocket);
 }
 
 std::vector<std::uint8_t> LoopbackServer::Receive(std::size_t count, int timeoutMs) {
   std::vector<std::uint8_t> bytes;
   while (bytes.size() < count) {
     pollfd p{client, POLLIN, 0};
-    if (::poll(&p, 1, timeoutMs) != 1) break;
+    if (PollSockets(&p, 1, std::chrono::milliseconds(timeoutMs)) != 1) break;
     std::uint8_t chunk[256];
-    const ssize_t r = ::recv(client, chunk, std::min(sizeof chunk, count - bytes.size()), 0);
+    const long r = ReceiveSome(client, chunk, std::min(sizeof chunk, count - bytes.size()));
     if (r <= 0) break;
     bytes.insert(bytes.end(), chunk, chunk + r);
   }
@@ -53,10 +58,12 @@ std::vector<std::uint8_t> LoopbackServer::Receive(std::size_t count, int timeout
 
 std::vector<std::uint8_t> LoopbackServer::Drain() {
   std::vector<std::uint8_t> bytes;
-  if (client < 0) return bytes;
+  if (client == kNoSocket) return bytes;
   std::uint8_t chunk[512];
   for (;;) {
-    const ssize_t r = ::recv(client, chunk, sizeof chunk, MSG_DONTWAIT);
+    pollfd p{client, POLLIN, 0};
+    if (PollSockets(&p, 1, std::chrono::nanoseconds(0)) != 1) break;
+    const long r = ReceiveSome(client, chunk, sizeof chunk);
     if (r <= 0) break;
     bytes.insert(bytes.end(), chunk, chunk + r);
   }
@@ -64,17 +71,16 @@ std::vector<std::uint8_t> LoopbackServer::Drain() {
 }
 
 void LoopbackServer::HangUp() {
-  if (client >= 0) ::close(client);
-  client = -1;
+  CloseFd(client);
 }
 
-std::string LoopbackServer::ClosedPortText() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+std::uint16_t LoopbackServer::ClosedPort() {
+  const Socket s = OpenSocket(SOCK_STREAM);
   const sockaddr_in a = LoopbackAddress(0);
   ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
   const std::uint16_t port = ntohs(BoundAddress(s).sin_port);
-  ::close(s);
-  return std::to_string(port);
+  CloseSocket(s);
+  return port;
 }
 
 }  // namespace qx4::test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/SocketSystem.h"
+
 namespace qx4::test {
 
 class LoopbackServer {
@@ -26,11 +28,12 @@ class LoopbackServer {
   void HangUp();
 
   // A port on 127.0.0.1 where nobody listens.
-  static std::string ClosedPortText();
+  static std::uint16_t ClosedPort();
+  static std::string ClosedPortText() { return std::to_string(ClosedPort()); }
 
  private:
-  int listener = -1;
-  int client = -1;
+  qx4sim::Socket listener = qx4sim::kNoSocket;
+  qx4sim::Socket client = qx4sim::kNoSocket;
   std::uint16_t port = 0;
 };
 

@@ -1,11 +1,6 @@
 // qx4ctl against the simulated adapter on loopback: the in-process entry for
 // most cases, the real executable for its exit code and help.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "LoopbackServer.h"
+#include "ProgramRun.h"
 #include "SimOnLoopback.h"
+#include "TempFolder.h"
 #include "cli/ExitCode.h"
 #include "cli/Qx4Ctl.h"
 #include "sim/Simulator.h"
@@ -52,25 +50,11 @@ class Qx4CtlTest : public ::testing::Test {
     return {code, out.str(), err.str()};
   }
 
-  std::filesystem::path folder = [] {
-    char name[] = "/tmp/qx4ctl-test-XXXXXX";
-    return std::filesystem::path(mkdtemp(name));
-  }();
+  std::filesystem::path folder = qx4::test::MakeTempFolder("qx4ctl-test-");
   std::unique_ptr<qx4sim::Simulator> sim;
 };
 
-// A loopback port with nothing listening on it.
-int ClosedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t length = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
-  close(fd);
-  return ntohs(a.sin_port);
-}
+using qx4::test::LoopbackServer;
 
 TEST_F(Qx4CtlTest, IdentifyPrintsModelAndRecord) {
   const CtlRun r = Ctl({"identify"});
@@ -189,23 +173,23 @@ TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
 
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunQx4Ctl({"--port", std::to_string(ClosedPort()), "identify"}, out, err),
+  EXPECT_EQ(RunQx4Ctl({"--port", LoopbackServer::ClosedPortText(), "identify"}, out, err),
             qx4::cli::ExitConnect);
   EXPECT_NE(err.str().find("Communication error!"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("could not connect to 127.0.0.1:"), std::string::npos) << err.str();
 }
 
 TEST(Qx4CtlExecutable, ExitCodeAndHelp) {
-  const std::string refused = std::string(QX4CTL_PATH) + " --port " + std::to_string(ClosedPort()) +
-                              " identify 2>/dev/null";
-  const int status = std::system(refused.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), qx4::cli::ExitConnect);
+  using qx4::test::RunProgram;
+  const std::string refused = std::string(QX4CTL_PATH) + " --port " +
+                              LoopbackServer::ClosedPortText() + " identify 2>" +
+                              qx4::test::kNullDevice;
+  EXPECT_EQ(RunProgram(refused).exitCode, qx4::cli::ExitConnect);
 
   for (const char* command : {"", "identify", "watch", "read-config", "write-config",
                               "read-teachin", "write-teachin", "request", "save", "load"}) {
-    const std::string help = std::string(QX4CTL_PATH) + " " + command + " --help >/dev/null";
-    EXPECT_EQ(std::system(help.c_str()), 0) << command;
+    const std::string help = std::string(QX4CTL_PATH) + " " + command + " --help";
+    EXPECT_EQ(RunProgram(help).exitCode, 0) << command;
   }
 }
 

@@ -1,12 +1,10 @@
 // The device object against qx4sim over loopback, in real time.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "LoopbackServer.h"
 #include "SimOnLoopback.h"
 #include "device/CVirtualQX4.h"
 #include "platform/RealTimePlatform.h"
@@ -171,17 +169,9 @@ TEST_F(DeviceSim, ShortProtocolSwitchedOnAndOff) {
 }
 
 TEST_F(DeviceSim, ConnectionRefusedLeavesLinkClosedAndStateReset) {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), size);
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-  ::close(s);  // nothing listens on this port now
   core.state.sessionState = SessionState::OnLine;
 
-  EXPECT_FALSE(core.Connect("127.0.0.1", ntohs(address.sin_port)));
+  EXPECT_FALSE(core.Connect("127.0.0.1", test::LoopbackServer::ClosedPort()));
   EXPECT_FALSE(core.Link().IsOpen());
   EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
 }

@@ -1,11 +1,6 @@
 // qx4sim driven over real loopback sockets by its own client: replies, sessions, live data,
 // short protocol, faults, the byte log, discovery and the web page.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,10 +11,13 @@
 #include <string>
 #include <thread>
 
+#include "LoopbackAddress.h"
+#include "ProgramRun.h"
 #include "SimOnLoopback.h"
 #include "sim/Curtain.h"
 #include "sim/Scene.h"
 #include "sim/Simulator.h"
+#include "sim/SocketSystem.h"
 #include "sim/UdpResponder.h"
 #include "sim/client/SimClient.h"
 
@@ -522,11 +520,9 @@ TEST_F(SimTest, LogsEveryReceivedChunkWithItsTime) {
   std::remove(path.c_str());
 }
 
-int LoopbackUdpSocket() {
-  int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+Socket LoopbackUdpSocket() {
+  const Socket fd = OpenSocket(SOCK_DGRAM);
+  const sockaddr_in local = qx4::test::LoopbackAddress(0);
   bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local);
   return fd;
 }
@@ -537,24 +533,21 @@ TEST(SimDiscovery, AnswersOnlyTheDiscoveryRequest) {
   Simulator sim(o);
   ASSERT_TRUE(sim.Start()) << sim.Error();
   ASSERT_NE(sim.UdpPort(), 0);
-  const int fd = LoopbackUdpSocket();
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(sim.UdpPort());
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const Socket fd = LoopbackUdpSocket();
+  const sockaddr_in to = qx4::test::LoopbackAddress(sim.UdpPort());
   const auto ask = [&](const std::string& request, int waitMs) {
-    sendto(fd, request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-           sizeof to);
+    SendDatagram(fd, request.data(), request.size(), to);
     pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, waitMs) <= 0) return std::string();
-    char buffer[256];
-    const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    if (PollSockets(&p, 1, std::chrono::milliseconds(waitMs)) <= 0) return std::string();
+    std::uint8_t buffer[256];
+    const long n = ReceiveSome(fd, buffer, sizeof buffer);
+    return n > 0 ? std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n))
+                 : std::string();
   };
   EXPECT_EQ(ask("Discovering.", 300), "");
   EXPECT_EQ(ask("Discovering...!", 300), "");
   EXPECT_EQ(ask("Discovering...", kWaitMs), kDiscoveryReply);
-  close(fd);
+  CloseSocket(fd);
 }
 
 std::string HttpGet(std::uint16_t port, const std::string& path) {
@@ -582,22 +575,37 @@ TEST(SimWebPage, ServesTheStatusPageAndNothingElse) {
 }
 
 TEST(SimStart, FailsOnAPortInUse) {
-  Options o = Loopback();
-  Simulator first(o);
-  ASSERT_TRUE(first.Start());
-  o.tcpPort = first.TcpPort();
-  Simulator second(o);
-  EXPECT_FALSE(second.Start());
-  EXPECT_NE(second.Error().find("TCP"), std::string::npos);
+  // A second simulator must not share any port of the first, not even its UDP port.
+  struct Case {
+    const char* service;
+    void (*take)(Options&, const Simulator&);
+  };
+  const Case cases[] = {
+      {"TCP", [](Options& o, const Simulator& s) { o.tcpPort = s.TcpPort(); }},
+      {"UDP", [](Options& o, const Simulator& s) { o.udpPort = s.UdpPort(); }},
+      {"HTTP", [](Options& o, const Simulator& s) { o.httpPort = s.HttpPort(); }},
+  };
+  for (const Case& c : cases) {
+    Options o = Loopback();
+    o.udpPort = kAnyPort;
+    o.httpPort = kAnyPort;
+    Simulator first(o);
+    ASSERT_TRUE(first.Start()) << first.Error();
+    o.udpPort = 0;
+    o.httpPort = 0;
+    c.take(o, first);
+    Simulator second(o);
+    EXPECT_FALSE(second.Start()) << c.service;
+    EXPECT_EQ(second.Error().rfind(c.service, 0), 0u) << second.Error();
+  }
 }
 
 TEST(SimExecutable, HelpAndBadOptions) {
   const auto run = [](const std::string& args, std::string& output) {
-    FILE* pipe = popen((std::string(QX4SIM_EXECUTABLE) + " " + args + " 2>&1").c_str(), "r");
-    char buffer[512];
-    output.clear();
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    return WEXITSTATUS(pclose(pipe));
+    const auto result =
+        qx4::test::RunProgram(std::string(QX4SIM_EXECUTABLE) + " " + args + " 2>&1");
+    output = result.output;
+    return result.exitCode;
   };
   std::string output;
   EXPECT_EQ(run("--help", output), 0);

@@ -1,10 +1,10 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "link/SocketAddress.h"
+#include "sim/SocketSystem.h"
 
 namespace qx4 {
 namespace {

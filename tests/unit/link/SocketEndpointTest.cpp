@@ -1,8 +1,8 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,6 +11,7 @@
 #include "UdpProbe.h"
 #include "link/SocketEndpoint.h"
 #include "platform/RealTimePlatform.h"
+#include "sim/SocketSystem.h"
 
 namespace qx4 {
 namespace {
@@ -194,12 +195,19 @@ TEST(SocketEndpointStream, CloseWakesWorkerWithoutFailureAndReopenWorks) {
 class SocketEndpointDatagram : public ::testing::Test {
  protected:
   void SetUp() override {
-    port = UdpProbe::FreePort();
-    ASSERT_TRUE(endpoint.OpenBroadcast(std::to_string(port).c_str()));
+    ASSERT_TRUE(endpoint.OpenBroadcast(std::to_string(UdpProbe::FreePort()).c_str()));
+    // The endpoint binds this machine's first address: loopback or the wildcard here, the
+    // network address on Windows. The probes live there too, so nothing leaves this machine.
+    bound = endpoint.LocalAddress();
+    if (bound.address == htonl(INADDR_ANY)) bound.address = htonl(INADDR_LOOPBACK);
+    if ((ntohl(bound.address) >> 24) != 127u && std::getenv("QX4_TEST_NETNS") == nullptr) {
+      GTEST_SKIP() << "bound to " << DottedText(ntohl(bound.address))
+                   << ", not loopback; scripts/test runs this in a network namespace of its own";
+    }
   }
   // Lets the endpoint read one datagram from `probe`.
   void ReceiveFrom(UdpProbe& probe, const std::string& text) {
-    probe.SendTo(port, text);
+    probe.SendTo(bound, text);
     std::uint8_t buffer[64];
     ASSERT_EQ(endpoint.Read(buffer, sizeof buffer, 5000), static_cast<int>(text.size()));
   }
@@ -208,12 +216,12 @@ class SocketEndpointDatagram : public ::testing::Test {
     for (const auto byte : a.padding) EXPECT_EQ(byte, 0);
   }
 
-  std::uint16_t port = 0;
+  SocketAddress bound;
   ProbeEndpoint endpoint;
 };
 
 TEST_F(SocketEndpointDatagram, EachSenderListedOnceMostRecentLast) {
-  UdpProbe a, b, c;
+  UdpProbe a(bound), b(bound), c(bound);
   ReceiveFrom(a, "one");
   ReceiveFrom(b, "two");
   ReceiveFrom(a, "three");
@@ -234,7 +242,7 @@ TEST_F(SocketEndpointDatagram, EachSenderListedOnceMostRecentLast) {
 }
 
 TEST_F(SocketEndpointDatagram, EmptyListSendsNothingAndFailingPeerIsDropped) {
-  UdpProbe a;
+  UdpProbe a(bound);
   const std::uint8_t first[] = {'1'};
   EXPECT_EQ(endpoint.Write(first, 1, 1000), 1);  // no peers: nothing sent, length returned
 
@@ -260,11 +268,11 @@ TEST_F(SocketEndpointDatagram, EmptyListSendsNothingAndFailingPeerIsDropped) {
 }
 
 TEST_F(SocketEndpointDatagram, WorkerGoesOnAfterAFailedRead) {
-  UdpProbe a;
+  UdpProbe a(bound);
   ASSERT_TRUE(endpoint.StartWorker());
-  a.SendTo(port, "");  // an empty datagram reads as a failure
+  a.SendTo(bound, "");  // an empty datagram reads as a failure
   ASSERT_TRUE(endpoint.WaitForFailures(1));
-  a.SendTo(port, "after");
+  a.SendTo(bound, "after");
   ASSERT_TRUE(endpoint.WaitForReceived(5));
   EXPECT_EQ(endpoint.Received(), "after");
   EXPECT_EQ(endpoint.Failures(), 1);

@@ -1,23 +1,20 @@
 #include "UdpProbe.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <chrono>
 
 #include "LoopbackAddress.h"
 
 namespace qx4::test {
 
-UdpProbe::UdpProbe() {
-  socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-  const sockaddr_in a = LoopbackAddress(0);
+UdpProbe::UdpProbe(const SocketAddress& host) {
+  socket = qx4sim::OpenSocket(SOCK_DGRAM);
+  sockaddr_in a = LoopbackAddress(0);
+  a.sin_addr.s_addr = host.address;
   ::bind(socket, reinterpret_cast<const sockaddr*>(&a), sizeof a);
 }
 
 UdpProbe::~UdpProbe() {
-  ::close(socket);
+  qx4sim::CloseSocket(socket);
 }
 
 SocketAddress UdpProbe::Address() const {
@@ -29,26 +26,28 @@ SocketAddress UdpProbe::Address() const {
   return result;
 }
 
-void UdpProbe::SendTo(std::uint16_t port, const std::string& text) {
-  const sockaddr_in a = LoopbackAddress(port);
-  ::sendto(socket, text.data(), text.size(), 0, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+void UdpProbe::SendTo(const SocketAddress& to, const std::string& text) {
+  sockaddr_in a = LoopbackAddress(0);
+  a.sin_port = to.port;
+  a.sin_addr.s_addr = to.address;
+  qx4sim::SendDatagram(socket, text.data(), text.size(), a);
 }
 
 std::optional<std::string> UdpProbe::Receive(int timeoutMs) {
   pollfd p{socket, POLLIN, 0};
-  if (::poll(&p, 1, timeoutMs) != 1) return std::nullopt;
-  char buffer[512];
-  const ssize_t r = ::recv(socket, buffer, sizeof buffer, 0);
+  if (qx4sim::PollSockets(&p, 1, std::chrono::milliseconds(timeoutMs)) != 1) return std::nullopt;
+  std::uint8_t buffer[512];
+  const long r = qx4sim::ReceiveSome(socket, buffer, sizeof buffer);
   if (r < 0) return std::nullopt;
-  return std::string(buffer, static_cast<std::size_t>(r));
+  return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(r));
 }
 
 std::uint16_t UdpProbe::FreePort() {
-  const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+  const qx4sim::Socket s = qx4sim::OpenSocket(SOCK_DGRAM);
   const sockaddr_in a = LoopbackAddress(0);
   ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
   const std::uint16_t port = ntohs(BoundAddress(s).sin_port);
-  ::close(s);
+  qx4sim::CloseSocket(s);
   return port;
 }
 

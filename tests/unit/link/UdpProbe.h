@@ -1,4 +1,5 @@
-// A UDP socket on 127.0.0.1 that plays one discovery peer in the link tests.
+// A UDP socket that plays one discovery peer in the link tests, on the address of the
+// endpoint under test.
 #pragma once
 
 #include <cstdint>
@@ -6,19 +7,20 @@
 #include <string>
 
 #include "link/SocketAddress.h"
+#include "sim/SocketSystem.h"
 
 namespace qx4::test {
 
 class UdpProbe {
  public:
-  UdpProbe();
+  explicit UdpProbe(const SocketAddress& host);
   ~UdpProbe();
   UdpProbe(const UdpProbe&) = delete;
   UdpProbe& operator=(const UdpProbe&) = delete;
 
   // Where the endpoint sees this probe, as a peer record.
   SocketAddress Address() const;
-  void SendTo(std::uint16_t port, const std::string& text);
+  void SendTo(const SocketAddress& to, const std::string& text);
   // The next datagram, or nothing when none arrives within `timeoutMs`.
   std::optional<std::string> Receive(int timeoutMs);
 
@@ -26,7 +28,7 @@ class UdpProbe {
   static std::uint16_t FreePort();
 
  private:
-  int socket = -1;
+  qx4sim::Socket socket = qx4sim::kNoSocket;
 };
 
 }  // namespace qx4::test

@@ -286,6 +286,7 @@ void CurtainRenderer::DrawStatusBox(QPainter& target, const ViewLayout& l) {
       textId = StringId::Configuring;
       lamp = &lampRed;
     }
+    if (state.linkLost) textId = StringId::ConnectionLost;
     p.setFont(fonts.caption);
     p.setPen(QColor(ViewColours::Ink));
     p.drawText(local.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -67,7 +67,8 @@ ExitCode CtlClient::UploadTeachIn() {
 }
 
 ExitCode CtlClient::Discover(std::ostream& out, int waitMs) {
-  AdapterDiscovery discovery(platform, window, ports, ports);
+  DiscoveryEndpoint endpoint(platform);
+  AdapterDiscovery discovery(endpoint, window, ports, ports);
   discovery.StartDiscovery();
   if (!discovery.IsAvailable()) {
     err << "qx4ctl: cannot open UDP port 30303 for discovery\n";

@@ -14,9 +14,9 @@ constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFFu;
 constexpr std::size_t kDottedCapacity = 16;
 }  // namespace
 
-AdapterDiscovery::AdapterDiscovery(Platform& ui, HostWindowState& w, AddressListPort& a,
+AdapterDiscovery::AdapterDiscovery(DiscoveryEndpoint& e, HostWindowState& w, AddressListPort& a,
                                    HostWindowPort& c)
-    : window(w), addresses(a), controls(c), endpoint(ui) {}
+    : window(w), addresses(a), controls(c), endpoint(e) {}
 
 AdapterDiscovery::~AdapterDiscovery() {
   StopDiscovery();

@@ -8,14 +8,14 @@
 #include "device/HostWindowPort.h"
 #include "device/HostWindowState.h"
 #include "link/DiscoveryEndpoint.h"
-#include "platform/Platform.h"
 
 namespace qx4 {
 
 class AdapterDiscovery : public DiscoveryTarget {
  public:
-  AdapterDiscovery(Platform& ui, HostWindowState& window, AddressListPort& addresses,
-                   HostWindowPort& controls);
+  // `endpoint` is the window's own, opened here for the window's life.
+  AdapterDiscovery(DiscoveryEndpoint& endpoint, HostWindowState& window,
+                   AddressListPort& addresses, HostWindowPort& controls);
   ~AdapterDiscovery() override;
   AdapterDiscovery(const AdapterDiscovery&) = delete;
   AdapterDiscovery& operator=(const AdapterDiscovery&) = delete;
@@ -38,7 +38,7 @@ class AdapterDiscovery : public DiscoveryTarget {
   HostWindowState& window;
   AddressListPort& addresses;
   HostWindowPort& controls;
-  DiscoveryEndpoint endpoint;
+  DiscoveryEndpoint& endpoint;
 };
 
 }  // namespace qx4

@@ -12,12 +12,13 @@ namespace {
 
 std::string CommandName(std::uint8_t letter) {
   constexpr std::pair<char, std::string_view> kNames[] = {
-      {'C', "identify"},          {'D', "enter configuration"}, {'E', "end configuration"},
+      {'C', "identify"},           {'D', "enter configuration"}, {'E', "end configuration"},
       {'G', "read configuration"}, {'H', "write configuration"}, {'I', "read TEACH-IN"},
       {'J', "write TEACH-IN"},
   };
   for (const auto& [l, name] : kNames) {
-    if (l == static_cast<char>(letter)) return "'" + std::string(1, l) + "' (" + std::string(name) + ")";
+    if (l == static_cast<char>(letter))
+      return "'" + std::string(1, l) + "' (" + std::string(name) + ")";
   }
   return "'" + std::string(1, static_cast<char>(letter)) + "'";
 }

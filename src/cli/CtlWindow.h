@@ -16,7 +16,10 @@
 
 namespace qx4::cli {
 
-class CtlWindow : public MessagePort, public PagesPort, public AddressListPort, public HostWindowPort {
+class CtlWindow : public MessagePort,
+                  public PagesPort,
+                  public AddressListPort,
+                  public HostWindowPort {
  public:
   CtlWindow(const CVirtualQX4& device, std::string where, std::ostream& err);
 

@@ -14,8 +14,8 @@ namespace qx4 {
 class AdapterDiscovery : public DiscoveryTarget {
  public:
   // `endpoint` is the window's own, opened here for the window's life.
-  AdapterDiscovery(DiscoveryEndpoint& endpoint, HostWindowState& window,
-                   AddressListPort& addresses, HostWindowPort& controls);
+  AdapterDiscovery(DiscoveryEndpoint& endpoint, HostWindowState& window, AddressListPort& addresses,
+                   HostWindowPort& controls);
   ~AdapterDiscovery() override;
   AdapterDiscovery(const AdapterDiscovery&) = delete;
   AdapterDiscovery& operator=(const AdapterDiscovery&) = delete;

@@ -214,7 +214,8 @@ SocketAddress SocketEndpoint::LocalAddress() const {
   const socketapi::Handle s = impl->socket.load();
   sockaddr_in bound{};
   socklen_t length = sizeof bound;
-  if (s == socketapi::kNone || ::getsockname(s, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+  if (s == socketapi::kNone ||
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
     return {};
   }
   return FromSockaddr(bound);

@@ -45,7 +45,7 @@ class FakeHostWindow : public MessagePort,
   // Entries of the log that start with `prefix`.
   std::vector<std::string> Logged(const std::string& prefix) const;
 
-  std::map<int, bool> answers;  // by string id; a question not scripted gets No
+  std::map<int, bool> answers;      // by string id; a question not scripted gets No
   std::function<void(int)> onShow;  // called as each box is shown
   RemoteProgFields remote;
   TeachInPageFields teachIn;

@@ -61,8 +61,13 @@ std::string Receive(int s, sockaddr_in& from) {
 }
 
 void SendTo(int s, const std::string& payload, const sockaddr_in& to) {
-  ::sendto(s, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-           sizeof to);
+  ::sendto(s, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+std::uint32_t NetworkOrder(const std::string& dotted) {
+  in_addr a{};
+  ::inet_pton(AF_INET, dotted.c_str(), &a);
+  return a.s_addr;
 }
 
 sockaddr_in HostPort(int n) {
@@ -108,6 +113,23 @@ class DiscoveryNetwork : public ::testing::Test {
     return done();
   }
 
+  // Until the worker has read a datagram from `sender`: it then waits for this
+  // thread, which is not running its loop meanwhile, to take it. The host's own
+  // requests that come back before it are handled on the way.
+  bool WaitForWorkerToRead(const std::string& sender) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (;;) {
+      const std::uint32_t last = LastPeer().address;
+      if (last == NetworkOrder(sender)) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      if (last == NetworkOrder(TestNetwork::HostAddress(1)) ||
+          last == NetworkOrder(TestNetwork::HostAddress(2))) {
+        platform.RunFor(std::chrono::milliseconds(1));
+      }
+      std::this_thread::yield();
+    }
+  }
+
   SocketAddress LastPeer() {
     SocketAddress last;
     endpoint.LastPeer(last);
@@ -149,9 +171,9 @@ TEST_F(DiscoveryNetwork, AdaptersAreListedInReplyOrderAndTheOwnRequestIsNot) {
   discovery->Discover();
   for (int n = 1; n <= 2; ++n) Receive(adapters[n], from[n]);
   SendTo(adapters[1], "again", from[1]);
+  ASSERT_TRUE(RunUntil([&] { return fake.editText == "10.77.1.2"; }));
   SendTo(adapters[2], "again", from[2]);
-  ASSERT_TRUE(RunUntil([&] { return LastPeer().address != htonl(0x0A4D0202); }));
-  platform.RunFor(std::chrono::milliseconds(20));
+  platform.RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(fake.items, (std::vector<std::string>{"10.77.2.2", "10.77.1.2"}));
   EXPECT_EQ(fake.editText, "10.77.1.2");
 }
@@ -160,10 +182,7 @@ TEST_F(DiscoveryNetwork, TheSenderIsTheDatagramsEvenWhenDiscoverRunsBeforeTheHan
   SendTo(adapters[1], "QX4LAN", HostPort(1));
   // The worker has read it and waits for the user-interface thread, which
   // first handles a press of Discover.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (LastPeer().address != htonl(0x0A4D0102) && std::chrono::steady_clock::now() < end) {
-    std::this_thread::yield();
-  }
+  ASSERT_TRUE(WaitForWorkerToRead(TestNetwork::AdapterAddress(1)));
   discovery->Discover();
   ASSERT_TRUE(RunUntil([&] { return !fake.items.empty(); }));
   EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.1.2"});
@@ -183,9 +202,10 @@ TEST_F(DiscoveryNetwork, WhatIsNotListed) {
   // While connected nothing is listed, and the peer list does not keep the senders.
   state.connected = true;
   SendTo(adapters[1], "QX4LAN", HostPort(1));
+  ASSERT_TRUE(WaitForWorkerToRead(TestNetwork::AdapterAddress(1)));
   ASSERT_TRUE(RunUntil([&] {
     const SocketAddress last = LastPeer();
-    return last.address == htonl(0x0A4D02FF) && last.port == htons(kPort);
+    return last.address == NetworkOrder("10.77.2.255") && last.port == htons(kPort);
   })) << "the peer list is back to the broadcast destinations";
   EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.2.2"});
 }
@@ -198,6 +218,10 @@ struct CommandCase {
   bool adaptersAnswer;
   std::set<std::string> listed;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DiscoverCommand : public ::testing::TestWithParam<CommandCase> {};
 
@@ -220,7 +244,8 @@ TEST_P(DiscoverCommand, PrintsEachAnsweringAdapterOnce) {
       ::close(s);
     });
   }
-  FILE* run = ::popen(TestNetwork::ExecIn(net.Host(), QX4CTL_PATH " discover --wait 1").c_str(), "r");
+  FILE* run =
+      ::popen(TestNetwork::ExecIn(net.Host(), QX4CTL_PATH " discover --wait 1").c_str(), "r");
   ASSERT_NE(run, nullptr);
   std::string out;
   char buffer[256];

@@ -3,11 +3,11 @@
 // answers each at once by feeding the reply to the link, unless told to drop it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <cstdint>
 #include "LoopbackServer.h"
 #include "device/CVirtualQX4.h"
 #include "platform/VirtualTimePlatform.h"

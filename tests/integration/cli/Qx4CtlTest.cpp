@@ -200,9 +200,10 @@ TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
 TEST_F(Qx4CtlTest, WatchEndsWithNoConnectionWhenTheAdapterClosesTheLink) {
   qx4sim::Options options;
   options.rate = 50;
-  options.closeAfterBytes = 400;  // identification, mask and a few beam arrays
+  options.closeAfterBytes = 4000;  // a second or so of beam arrays after connecting
   StartSim(options);
   const CtlRun r = Ctl({"watch"});
+  EXPECT_NE(r.out.find("beams dark="), std::string::npos) << "watching had begun";
   EXPECT_EQ(r.code, qx4::cli::ExitConnect) << r.err;
   EXPECT_NE(r.err.find("was lost"), std::string::npos) << r.err;
 }

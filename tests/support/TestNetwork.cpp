@@ -58,6 +58,10 @@ TestNetwork::~TestNetwork() {
   for (const std::string& folder : hostFiles) std::filesystem::remove_all(folder);
 }
 
+bool TestNetwork::AddAdapterAddress(int n, const std::string& address) {
+  return Run("ip -n " + Adapter(n) + " addr add " + address + "/24 dev qx4p" + std::to_string(n));
+}
+
 bool TestNetwork::Enter(const std::string& name) {
   const int fd = ::open(("/var/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;

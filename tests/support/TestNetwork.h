@@ -26,6 +26,9 @@ class TestNetwork {
   static std::string HostAddress(int n) { return "10.77." + std::to_string(n) + ".1"; }
   static std::string AdapterAddress(int n) { return "10.77." + std::to_string(n) + ".2"; }
 
+  // Gives adapter `n`'s interface one more address (dotted, in 10.77.N.0/24).
+  bool AddAdapterAddress(int n, const std::string& address);
+
   // Moves the calling thread into namespace `name` (sockets it makes live there).
   static bool Enter(const std::string& name);
   // Moves the calling thread back to the namespace it started in.

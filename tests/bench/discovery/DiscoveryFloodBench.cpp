@@ -47,7 +47,8 @@ class Heartbeat : public qx4::TimerClient {
     const auto now = Clock::now();
     if (last != Clock::time_point{}) worstTimerGap = std::max(worstTimerGap, now - last);
     last = now;
-    platform.Post([this, posted = now] { worstPostDelay = std::max(worstPostDelay, Clock::now() - posted); });
+    platform.Post(
+        [this, posted = now] { worstPostDelay = std::max(worstPostDelay, Clock::now() - posted); });
   }
   qx4::RealTimePlatform& platform;
   Clock::time_point last;

@@ -253,8 +253,9 @@ TEST(Qx4CtlExecutable, ExitCodeAndHelp) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), qx4::cli::ExitConnect);
 
-  for (const char* command : {"", "identify", "watch", "read-config", "write-config",
-                              "read-teachin", "write-teachin", "request", "save", "load", "discover"}) {
+  for (const char* command :
+       {"", "identify", "watch", "read-config", "write-config", "read-teachin", "write-teachin",
+        "request", "save", "load", "discover"}) {
     const std::string help = std::string(QX4CTL_PATH) + " " + command + " --help >/dev/null";
     EXPECT_EQ(std::system(help.c_str()), 0) << command;
   }

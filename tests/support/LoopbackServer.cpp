@@ -25,17 +25,9 @@ LoopbackServer::~LoopbackServer() {
   ::close(listener);
 }
 
-bool LoopbackServer::Accept() {
+bool LoopbackServer::Accept(int waitMs) {
   pollfd p{listener, POLLIN, 0};
-  if (::poll(&p, 1, 5000) != 1) return false;
-  HangUp();
-  client = ::accept(listener, nullptr, nullptr);
-  return client >= 0;
-}
-
-bool LoopbackServer::AcceptPending() {
-  pollfd p{listener, POLLIN, 0};
-  if (::poll(&p, 1, 0) != 1) return false;
+  if (::poll(&p, 1, waitMs) != 1) return false;
   HangUp();
   client = ::accept(listener, nullptr, nullptr);
   return client >= 0;

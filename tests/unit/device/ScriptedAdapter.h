@@ -3,18 +3,16 @@
 // answers each at once by feeding the reply to the link, unless told to drop it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Frames.h"
 #include "LoopbackServer.h"
 #include "device/CVirtualQX4.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace qx4::test {
-
-using Bytes = std::vector<std::uint8_t>;
 
 class ScriptedAdapter : public TimerClient {
  public:
@@ -24,7 +22,7 @@ class ScriptedAdapter : public TimerClient {
   ~ScriptedAdapter() override { platform.StopTimers(this); }
 
   void OnTimer(int) override {
-    if (server.AcceptPending()) pending.clear();
+    if (server.Accept(0)) pending.clear();
     for (std::uint8_t b : server.Drain()) Take(b);
   }
 
@@ -53,46 +51,28 @@ class ScriptedAdapter : public TimerClient {
     Reply(letter, data);
   }
 
-  // As Frame() builds it, with the room reserved first, which keeps g++'s
-  // array-bounds check quiet at -O2.
-  static Bytes Encode(char letter, const Bytes& data = {}) {
-    Bytes out;
-    out.reserve(data.size() + 5);
-    out.push_back(0x02);
-    out.push_back(static_cast<std::uint8_t>(data.size() + 1));
-    out.push_back(static_cast<std::uint8_t>(letter));
-    unsigned sum = out[1] + out[2];
-    for (std::uint8_t b : data) {
-      out.push_back(b);
-      sum += b;
-    }
-    out.push_back(0x03);
-    out.push_back(static_cast<std::uint8_t>(~sum));
-    return out;
-  }
-
   void Reply(char letter, const Bytes& data) {
     Bytes reply;
     switch (letter) {
       case 'C':
-        reply = Encode('c', identification);
+        reply = Frame('c', identification);
         break;
       case 'I':
-        reply = Encode('i', mask);
+        reply = Frame('i', mask);
         break;
       case 'G':
-        reply = Encode('g', record);
+        reply = Frame('g', record);
         break;
       case 'H':
         record = data;
-        reply = Encode('h');
+        reply = Frame('h');
         break;
       case 'J':
         mask = data;
-        reply = Encode('j');
+        reply = Frame('j');
         break;
       default:  // 'D' and 'E'
-        reply = Encode(static_cast<char>(letter + ('a' - 'A')));
+        reply = Frame(static_cast<std::uint8_t>(letter + ('a' - 'A')));
         break;
     }
     core.Link().OnBytesReceived(reply.data(), static_cast<int>(reply.size()));

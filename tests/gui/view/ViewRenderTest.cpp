@@ -191,16 +191,19 @@ TEST_F(ViewRender, TeachInSectionBands) {
 TEST_F(ViewRender, StatusBoxLampAndTextPerState) {
   struct Case {
     SessionState session;
+    bool linkLost;
     const char* lamp;
     int textId;
   };
-  const Case cases[] = {{SessionState::OffLine, "lamp_grey", StringId::OffLine},
-                        {SessionState::OnLine, "lamp_green", StringId::OnLine},
-                        {SessionState::Configuring, "lamp_red", StringId::Configuring}};
+  const Case cases[] = {{SessionState::OffLine, false, "lamp_grey", StringId::OffLine},
+                        {SessionState::OnLine, false, "lamp_green", StringId::OnLine},
+                        {SessionState::Configuring, false, "lamp_red", StringId::Configuring},
+                        {SessionState::OffLine, true, "lamp_grey", StringId::ConnectionLost}};
   Painted();
   QImage previousText;
   for (const Case& c : cases) {
     state.sessionState = c.session;
+    state.linkLost = c.linkLost;
     view->DrawStatusBox();
     const QImage shown = Shown();
     const ViewRect& box = L().statusBox;

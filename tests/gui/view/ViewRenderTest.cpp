@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QScrollBar>
+#include <vector>
 
 #include "ViewFixture.h"
 #include "device/StringTable.h"
@@ -200,7 +201,7 @@ TEST_F(ViewRender, StatusBoxLampAndTextPerState) {
                         {SessionState::Configuring, false, "lamp_red", StringId::Configuring},
                         {SessionState::OffLine, true, "lamp_grey", StringId::ConnectionLost}};
   Painted();
-  QImage previousText;
+  std::vector<QImage> texts;
   for (const Case& c : cases) {
     state.sessionState = c.session;
     state.linkLost = c.linkLost;
@@ -216,8 +217,8 @@ TEST_F(ViewRender, StatusBoxLampAndTextPerState) {
     const QRect textArea(box.left + 10, box.top + 2, 80, box.Height() - 4);
     EXPECT_TRUE(HasDarkPixel(shown, textArea)) << LoadText(c.textId);
     const QImage text = shown.copy(textArea);
-    EXPECT_NE(text, previousText) << LoadText(c.textId);
-    previousText = text;
+    for (const QImage& other : texts) EXPECT_NE(text, other) << LoadText(c.textId);
+    texts.push_back(text);
   }
 }
 

@@ -67,6 +67,8 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   bool ReadTeachIn(bool wakeUp);
   bool WriteTeachIn(bool wakeUp);
   bool RequestData();
+  // A command is waiting for its reply (its popup is shown).
+  bool CommandPending() const { return waitPopup != nullptr; }
 
   // The link's short-protocol data mode, switched after a 20 ms settling pause
   // that runs on ShortProtocolTimer rather than blocking the thread.

@@ -23,7 +23,8 @@ HostSequences::~HostSequences() {
 
 template <class Result, class Body>
 Result HostSequences::Exclusive(Result refused, Body body) {
-  if (running) return refused;
+  // The supervision's own identification waits like a sequence's command.
+  if (running || device.CommandPending()) return refused;
   running = true;
   const Result result = body();
   running = false;

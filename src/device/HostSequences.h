@@ -37,8 +37,9 @@ class HostSequences : public LinkLossListener {
   bool OnDownloadButton();
   int OnUploadButton();
 
-  // No sequence starts while another runs (a posted call runs inside every
-  // nested wait): these then return false, or 0 for the uploads.
+  // No sequence starts while another runs or a command waits for its reply (a
+  // posted call runs inside every nested wait): these then return false, or 0
+  // for the uploads.
   bool ConnectSequence();
   bool DisconnectSequence();
   bool BeginConfigurationSession();

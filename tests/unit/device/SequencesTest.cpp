@@ -143,6 +143,17 @@ TEST_F(Sequences, NoSequenceStartsInsideAnothersWait) {
   EXPECT_TRUE(window.connected);
   EXPECT_TRUE(window.configuring);
   EXPECT_FALSE(seq.Running());
+
+  // Nor inside the wait of a command that no sequence sent (the supervision's
+  // identification).
+  nested = true;
+  adapter.onFrame = [&](char letter) {
+    if (letter == 'I') platform.Post([&] { nested = seq.OnConfigureButton(); });
+  };
+  EXPECT_TRUE(core.ReadTeachIn(false));
+  EXPECT_FALSE(nested);
+  EXPECT_TRUE(window.configuring);
+  EXPECT_EQ(adapter.letters.find('E'), std::string::npos);
 }
 
 class LinkLost : public Sequences {

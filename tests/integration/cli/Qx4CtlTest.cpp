@@ -240,8 +240,7 @@ TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
   std::ostringstream out;
   std::ostringstream err;
   const int code = RunQx4Ctl({"--port", adapter.PortText(), "watch"}, out, err);
-  adapter.HangUp();
-  serve.join();
+  serve.join();  // ends when qx4ctl has closed the connection
   EXPECT_EQ(code, qx4::cli::ExitConnect) << err.str();
   EXPECT_NE(err.str().find("was lost"), std::string::npos) << err.str();
 }

@@ -28,6 +28,9 @@ int OriginalNamespace() {
 std::string TestNetwork::SkipReason() {
   if (::geteuid() != 0) return "needs root to make network namespaces";
   if (!Run("ip -V")) return "needs the ip command (iproute2)";
+  const std::string probe = "qx4probe" + std::to_string(::getpid());
+  if (!Run("ip netns add " + probe)) return "this machine does not let ip make network namespaces";
+  Run("ip netns delete " + probe);
   return "";
 }
 

@@ -4,7 +4,6 @@
 
 #include "device/AddressRules.h"
 #include "link/LocalInterfaces.h"
-#include "link/SocketApi.h"
 
 namespace qx4 {
 
@@ -51,7 +50,7 @@ void AdapterDiscovery::ResolveAddress() {
 void AdapterDiscovery::OnDiscoveryReply(const std::uint8_t*, int length,
                                         const SocketAddress& sender) {
   if (length == 0) return;
-  const std::uint32_t address = ntohl(sender.address);
+  const std::uint32_t address = sender.HostOrderAddress();
   if (!window.connected && address != kNoAddress && address != kLimitedBroadcast &&
       !IsOwnAddress(address)) {
     const std::string text = DottedText(address);

@@ -176,6 +176,10 @@ Möchten Sie fortfahren?</translation>
         <translation>Konfiguration</translation>
     </message>
     <message>
+        <source>Connection lost</source>
+        <translation>Verbindung unterbrochen</translation>
+    </message>
+    <message>
         <source>Please enter an integer.</source>
         <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>

@@ -173,6 +173,10 @@ Do you wish to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please enter an integer.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -176,6 +176,10 @@ Do you wish to continue?</source>
         <translation>Configuración</translation>
     </message>
     <message>
+        <source>Connection lost</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
         <source>Please enter an integer.</source>
         <translation>Introduzca un número entero.</translation>
     </message>

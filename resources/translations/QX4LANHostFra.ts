@@ -176,6 +176,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Configuration</translation>
     </message>
     <message>
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
         <source>Please enter an integer.</source>
         <translation>Veuillez entrer un nombre entier.</translation>
     </message>

@@ -176,6 +176,10 @@ Continuare?</translation>
         <translation>Configurazione</translation>
     </message>
     <message>
+        <source>Connection lost</source>
+        <translation>Connessione persa</translation>
+    </message>
+    <message>
         <source>Please enter an integer.</source>
         <translation>Inserire un numero intero.</translation>
     </message>

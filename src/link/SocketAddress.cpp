@@ -59,6 +59,10 @@ bool CopyOut(const std::string& text, char* buffer, std::size_t capacity) {
 
 }  // namespace
 
+std::uint32_t SocketAddress::HostOrderAddress() const {
+  return ntohl(address);
+}
+
 std::uint16_t ResolveService(const char* text) {
   if (text == nullptr) return 0;
   if (text[0] >= '0' && text[0] <= '9') {

@@ -21,6 +21,8 @@ struct SocketAddress {
   bool SamePeer(const SocketAddress& other) const {
     return family == other.family && port == other.port && address == other.address;
   }
+  // The address in host byte order.
+  std::uint32_t HostOrderAddress() const;
 };
 static_assert(sizeof(SocketAddress) == 16);
 

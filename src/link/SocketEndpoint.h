@@ -50,6 +50,10 @@ class SocketEndpoint {
   virtual void OnLinkEvent(int code);
   virtual void Run();
 
+  // The sender of the datagram being handled, read with it on the worker:
+  // the peer list may have changed since. Worker thread, inside OnBytesReceived.
+  const SocketAddress& DatagramSender() const;
+
   // True while StopWorker is waiting for the worker; a hook that hands data
   // to the user-interface thread gives up when it turns true.
   const std::atomic<bool>& Stopping() const { return stopping; }

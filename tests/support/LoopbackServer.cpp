@@ -31,9 +31,9 @@ LoopbackServer::~LoopbackServer() {
   CloseSocket(listener);
 }
 
-bool LoopbackServer::Accept() {
+bool LoopbackServer::Accept(int waitMs) {
   pollfd p{listener, POLLIN, 0};
-  if (PollSockets(&p, 1, std::chrono::seconds(5)) != 1) return false;
+  if (PollSockets(&p, 1, std::chrono::milliseconds(waitMs)) != 1) return false;
   HangUp();
   client = AcceptSocket(listener);
   return client != kNoSocket;

@@ -18,8 +18,9 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   std::string PortText() const { return std::to_string(port); }
-  // Waits for the client the test has just connected (replacing an earlier one).
-  bool Accept();
+  // Waits at most `waitMs` for a client (replacing an earlier one); 0 takes
+  // only one that is already waiting.
+  bool Accept(int waitMs = 5000);
   bool Send(const std::vector<std::uint8_t>& bytes);
   // Receives exactly `count` bytes, or fewer when the wait of `timeoutMs` runs out.
   std::vector<std::uint8_t> Receive(std::size_t count, int timeoutMs);

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QScrollBar>
+#include <vector>
 
 #include "ViewFixture.h"
 #include "device/StringTable.h"
@@ -192,16 +193,19 @@ TEST_F(ViewRender, TeachInSectionBands) {
 TEST_F(ViewRender, StatusBoxLampAndTextPerState) {
   struct Case {
     SessionState session;
+    bool linkLost;
     const char* lamp;
     int textId;
   };
-  const Case cases[] = {{SessionState::OffLine, "lamp_grey", StringId::OffLine},
-                        {SessionState::OnLine, "lamp_green", StringId::OnLine},
-                        {SessionState::Configuring, "lamp_red", StringId::Configuring}};
+  const Case cases[] = {{SessionState::OffLine, false, "lamp_grey", StringId::OffLine},
+                        {SessionState::OnLine, false, "lamp_green", StringId::OnLine},
+                        {SessionState::Configuring, false, "lamp_red", StringId::Configuring},
+                        {SessionState::OffLine, true, "lamp_grey", StringId::ConnectionLost}};
   Painted();
-  QImage previousText;
+  std::vector<QImage> texts;
   for (const Case& c : cases) {
     state.sessionState = c.session;
+    state.linkLost = c.linkLost;
     view->DrawStatusBox();
     const QImage shown = Shown();
     const ViewRect& box = L().statusBox;
@@ -214,8 +218,8 @@ TEST_F(ViewRender, StatusBoxLampAndTextPerState) {
     const QRect textArea(box.left + 10, box.top + 2, 80, box.Height() - 4);
     EXPECT_TRUE(HasDarkPixel(shown, textArea)) << LoadText(c.textId);
     const QImage text = shown.copy(textArea);
-    EXPECT_NE(text, previousText) << LoadText(c.textId);
-    previousText = text;
+    for (const QImage& other : texts) EXPECT_NE(text, other) << LoadText(c.textId);
+    texts.push_back(text);
   }
 }
 

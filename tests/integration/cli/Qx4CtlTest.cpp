@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LoopbackServer.h"
@@ -179,6 +180,54 @@ TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
   EXPECT_NE(err.str().find("could not connect to 127.0.0.1:"), std::string::npos) << err.str();
 }
 
+TEST_F(Qx4CtlTest, WatchEndsWithNoConnectionWhenTheAdapterClosesTheLink) {
+  qx4sim::Options options;
+  options.rate = 50;
+  options.closeAfterBytes = 4000;  // a second or so of beam arrays after connecting
+  StartSim(options);
+  const CtlRun r = Ctl({"watch"});
+  EXPECT_NE(r.out.find("beams dark="), std::string::npos) << "watching had begun";
+  EXPECT_EQ(r.code, qx4::cli::ExitConnect) << r.err;
+  EXPECT_NE(r.err.find("was lost"), std::string::npos) << r.err;
+}
+
+// An adapter that answers the identification and the TEACH-IN read, then hangs
+// with the connection open: nothing closes, nothing arrives.
+TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
+  qx4::test::LoopbackServer adapter;
+  std::thread serve([&] {
+    if (!adapter.Accept()) return;
+    const std::vector<std::uint8_t> replies[] = {
+        {0x02, 0x0A, 'c', 105, 0x00, 1, 3, 1, 0, 0, 0, 100},
+        {0x02, 0x22, 'i'},
+    };
+    for (const auto& reply : replies) {
+      std::vector<std::uint8_t> frame = reply;
+      frame.resize(frame[1] + 2u, 0);  // the mask's bytes are zero
+      unsigned sum = 0;
+      for (std::size_t i = 1; i < frame.size(); ++i) sum += frame[i];
+      frame.push_back(0x03);
+      frame.push_back(static_cast<std::uint8_t>(~sum));
+      // Each command frame ends with its ETX and checksum; wake-up bytes come before it.
+      for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
+        const auto b = adapter.Receive(1, 20000);
+        if (b.empty()) return;
+        if (b[0] == 0x03) got = b;
+      }
+      adapter.Receive(1, 1000);
+      adapter.Send(frame);
+    }
+    while (!adapter.Receive(1, 30000).empty()) {
+    }
+  });
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunQx4Ctl({"--port", adapter.PortText(), "watch"}, out, err);
+  serve.join();  // ends when qx4ctl has closed the connection
+  EXPECT_EQ(code, qx4::cli::ExitConnect) << err.str();
+  EXPECT_NE(err.str().find("was lost"), std::string::npos) << err.str();
+}
+
 TEST(Qx4CtlExecutable, ExitCodeAndHelp) {
   using qx4::test::RunProgram;
   const std::string refused = std::string(QX4CTL_PATH) + " --port " +
@@ -186,8 +235,9 @@ TEST(Qx4CtlExecutable, ExitCodeAndHelp) {
                               qx4::test::kNullDevice;
   EXPECT_EQ(RunProgram(refused).exitCode, qx4::cli::ExitConnect);
 
-  for (const char* command : {"", "identify", "watch", "read-config", "write-config",
-                              "read-teachin", "write-teachin", "request", "save", "load"}) {
+  for (const char* command :
+       {"", "identify", "watch", "read-config", "write-config", "read-teachin", "write-teachin",
+        "request", "save", "load", "discover"}) {
     const std::string help = std::string(QX4CTL_PATH) + " " + command + " --help";
     EXPECT_EQ(RunProgram(help).exitCode, 0) << command;
   }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -20,7 +19,10 @@ namespace qx4 {
 
 class WaitPopup;
 
-class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObserver {
+class CVirtualQX4 : public TimerClient,
+                    public LinkNotifyTarget,
+                    public ModelObserver,
+                    private Wakeup {
  public:
   explicit CVirtualQX4(Platform& platform);
   virtual ~CVirtualQX4();
@@ -66,6 +68,7 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   void ShowMeasures(int m1, int m2);
 
   void OnTimer(int id) override;
+  // Coalesced: one wake-up, and so one message taken, per turn of the loop.
   void PostLinkNotification(int queued) override;
   void OnBeamCountChanged() override;
   void OnStateReset() override;
@@ -77,6 +80,7 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
  private:
   enum class ShortSwitch { None, StartNarrow, StartWide, Stop };
 
+  void OnWakeup() override;
   void OnReplyTimer();
   void OnSupervisionTimer();
   void OnShortProtocolTimer();
@@ -110,8 +114,6 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   WaitPopup* waitPopup = nullptr;
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;
-  // Posted notifications hold a weak reference, so none reaches a destroyed object.
-  std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
 };
 
 }  // namespace qx4

@@ -12,9 +12,10 @@
 
 namespace qx4 {
 
-// The window that receives the link notification. Called on the worker
-// thread with the lock held; it must only post (never wait), with `queued`
-// the number of messages waiting.
+// The window that receives the link notification: on the worker thread after
+// a received chunk queued messages, and on the user-interface thread when a
+// taken message leaves others queued; never under the engine's lock. It must
+// only post (never wait), with `queued` the number of messages waiting.
 class LinkNotifyTarget {
  public:
   virtual ~LinkNotifyTarget() = default;
@@ -60,7 +61,7 @@ class LinkEngine : public SocketEndpoint {
   void ParseChunk(const std::uint8_t* data, int length);
   void ParseShortByte(std::uint8_t b);
   void Deliver(const LinkMessage& message);
-  void Notify();
+  void Notify(int queued);
   void FullReset();
 
   const Platform& clock;
@@ -81,6 +82,9 @@ class LinkEngine : public SocketEndpoint {
   std::int32_t queueOut = 0;
   Platform::Clock::time_point lastReceiveTime;
   std::recursive_mutex lock;
+  // Guards notifyWindow for the notification itself, so that posting never
+  // holds `lock`, which the user-interface thread takes for every message.
+  std::mutex notifyLock;
 };
 
 }  // namespace qx4

@@ -70,6 +70,11 @@ class Simulator {
     std::deque<Pending> replies;
     Clock::time_point pauseUntil;
     Clock::time_point nextTick;
+    // Ticks fall at tickOrigin + n periods exactly, so rounding and a late
+    // wake-up never add up to a slower rate.
+    Clock::time_point tickOrigin;
+    std::int64_t ticks = 0;
+    double tickPeriodNs = 0;
     bool sentAny = false;  // since the last command: the next on-change message goes out anyway
     bool lastOutput = false;
     Bytes lastMessage;

@@ -81,6 +81,7 @@ Faults:
 
 Other:
   --log FILE           record every received chunk: "seconds.micros HEX BYTES"
+  --send-log FILE      record the monotonic time (ns) of every data message sent
   --seconds N          stop after N seconds (default: run until interrupted)
   --quiet              print nothing but errors
   --help               this text
@@ -183,6 +184,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       {"--log",
        [&] {
          o.logFile = value;
+         return !value.empty();
+       }},
+      {"--send-log",
+       [&] {
+         o.sendLogFile = value;
          return !value.empty();
        }},
       {"--seconds", [&] { return number(o.seconds); }},

@@ -58,6 +58,9 @@ bool Simulator::Start() {
   if (!options_.logFile.empty() && !log_.Open(options_.logFile, start_)) {
     return fail("cannot write " + options_.logFile);
   }
+  if (!options_.sendLogFile.empty() && !sendLog_.Open(options_.sendLogFile)) {
+    return fail("cannot write " + options_.sendLogFile);
+  }
   listenFd_ = OpenBoundSocket(SOCK_STREAM, options_.bindAddress, options_.tcpPort, error);
   if (listenFd_ < 0) return fail("TCP " + error);
   tcpPort_ = LocalPort(listenFd_);
@@ -306,6 +309,7 @@ void Simulator::Tick(Clock::time_point now) {
     link.lastMessage = message;
   }
   Transmit(message, isFrame);
+  if (link_) sendLog_.Sent();
 }
 
 void Simulator::Queue(Bytes bytes, bool isFrame, Clock::time_point now) {

@@ -20,6 +20,7 @@
 #include "sim/Options.h"
 #include "sim/OutputFaults.h"
 #include "sim/Scene.h"
+#include "sim/SendLog.h"
 #include "sim/UdpResponder.h"
 #include "sim/WakePipe.h"
 
@@ -105,6 +106,7 @@ class Simulator {
 
   Clock::time_point start_;
   ByteLog log_;
+  SendLog sendLog_;
   int listenFd_ = -1;
   std::uint16_t tcpPort_ = 0;
   std::unique_ptr<Link> link_;  // only the serving thread touches it

@@ -65,7 +65,8 @@ Curtain:
   --record HEX         the 7-byte configuration record (default 01 03 01 00 00 00 64)
   --teach-in HEX       TEACH-IN mask bytes, at most 48 (default: all zero)
   --text TEXT          text of the 'k' reply to 'K', at most 10 characters (default "QX4 SIM")
-  --scene KIND         moving (default), still or random beams
+  --scene KIND         moving (default), still, random or flicker (random, new
+                       at every data message) beams
   --rate N             data messages per second (at least 0.001), instead of one per
                        scan cycle
 
@@ -166,6 +167,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
            o.scene = SceneKind::Still;
          else if (value == "random")
            o.scene = SceneKind::Random;
+         else if (value == "flicker")
+           o.scene = SceneKind::Flicker;
          else
            return false;
          return true;

@@ -21,6 +21,9 @@ class CHostDlg : public QWidget {
   CHostDlg();
   ~CHostDlg() override;
 
+  // For observers of the link, such as the performance suite.
+  CVirtualQX4& Device() { return device; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

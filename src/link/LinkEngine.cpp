@@ -127,6 +127,11 @@ int LinkEngine::QueuedCount() {
   return queueCount;
 }
 
+std::int64_t LinkEngine::DroppedCount() {
+  std::lock_guard guard(lock);
+  return dropped;
+}
+
 void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
   int queued = 0;
   {
@@ -273,7 +278,10 @@ void LinkEngine::ParseShortByte(std::uint8_t b) {
 
 void LinkEngine::Deliver(const LinkMessage& message) {
   std::lock_guard guard(lock);
-  if (queueCount == kQueueSize) return;
+  if (queueCount == kQueueSize) {
+    ++dropped;
+    return;
+  }
   // Only the first `length` payload bytes carry meaning; the rest need not be copied.
   LinkMessage& slot = queue[queueIn];
   slot.length = message.length;

@@ -46,6 +46,8 @@ class LinkEngine : public SocketEndpoint {
   const std::uint8_t* PendingFrame() const { return pendingFrame; }
   int PendingFrameLength() const { return pendingLength; }
   int QueuedCount();
+  // Messages dropped because the ring was full, since the engine was made.
+  std::int64_t DroppedCount();
 
   // The worker's hook; public so tests and fuzzers can feed bytes directly.
   void OnBytesReceived(const std::uint8_t* data, int length) override;
@@ -80,6 +82,7 @@ class LinkEngine : public SocketEndpoint {
   std::int32_t queueCount = 0;
   std::int32_t queueIn = 0;
   std::int32_t queueOut = 0;
+  std::int64_t dropped = 0;
   Platform::Clock::time_point lastReceiveTime;
   std::recursive_mutex lock;
   // Guards notifyWindow for the notification itself, so that posting never

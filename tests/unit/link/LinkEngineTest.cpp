@@ -250,6 +250,7 @@ TEST_F(LinkEngineParse, FullQueueKeepsTheOldest128) {
   for (int i = 0; i < LinkEngine::kQueueSize + 2; ++i)
     Feed(Frame('A', {static_cast<std::uint8_t>(i)}));
   EXPECT_EQ(engine.QueuedCount(), LinkEngine::kQueueSize);
+  EXPECT_EQ(engine.DroppedCount(), 2);
   EXPECT_EQ(window.posts, std::vector<int>{1});
 
   LinkMessage m;

@@ -143,16 +143,17 @@ class ReferenceFramer {
   int count = 0;
 };
 
-void BM_ReferenceFramer(benchmark::State& state) {
+// Feeds the stream in chunks of the worker's receive buffer to `feed` and takes
+// the messages `next` gives after each chunk, so that the ring never fills.
+template <typename Feed, typename Next>
+void RunOverStream(benchmark::State& state, Feed feed, Next next) {
   static const Bytes stream = MixedStream(1 << 20);
-  ReferenceFramer framer;
   qx4::LinkMessage message;
   std::int64_t messages = 0;
   for (auto _ : state) {
     for (std::size_t at = 0; at < stream.size(); at += 260) {
-      const std::size_t end = std::min<std::size_t>(at + 260, stream.size());
-      for (std::size_t i = at; i < end; ++i) framer.Push(stream[i]);
-      while (framer.Next(message)) ++messages;
+      feed(stream.data() + at, std::min<std::size_t>(260, stream.size() - at));
+      while (next(message)) ++messages;
     }
     benchmark::DoNotOptimize(message);
   }
@@ -163,6 +164,16 @@ void BM_ReferenceFramer(benchmark::State& state) {
   state.counters["messages_per_pass"] =
       static_cast<double>(messages) / static_cast<double>(state.iterations());
 }
+
+void BM_ReferenceFramer(benchmark::State& state) {
+  ReferenceFramer framer;
+  RunOverStream(
+      state,
+      [&](const std::uint8_t* data, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) framer.Push(data[i]);
+      },
+      [&](qx4::LinkMessage& m) { return framer.Next(m); });
+}
 BENCHMARK(BM_ReferenceFramer)->Unit(benchmark::kMillisecond);
 
 class Discard : public qx4::LinkNotifyTarget {
@@ -172,28 +183,16 @@ class Discard : public qx4::LinkNotifyTarget {
 };
 
 void BM_ParseMixedStream(benchmark::State& state) {
-  static const Bytes stream = MixedStream(1 << 20);
   qx4::VirtualTimePlatform clock;
   qx4::LinkEngine engine(clock);
   Discard window;
   engine.AttachWindow(&window);
-  qx4::LinkMessage message;
-  std::int64_t messages = 0;
-  for (auto _ : state) {
-    // Chunks of the worker's receive buffer; taking as we go keeps the ring from filling.
-    for (std::size_t at = 0; at < stream.size(); at += 260) {
-      const std::size_t n = std::min<std::size_t>(260, stream.size() - at);
-      engine.OnBytesReceived(stream.data() + at, static_cast<int>(n));
-      while (engine.NextMessage(message)) ++messages;
-    }
-    benchmark::DoNotOptimize(message);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(stream.size()));
-  state.SetItemsProcessed(messages);
-  // Equal for both framers: they found the same messages.
-  state.counters["messages_per_pass"] =
-      static_cast<double>(messages) / static_cast<double>(state.iterations());
+  RunOverStream(
+      state,
+      [&](const std::uint8_t* data, std::size_t n) {
+        engine.OnBytesReceived(data, static_cast<int>(n));
+      },
+      [&](qx4::LinkMessage& m) { return engine.NextMessage(m); });
 }
 BENCHMARK(BM_ParseMixedStream)->Unit(benchmark::kMillisecond);
 

@@ -3,31 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "platform/QtPlatform.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  if (counting.load()) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace qx4 {
 namespace {
@@ -52,10 +30,10 @@ TEST(QtPlatformAllocation, NoneForWakeUpsThatRestartARunningTimer) {
     while (s.runs == before) QCoreApplication::processEvents();
   };
   for (int i = 0; i < 10; ++i) runOnce();  // the first ones may grow Qt's lists
-  counting = true;
+  test::AllocationCounter::Start();
   for (int i = 0; i < 2000; ++i) runOnce();
-  counting = false;
-  EXPECT_EQ(allocations.load(), 0);
+  const long allocations = test::AllocationCounter::Stop();
+  EXPECT_EQ(allocations, 0);
   platform.StopTimers(&s);
   platform.CancelWakeup(s);
 }

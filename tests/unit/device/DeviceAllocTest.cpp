@@ -2,34 +2,11 @@
 // stream of changing beam arrays and measures through the event loop.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "Frames.h"
 #include "device/CVirtualQX4.h"
 #include "device/DeviceView.h"
 #include "platform/VirtualTimePlatform.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  if (counting.load()) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace qx4 {
 namespace {
@@ -86,11 +63,11 @@ TEST(DeviceAllocation, NoneWhileDataMessagesAreTakenAndHandled) {
   };
   feedAll();  // the loop's own lists reach their size
   const int drawnBefore = view.drawn;
-  counting = true;
+  test::AllocationCounter::Start();
   for (int round = 0; round < 100; ++round) feedAll();
-  counting = false;
+  const long allocations = test::AllocationCounter::Stop();
 
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(allocations, 0);
   EXPECT_EQ(view.drawn - drawnBefore, 100 * 65);
   core.Link().DetachWindow();
   core.AttachView(nullptr);

@@ -65,7 +65,8 @@ Curtain:
   --record HEX         the 7-byte configuration record (default 01 03 01 00 00 00 64)
   --teach-in HEX       TEACH-IN mask bytes, at most 48 (default: all zero)
   --text TEXT          text of the 'k' reply to 'K', at most 10 characters (default "QX4 SIM")
-  --scene KIND         moving (default), still or random beams
+  --scene KIND         moving (default), still, random or flicker (random, new
+                       at every data message) beams
   --rate N             data messages per second (at least 0.001), instead of one per
                        scan cycle
 
@@ -81,6 +82,7 @@ Faults:
 
 Other:
   --log FILE           record every received chunk: "seconds.micros HEX BYTES"
+  --send-log FILE      record the monotonic time (ns) of every data message sent
   --seconds N          stop after N seconds (default: run until interrupted)
   --quiet              print nothing but errors
   --help               this text
@@ -165,6 +167,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
            o.scene = SceneKind::Still;
          else if (value == "random")
            o.scene = SceneKind::Random;
+         else if (value == "flicker")
+           o.scene = SceneKind::Flicker;
          else
            return false;
          return true;
@@ -183,6 +187,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       {"--log",
        [&] {
          o.logFile = value;
+         return !value.empty();
+       }},
+      {"--send-log",
+       [&] {
+         o.sendLogFile = value;
          return !value.empty();
        }},
       {"--seconds", [&] { return number(o.seconds); }},

@@ -42,7 +42,8 @@ struct Options {
 
   // Observability and run time.
   std::string logFile;
-  double seconds = 0;  // the executable stops after this long; 0: when interrupted
+  std::string sendLogFile;  // time of every data message sent
+  double seconds = 0;       // the executable stops after this long; 0: when interrupted
   bool quiet = false;
   bool help = false;
 };

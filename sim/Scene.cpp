@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kMovePeriodSeconds = 4.0;
 constexpr double kRandomStepSeconds = 0.1;
+constexpr double kFlickerStepSeconds = 1e-5;
 
 // A fixed mix of (step, beam): random-looking, repeatable and free of shared state.
 bool RandomDark(std::uint64_t step, std::uint64_t beam) {
@@ -39,8 +40,11 @@ Beams Scene::At(double seconds) const {
         beams[static_cast<std::size_t>(k)] = true;
       beams[static_cast<std::size_t>(3 * beamCount_ / 4)] = true;
       break;
-    case SceneKind::Random: {
-      const auto step = static_cast<std::uint64_t>(std::max(0.0, seconds) / kRandomStepSeconds);
+    case SceneKind::Random:
+    case SceneKind::Flicker: {
+      const double stepSeconds =
+          kind_ == SceneKind::Random ? kRandomStepSeconds : kFlickerStepSeconds;
+      const auto step = static_cast<std::uint64_t>(std::max(0.0, seconds) / stepSeconds);
       for (std::size_t k = 0; k < n; ++k) beams[k] = RandomDark(step, k);
       break;
     }

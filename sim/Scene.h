@@ -6,7 +6,7 @@
 
 namespace qx4sim {
 
-enum class SceneKind { Moving, Still, Random };
+enum class SceneKind { Moving, Still, Random, Flicker };
 
 class Scene {
  public:
@@ -15,6 +15,7 @@ class Scene {
   // Moving: a block of beamCount / 8 beams (at least 1) going up and down once every 4 s.
   // Still: beams beamCount/4 .. beamCount/2 - 1 and beam 3*beamCount/4 dark.
   // Random: each beam dark or light at random, a new draw every 100 ms.
+  // Flicker: the same, a new draw every 10 us, so that every data message differs.
   Beams At(double seconds) const;
 
  private:

@@ -1,6 +1,7 @@
 #include "sim/Simulator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sim/SocketUtil.h"
 #include "sim/StatusPage.h"
@@ -12,6 +13,8 @@ namespace {
 // 26 to 56 ms apart, and to send its frame one interval later.
 constexpr auto kWakePause = std::chrono::milliseconds(500);
 constexpr std::uint16_t kHttpFallbackPort = 8080;
+// How far the stream may fall behind its schedule before it starts afresh.
+constexpr auto kMaxCatchUp = std::chrono::milliseconds(20);
 
 int CountBytesFor(const Options& o) {
   const int beams = o.segments * (o.family == 'q' ? 6 : 21);
@@ -51,6 +54,9 @@ bool Simulator::Start() {
   if (!wake_.Valid()) return fail("cannot create a pipe");
   if (!options_.logFile.empty() && !log_.Open(options_.logFile, start_)) {
     return fail("cannot write " + options_.logFile);
+  }
+  if (!options_.sendLogFile.empty() && !sendLog_.Open(options_.sendLogFile)) {
+    return fail("cannot write " + options_.sendLogFile);
   }
   listenFd_ = OpenBoundSocket(SOCK_STREAM, options_.bindAddress, options_.tcpPort, error);
   if (listenFd_ == kNoSocket) return fail("TCP " + error);
@@ -182,7 +188,8 @@ void Simulator::Run() {
     if ((fds[1].revents & POLLIN) != 0) Accept(after);
     if (link_ && (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0) Receive(after);
     if (link_) SendDueReplies(after);
-    if (link_ && after >= link_->nextTick) Tick(after);
+    // Behind by a tick or two after a late wake-up: those messages go now.
+    while (link_ && after >= link_->nextTick) Tick(after);
   }
 }
 
@@ -265,11 +272,20 @@ void Simulator::Tick(Clock::time_point now) {
   bool isFrame = false;
   {
     std::lock_guard lock(mutex_);
-    const auto interval =
-        options_.rate > 0 ? std::chrono::microseconds(static_cast<long long>(1e6 / options_.rate))
-                          : std::chrono::microseconds(1000LL * curtain_.ScanCycleMs());
-    link.nextTick += interval;
-    if (link.nextTick < now) link.nextTick = now + interval;  // fell behind: no burst
+    const double period = options_.rate > 0 ? 1e9 / options_.rate : 1e6 * curtain_.ScanCycleMs();
+    if (period != link.tickPeriodNs) {
+      link.tickPeriodNs = period;
+      link.tickOrigin = link.nextTick;
+      link.ticks = 0;
+    }
+    if (now - link.nextTick > kMaxCatchUp) {  // stalled: start afresh, no burst
+      link.tickOrigin = now;
+      link.ticks = 0;
+    }
+    ++link.ticks;
+    link.nextTick =
+        link.tickOrigin +
+        std::chrono::nanoseconds(std::llround(static_cast<double>(link.ticks) * link.tickPeriodNs));
     const bool paused = now < link.pauseUntil && !options_.noPause;
     if (options_.silent || paused || curtain_.Configuring() || !curtain_.TransmissionEnabled()) {
       return;
@@ -286,6 +302,7 @@ void Simulator::Tick(Clock::time_point now) {
     link.lastMessage = message;
   }
   Transmit(message, isFrame);
+  if (link_) sendLog_.Sent();
 }
 
 void Simulator::Queue(Bytes bytes, bool isFrame, Clock::time_point now) {

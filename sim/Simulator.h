@@ -20,6 +20,7 @@
 #include "sim/Options.h"
 #include "sim/OutputFaults.h"
 #include "sim/Scene.h"
+#include "sim/SendLog.h"
 #include "sim/SocketSystem.h"
 #include "sim/UdpResponder.h"
 #include "sim/WakePipe.h"
@@ -71,6 +72,11 @@ class Simulator {
     std::deque<Pending> replies;
     Clock::time_point pauseUntil;
     Clock::time_point nextTick;
+    // Ticks fall at tickOrigin + n periods exactly, so rounding and a late
+    // wake-up never add up to a slower rate.
+    Clock::time_point tickOrigin;
+    std::int64_t ticks = 0;
+    double tickPeriodNs = 0;
     bool sentAny = false;  // since the last command: the next on-change message goes out anyway
     bool lastOutput = false;
     Bytes lastMessage;
@@ -102,6 +108,7 @@ class Simulator {
 
   Clock::time_point start_;
   ByteLog log_;
+  SendLog sendLog_;
   Socket listenFd_ = kNoSocket;
   std::uint16_t tcpPort_ = 0;
   std::unique_ptr<Link> link_;  // only the serving thread touches it

@@ -47,6 +47,9 @@ class CHostDlg : public QWidget,
   void ShowDefaultPage() override {}
   void SetBaudRate(int) override {}
 
+  // For observers of the link, such as the performance suite.
+  CVirtualQX4& Device() { return device; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "device/CVirtualQX4.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -38,6 +39,7 @@ CVirtualQX4::~CVirtualQX4() {
   if (link.IsOpen()) link.StopLink();
   CloseWaitPopup();
   platform.StopTimers(this);
+  platform.CancelWakeup(*this);
 }
 
 void CVirtualQX4::AttachView(DeviceView* newView) {
@@ -120,10 +122,11 @@ bool CVirtualQX4::Reopen() {
 }
 
 void CVirtualQX4::PostLinkNotification(int) {
-  std::weak_ptr<int> alive = lifeToken;
-  platform.Post([this, alive] {
-    if (!alive.expired()) OnDeviceMessage();
-  });
+  platform.Wake(*this);
+}
+
+void CVirtualQX4::OnWakeup() {
+  OnDeviceMessage();
 }
 
 void CVirtualQX4::PostLinkLost() {

@@ -22,7 +22,10 @@ namespace qx4 {
 
 class WaitPopup;
 
-class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObserver {
+class CVirtualQX4 : public TimerClient,
+                    public LinkNotifyTarget,
+                    public ModelObserver,
+                    private Wakeup {
  public:
   explicit CVirtualQX4(Platform& platform);
   virtual ~CVirtualQX4();
@@ -83,6 +86,7 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   void ShowMeasures(int m1, int m2);
 
   void OnTimer(int id) override;
+  // Coalesced: one wake-up, and so one message taken, per turn of the loop.
   void PostLinkNotification(int queued) override;
   void PostLinkLost() override;
   void OnBeamCountChanged() override;
@@ -96,6 +100,7 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   enum class ShortSwitch { None, StartNarrow, StartWide, Stop };
 
   void OnLinkLost(int generation);
+  void OnWakeup() override;
   void OnReplyTimer();
   void OnSupervisionTimer();
   void OnShortProtocolTimer();
@@ -134,7 +139,7 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   WaitPopup* waitPopup = nullptr;
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;
-  // Posted notifications hold a weak reference, so none reaches a destroyed object.
+  // A posted link loss holds a weak reference, so none reaches a destroyed object.
   std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
 };
 

@@ -53,26 +53,38 @@ int LinkEngine::SendWakeUp() {
 }
 
 bool LinkEngine::NextMessage(LinkMessage& out) {
-  std::lock_guard guard(lock);
-  if (queueCount == 0) return false;
-  --queueCount;
-  out = queue[queueOut];
-  queueOut = (queueOut + 1) % kQueueSize;
-  Notify();
+  int left = 0;
+  {
+    std::lock_guard guard(lock);
+    if (queueCount == 0) return false;
+    left = --queueCount;
+    out = queue[queueOut];
+    queueOut = (queueOut + 1) % kQueueSize;
+  }
+  Notify(left);
   return true;
 }
 
 void LinkEngine::AttachWindow(LinkNotifyTarget* window) {
-  std::lock_guard guard(lock);
-  notifyWindow = window;
+  {
+    std::lock_guard guard(lock);
+    std::lock_guard notifyGuard(notifyLock);
+    notifyWindow = window;
+  }
   // The worker starts before the window is attached; a message it queued in
   // that gap got no notification, and later ones never post while it waits.
-  Notify();
-  if (streamLost && notifyWindow) notifyWindow->PostLinkLost();
+  Notify(QueuedCount());
+  bool lost = false;
+  {
+    std::lock_guard guard(lock);
+    lost = streamLost;
+  }
+  if (lost) NotifyLost();
 }
 
 void LinkEngine::DetachWindow() {
   std::lock_guard guard(lock);
+  std::lock_guard notifyGuard(notifyLock);
   notifyWindow = nullptr;
 }
 
@@ -121,18 +133,32 @@ int LinkEngine::QueuedCount() {
   return queueCount;
 }
 
-void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
-  // One hold for the whole chunk, so a reset never meets a half-parsed byte.
+std::int64_t LinkEngine::DroppedCount() {
   std::lock_guard guard(lock);
-  lastReceiveTime = clock.Now();
-  ParseChunk(data, length);
+  return dropped;
+}
+
+void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
+  int queued = 0;
+  {
+    // One hold for the whole chunk, so a reset never meets a half-parsed byte.
+    std::lock_guard guard(lock);
+    lastReceiveTime = clock.Now();
+    const int before = queueCount;
+    ParseChunk(data, length);
+    // Messages already waiting had their notification.
+    if (before == 0) queued = queueCount;
+  }
+  Notify(queued);
 }
 
 // A broken stream ends the worker; the window learns of it at once.
 void LinkEngine::OnLinkEvent(int) {
-  std::lock_guard guard(lock);
-  streamLost = true;
-  if (notifyWindow) notifyWindow->PostLinkLost();
+  {
+    std::lock_guard guard(lock);
+    streamLost = true;
+  }
+  NotifyLost();
 }
 
 void LinkEngine::ParseChunk(const std::uint8_t* data, int length) {
@@ -264,7 +290,10 @@ void LinkEngine::ParseShortByte(std::uint8_t b) {
 
 void LinkEngine::Deliver(const LinkMessage& message) {
   std::lock_guard guard(lock);
-  if (queueCount == kQueueSize) return;
+  if (queueCount == kQueueSize) {
+    ++dropped;
+    return;
+  }
   // Only the first `length` payload bytes carry meaning; the rest need not be copied.
   LinkMessage& slot = queue[queueIn];
   slot.length = message.length;
@@ -273,12 +302,17 @@ void LinkEngine::Deliver(const LinkMessage& message) {
   std::copy_n(message.payload.begin(), message.length, slot.payload.begin());
   queueIn = (queueIn + 1) % kQueueSize;
   ++queueCount;
-  if (queueCount == 1) Notify();
 }
 
-void LinkEngine::Notify() {
-  std::lock_guard guard(lock);
-  if (queueCount > 0 && notifyWindow != nullptr) notifyWindow->PostLinkNotification(queueCount);
+void LinkEngine::Notify(int queued) {
+  if (queued == 0) return;
+  std::lock_guard guard(notifyLock);
+  if (notifyWindow != nullptr) notifyWindow->PostLinkNotification(queued);
+}
+
+void LinkEngine::NotifyLost() {
+  std::lock_guard guard(notifyLock);
+  if (notifyWindow != nullptr) notifyWindow->PostLinkLost();
 }
 
 void LinkEngine::FullReset() {

@@ -12,9 +12,10 @@
 
 namespace qx4 {
 
-// The window that receives the link notification. Called on the worker
-// thread with the lock held; it must only post (never wait), with `queued`
-// the number of messages waiting.
+// The window that receives the link notification: on the worker thread after
+// a received chunk queued messages, and on the user-interface thread when a
+// taken message leaves others queued; never under the engine's lock. It must
+// only post (never wait), with `queued` the number of messages waiting.
 class LinkNotifyTarget {
  public:
   virtual ~LinkNotifyTarget() = default;
@@ -47,6 +48,8 @@ class LinkEngine : public SocketEndpoint {
   const std::uint8_t* PendingFrame() const { return pendingFrame; }
   int PendingFrameLength() const { return pendingLength; }
   int QueuedCount();
+  // Messages dropped because the ring was full, since the engine was made.
+  std::int64_t DroppedCount();
 
   // The worker's hook; public so tests and fuzzers can feed bytes directly.
   void OnBytesReceived(const std::uint8_t* data, int length) override;
@@ -62,7 +65,8 @@ class LinkEngine : public SocketEndpoint {
   void ParseChunk(const std::uint8_t* data, int length);
   void ParseShortByte(std::uint8_t b);
   void Deliver(const LinkMessage& message);
-  void Notify();
+  void Notify(int queued);
+  void NotifyLost();
   void FullReset();
 
   const Platform& clock;
@@ -81,9 +85,13 @@ class LinkEngine : public SocketEndpoint {
   std::int32_t queueCount = 0;
   std::int32_t queueIn = 0;
   std::int32_t queueOut = 0;
+  std::int64_t dropped = 0;
   Platform::Clock::time_point lastReceiveTime;
   bool streamLost = false;  // the worker reported the stream closed or broken
   std::recursive_mutex lock;
+  // Guards notifyWindow for the notification itself, so that posting never
+  // holds `lock`, which the user-interface thread takes for every message.
+  std::mutex notifyLock;
 };
 
 }  // namespace qx4

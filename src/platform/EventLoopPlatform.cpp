@@ -39,39 +39,75 @@ void EventLoopPlatform::StopTimers(TimerClient* owner) {
   std::erase_if(timers, [&](const Timer& t) { return t.owner == owner; });
 }
 
+void EventLoopPlatform::PostWakeup(Wakeup& target) {
+  {
+    std::lock_guard guard(mutex);
+    wakeups.push_back(&target);
+  }
+  wakeUp.notify_all();
+}
+
+void EventLoopPlatform::CancelWakeup(Wakeup& target) {
+  std::lock_guard guard(mutex);
+  std::erase(wakeups, &target);
+  ForgetWakeup(target);
+}
+
 bool EventLoopPlatform::IsTimerRunning(TimerClient* owner, int id) const {
   std::lock_guard guard(mutex);
   return std::any_of(timers.begin(), timers.end(),
                      [&](const Timer& t) { return t.owner == owner && t.id == id; });
 }
 
-bool EventLoopPlatform::HandleOne(Clock::time_point deadline, std::unique_lock<std::mutex>& lock) {
-  if (!posted.empty()) {
+bool EventLoopPlatform::RunTurn(const std::function<bool()>& done, Clock::time_point deadline,
+                                std::unique_lock<std::mutex>& lock) {
+  bool ran = false;
+  // What the calls post or ask for waits for the next turn, after the timers.
+  for (std::size_t n = posted.size(); n > 0 && !posted.empty() && !done(); --n) {
     auto call = std::move(posted.front());
     posted.pop_front();
     lock.unlock();
     call();
     lock.lock();
-    return true;
+    ran = true;
   }
-  auto next = std::min_element(timers.begin(), timers.end(), [](const Timer& a, const Timer& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
-  if (next == timers.end() || next->due > deadline || next->due > Now()) return false;
-  TimerClient* owner = next->owner;
-  const int id = next->id;
-  next->due += std::chrono::milliseconds(next->intervalMs);
-  next->order = nextOrder++;
-  lock.unlock();
-  owner->OnTimer(id);
-  lock.lock();
-  return true;
+  for (std::size_t n = wakeups.size(); n > 0 && !wakeups.empty() && !done(); --n) {
+    Wakeup* target = wakeups.front();
+    wakeups.erase(wakeups.begin());
+    lock.unlock();
+    RunWakeup(*target);
+    lock.lock();
+    ran = true;
+  }
+  // A timer fired or restarted during this turn has an order from now on.
+  const std::uint64_t turnOrder = nextOrder;
+  const auto now = Now();
+  while (!done()) {
+    auto next = timers.end();
+    for (auto it = timers.begin(); it != timers.end(); ++it) {
+      if (it->order >= turnOrder || it->due > now || it->due > deadline) continue;
+      if (next == timers.end() || it->due < next->due ||
+          (it->due == next->due && it->order < next->order)) {
+        next = it;
+      }
+    }
+    if (next == timers.end()) break;
+    TimerClient* owner = next->owner;
+    const int id = next->id;
+    next->due += std::chrono::milliseconds(next->intervalMs);
+    next->order = nextOrder++;
+    lock.unlock();
+    owner->OnTimer(id);
+    lock.lock();
+    ran = true;
+  }
+  return ran;
 }
 
 bool EventLoopPlatform::Loop(const std::function<bool()>& done, Clock::time_point deadline) {
   std::unique_lock lock(mutex);
   while (!done()) {
-    if (HandleOne(deadline, lock)) continue;
+    if (RunTurn(done, deadline, lock)) continue;
     auto wakeAt = deadline;
     for (const Timer& t : timers) wakeAt = std::min(wakeAt, t.due);
     if (wakeAt == deadline && Now() >= deadline) return true;

@@ -21,6 +21,7 @@ class EventLoopPlatform : public Platform {
   void StartTimer(TimerClient* owner, int id, std::uint32_t ms) override;
   void StopTimer(TimerClient* owner, int id) override;
   void StopTimers(TimerClient* owner) override;
+  void CancelWakeup(Wakeup& target) override;
   bool IsTimerRunning(TimerClient* owner, int id) const;
 
   // Handles events until Quit (from any thread) or until `deadline` has passed.
@@ -36,6 +37,7 @@ class EventLoopPlatform : public Platform {
   void ShowModal(ModalWait& wait, const std::string& text) override;
   void WakeModal(ModalWait& wait) override;
   bool OnUiThread() const override { return std::this_thread::get_id() == loopThread; }
+  void PostWakeup(Wakeup& target) override;
 
   // Waits until `deadline`, a post or a wake-up, whichever comes first; the lock
   // is held on entry and exit. Returns false when the wait can never end (virtual
@@ -52,13 +54,18 @@ class EventLoopPlatform : public Platform {
     std::uint64_t order;
   };
 
-  // Handles one event that is due by `deadline`; false when there was none.
-  bool HandleOne(Clock::time_point deadline, std::unique_lock<std::mutex>& lock);
+  // One turn: the posted calls and wake-ups waiting when it began, then each
+  // timer due by then (and by `deadline`) once; stops early once `done` says so.
+  // False when there was nothing to do.
+  bool RunTurn(const std::function<bool()>& done, Clock::time_point deadline,
+               std::unique_lock<std::mutex>& lock);
   // Handles events until `done` says so; false when the loop got stuck.
   bool Loop(const std::function<bool()>& done, Clock::time_point deadline);
 
   mutable std::mutex mutex;
   std::deque<std::function<void()>> posted;
+  // Queued once each; a vector keeps its room, so queueing allocates nothing.
+  std::vector<Wakeup*> wakeups;
   std::vector<Timer> timers;
   std::uint64_t nextOrder = 0;
   bool quitting = false;

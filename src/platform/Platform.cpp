@@ -12,9 +12,8 @@ bool Platform::Invoke(std::function<void()> call, std::uint32_t boundMs,
     call();
     return true;
   }
-  // Shared with the posted call, which may still be queued after a wait gave up.
-  // A call that has started is always waited for: its data may live only as
-  // long as this wait (a worker's receive buffer).
+  // Shared with the posted call, which may still be queued, or running, after
+  // the wait gave up.
   struct Handoff {
     std::mutex m;
     std::condition_variable cv;
@@ -37,8 +36,8 @@ bool Platform::Invoke(std::function<void()> call, std::uint32_t boundMs,
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
   std::unique_lock lock(handoff->m);
   while (!handoff->ran) {
-    const bool givingUp = cancelled.load() || std::chrono::steady_clock::now() >= deadline;
-    if (givingUp && !handoff->started) {
+    const bool stopping = cancelled.load();
+    if (stopping || (!handoff->started && std::chrono::steady_clock::now() >= deadline)) {
       handoff->abandoned = true;
       return false;
     }

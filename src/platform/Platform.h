@@ -19,6 +19,19 @@ class TimerClient {
   virtual void OnTimer(int id) = 0;
 };
 
+// A call that any thread may ask the user-interface thread to make. Asks made
+// before the call runs merge into one, and asking allocates nothing, so a
+// producer may ask once for every item it hands over.
+class Wakeup {
+ public:
+  virtual ~Wakeup() = default;
+  virtual void OnWakeup() = 0;
+
+ private:
+  friend class Platform;
+  std::atomic<bool> pending{false};
+};
+
 // One modal wait: RunModal returns once Close has been called.
 class ModalWait {
  public:
@@ -38,9 +51,24 @@ class Platform {
   // Runs `call` on the user-interface thread later. Callable from any thread.
   virtual void Post(std::function<void()> call) = 0;
 
+  // Makes `target` run OnWakeup on the user-interface thread later; callable
+  // from any thread. Each turn of the loop runs the posted calls and wake-ups
+  // that were waiting when the turn began and then the timers that are due, so
+  // a flood of either never keeps a timer from its turn.
+  void Wake(Wakeup& target) {
+    if (!target.pending.exchange(true)) PostWakeup(target);
+  }
+  // A wake-up asked for earlier no longer runs. User-interface thread, once
+  // nobody asks for `target` any more.
+  virtual void CancelWakeup(Wakeup& target) = 0;
+
   // Runs `call` on the user-interface thread and waits until it has run, at most
-  // boundMs, and gives up early once `cancelled` becomes true. Returns whether the
-  // call ran. Callable from any thread but the user-interface thread.
+  // boundMs, and gives up early once `cancelled` becomes true. A call that has
+  // started is waited for past boundMs (it may use data that lives only as long
+  // as this wait), but not once `cancelled` is true: the call itself may be what
+  // stops the endpoint, and it must then not read such data after the stop.
+  // Returns whether the call ran to its end. Any thread but the user-interface
+  // thread.
   bool Invoke(std::function<void()> call, std::uint32_t boundMs,
               const std::atomic<bool>& cancelled);
 
@@ -63,6 +91,14 @@ class Platform {
   // Wakes the loop that runs `wait` so that it notices the close.
   virtual void WakeModal(ModalWait& wait) = 0;
   virtual bool OnUiThread() const = 0;
+  // Queues `target`, which was not queued, to be run by RunWakeup.
+  virtual void PostWakeup(Wakeup& target) = 0;
+  static void RunWakeup(Wakeup& target) {
+    // Cleared first: an ask made while the call runs gets a run of its own.
+    target.pending.store(false);
+    target.OnWakeup();
+  }
+  static void ForgetWakeup(Wakeup& target) { target.pending.store(false); }
   static void MarkClosed(ModalWait& wait, bool closed) { wait.closed.store(closed); }
 };
 

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <new>
 
 namespace qx4 {
 
@@ -34,6 +38,37 @@ class WaitPopupWindow : public QDialog {
   void reject() override {}  // Escape does not end a command.
 };
 
+// Qt deletes a posted event once it is delivered; this one hands its memory
+// back to a small pool instead, so that a wake-up allocates nothing once the
+// first few have run.
+class WakeupEvent : public QEvent {
+ public:
+  WakeupEvent() : QEvent(Type()) {}
+  static QEvent::Type Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+
+  static void* operator new(std::size_t size) {
+    {
+      std::lock_guard guard(poolLock);
+      if (pool != nullptr) return std::exchange(pool, pool->next);
+    }
+    return ::operator new(std::max(size, sizeof(FreeBlock)));
+  }
+  static void operator delete(void* block) noexcept {
+    std::lock_guard guard(poolLock);
+    pool = new (block) FreeBlock{pool};
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static inline std::mutex poolLock;
+  static inline FreeBlock* pool = nullptr;
+};
+
 }  // namespace
 
 QtPlatform::QtPlatform(QWidget* parent)
@@ -46,18 +81,43 @@ void QtPlatform::Post(std::function<void()> call) {
 }
 
 void QtPlatform::StartTimer(TimerClient* owner, int id, std::uint32_t ms) {
-  auto& timer = timers[{owner, id}];
-  if (!timer) {
-    timer = std::make_unique<QTimer>();
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, this, [owner, id] { owner->OnTimer(id); });
+  Timer& t = timers[{owner, id}];
+  if (!t.timer) {
+    t.timer = std::make_unique<QTimer>();
+    t.timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(t.timer.get(), &QTimer::timeout, this,
+                     [this, owner, id] { OnQtTimeout(owner, id); });
   }
-  timer->start(static_cast<int>(ms));
+  t.intervalMs = ms;
+  t.due = Now() + std::chrono::milliseconds(ms);
+  if (t.timer->isActive() && t.armedFor <= t.due) return;
+  t.armedFor = t.due;
+  t.timer->start(static_cast<int>(ms));
+}
+
+void QtPlatform::OnQtTimeout(TimerClient* owner, int id) {
+  const auto it = timers.find({owner, id});
+  if (it == timers.end()) return;
+  Timer& t = it->second;
+  const auto now = Now();
+  if (now < t.due) {
+    // Restarted since it was armed: wait for the rest.
+    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(t.due - now);
+    t.armedFor = t.due;
+    t.timer->start(static_cast<int>(rest.count()));
+    return;
+  }
+  t.due = now + std::chrono::milliseconds(t.intervalMs);
+  t.armedFor = t.due;
+  if (t.timer->interval() != static_cast<int>(t.intervalMs)) {
+    t.timer->start(static_cast<int>(t.intervalMs));
+  }
+  owner->OnTimer(id);
 }
 
 void QtPlatform::StopTimer(TimerClient* owner, int id) {
   const auto it = timers.find({owner, id});
-  if (it != timers.end()) it->second->stop();
+  if (it != timers.end()) it->second.timer->stop();
 }
 
 void QtPlatform::StopTimers(TimerClient* owner) {
@@ -68,6 +128,46 @@ void QtPlatform::StopTimers(TimerClient* owner) {
       ++it;
     }
   }
+}
+
+void QtPlatform::PostWakeup(Wakeup& target) {
+  {
+    std::lock_guard guard(wakeupLock);
+    wakeups.push_back(&target);
+    if (std::exchange(wakeupEventQueued, true)) return;
+  }
+  QCoreApplication::postEvent(this, new WakeupEvent);
+}
+
+void QtPlatform::CancelWakeup(Wakeup& target) {
+  std::lock_guard guard(wakeupLock);
+  std::erase(wakeups, &target);
+  std::erase(running, &target);
+  ForgetWakeup(target);
+}
+
+bool QtPlatform::event(QEvent* e) {
+  if (e->type() != WakeupEvent::Type()) return QObject::event(e);
+  {
+    std::lock_guard guard(wakeupLock);
+    wakeupEventQueued = false;
+    // Appended, not swapped: a nested loop may deliver this while an outer one runs.
+    running.insert(running.end(), wakeups.begin(), wakeups.end());
+    wakeups.clear();
+  }
+  // One run each; what they ask for meanwhile comes with the next event, so
+  // the timers get their turn in between.
+  for (;;) {
+    Wakeup* target = nullptr;
+    {
+      std::lock_guard guard(wakeupLock);
+      if (running.empty()) break;
+      target = running.front();
+      running.erase(running.begin());
+    }
+    RunWakeup(*target);
+  }
+  return true;
 }
 
 void QtPlatform::ShowModal(ModalWait& wait, const std::string& text) {

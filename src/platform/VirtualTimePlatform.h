@@ -12,6 +12,8 @@ class VirtualTimePlatform : public EventLoopPlatform {
   Clock::time_point Now() const override { return Clock::time_point(now.load()); }
   // Milliseconds since the platform was made, for readable test expectations.
   double ElapsedMs() const;
+  // Lets `duration` pass inside a handler, as work on a slow machine would.
+  void Spend(Clock::duration duration) { now.store(now.load() + duration); }
   // True once a modal wait found nothing left that could ever close it.
   bool Stuck() const { return stuck; }
 

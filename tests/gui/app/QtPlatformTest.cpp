@@ -50,6 +50,47 @@ TEST(QtPlatform, ModalWaitKeepsTimersAndPostsRunningUntilClosed) {
   EXPECT_EQ(c.ids, std::vector<int>{2});
 }
 
+TEST(QtPlatform, RestartingARunningTimerMovesItsExpiry) {
+  QtPlatform platform;
+  Counter c;
+  bool restarted = false;
+  c.onFire = [&](int id) {
+    if (id == 2 && !restarted) {
+      restarted = true;
+      platform.StartTimer(&c, 1, 100);  // was due 40 ms from now, now 100
+    }
+    if (id == 1) {
+      platform.StopTimer(&c, 1);
+      platform.StopTimer(&c, 2);
+    }
+  };
+  platform.StartTimer(&c, 1, 100);
+  platform.StartTimer(&c, 2, 60);
+  ASSERT_TRUE(SpinUntil([&] { return !c.ids.empty() && c.ids.back() == 1; }));
+  EXPECT_EQ(c.ids, (std::vector<int>{2, 2, 1}));
+}
+
+// A wake-up that asks for itself again floods the loop as a fast stream does;
+// the timers must keep getting their turn.
+TEST(QtPlatform, WakeUpFloodLeavesTimersTheirTurn) {
+  QtPlatform platform;
+  Counter c;
+  struct Again : Wakeup {
+    QtPlatform* platform = nullptr;
+    long runs = 0;
+    void OnWakeup() override {
+      ++runs;
+      platform->Wake(*this);
+    }
+  } again;
+  again.platform = &platform;
+  platform.StartTimer(&c, 1, 1);
+  platform.Wake(again);
+  EXPECT_TRUE(SpinUntil([&] { return c.ids.size() >= 20; }));
+  platform.CancelWakeup(again);
+  EXPECT_GT(again.runs, 20);
+}
+
 TEST(QtPlatform, InvokeFromAWorkerRunsOnTheUiThreadOrGivesUpWhenCancelled) {
   QtPlatform platform;
   std::atomic<bool> cancelled{false};

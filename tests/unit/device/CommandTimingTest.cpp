@@ -7,6 +7,7 @@
 
 #include "Frames.h"
 #include "LoopbackServer.h"
+#include "RecordingView.h"
 #include "WireProbe.h"
 #include "device/CVirtualQX4.h"
 #include "device/DeviceConstants.h"
@@ -151,6 +152,44 @@ TEST_F(CommandTiming, WakeUpPhaseLastsUntilReceivedBytesPause) {
   EXPECT_LT(wakes[wakes.size() - 2] - lastFeed, 100);
   EXPECT_TRUE(IsInterval(frames[0] - wakes.back()));
   EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+}
+
+// A machine too slow for the stream: every drawing takes 2 ms while the curtain
+// keeps the ring full with changing beam arrays. The command timers must still
+// keep their schedule, up to the one message the loop takes between them.
+TEST_F(CommandTiming, TimersKeepTheirScheduleWhileMessagesFloodASlowLoop) {
+  replies['C'] = Frame('c', kIdentReply);
+  ASSERT_TRUE(core.Identify());
+  replies.clear();
+  struct SlowView : test::RecordingView {
+    VirtualTimePlatform* platform = nullptr;
+    void DrawBeamField() override { platform->Spend(std::chrono::milliseconds(2)); }
+  } view;
+  view.platform = &platform;
+  core.AttachView(&view);
+  std::uint8_t counter = 0;
+  probe.onTick = [&](double) {
+    for (int i = 0; i < LinkEngine::kQueueSize; ++i) {
+      Bytes beams(15, ++counter);
+      beams.push_back(0x80);
+      Feed(Frame('A', beams));
+    }
+  };
+  const double calledAt = Now();
+
+  EXPECT_FALSE(core.Identify());
+
+  constexpr double kSlack = 2 + 1;  // one drawing, one probe tick
+  auto wakes = Times(0x16);
+  std::erase_if(wakes, [&](double t) { return t < calledAt; });
+  ASSERT_EQ(wakes.size(), 100u);
+  EXPECT_NEAR(wakes.front() - calledAt, 500, kSlack);
+  for (std::size_t i = 1; i < wakes.size(); ++i) {
+    const double gap = wakes[i] - wakes[i - 1];
+    EXPECT_TRUE(gap >= 26 - kSlack && gap <= 56 + kSlack) << "gap " << i << ": " << gap;
+  }
+  EXPECT_LE(Now() - wakes.back(), 56 + kSlack);
+  core.AttachView(nullptr);
 }
 
 TEST_F(CommandTiming, ReplyBetweenWakeUpBytesOfLaterPhaseEndsCommandAtOnce) {

@@ -1,33 +1,11 @@
 // Counts every allocation of this binary while frames are parsed and taken.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "link/LinkEngine.h"
 #include "platform/VirtualTimePlatform.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  if (counting.load()) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace qx4 {
 namespace {
@@ -65,7 +43,7 @@ TEST(LinkEngineAllocation, NoneWhileTenThousandFramesAreParsedAndTaken) {
 
   int taken = 0;
   LinkMessage m;
-  counting = true;
+  test::AllocationCounter::Start();
   for (int round = 0; round < 10000 / kFramesPerRound + 1; ++round) {
     for (std::size_t at = 0; at < stream.size(); at += 260) {
       const std::size_t n = std::min<std::size_t>(260, stream.size() - at);
@@ -76,9 +54,9 @@ TEST(LinkEngineAllocation, NoneWhileTenThousandFramesAreParsedAndTaken) {
   engine.SetShortProtocol(true, false);
   engine.OnBytesReceived(stream.data(), static_cast<int>(stream.size()));
   while (engine.NextMessage(m)) ++taken;
-  counting = false;
+  const long allocations = test::AllocationCounter::Stop();
 
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(allocations, 0);
   EXPECT_GE(taken, 10000);
   EXPECT_GT(window.posts, 0);
 }

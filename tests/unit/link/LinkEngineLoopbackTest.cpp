@@ -66,8 +66,9 @@ class LinkEngineLoopback : public ::testing::Test {
 
   RealTimePlatform clock;
   LoopbackServer server;
-  LinkEngine engine{clock};
+  // Outlives the engine, whose worker may be posting to it until the engine stops.
   WaitingWindow window;
+  LinkEngine engine{clock};
 };
 
 TEST_F(LinkEngineLoopback, FramesArriveAcrossSeparateSends) {

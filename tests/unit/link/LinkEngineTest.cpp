@@ -204,23 +204,24 @@ TEST_F(LinkEngineParse, ShortProtocolMode) {
   }
 }
 
-TEST_F(LinkEngineParse, NotifiesOnFirstMessageAndAfterEachTakeWhileSomeRemain) {
+// One notification per chunk that fills the empty queue, with the count it queued.
+TEST_F(LinkEngineParse, NotifiesOnceForAChunkAndAfterEachTakeWhileSomeRemain) {
   engine.AttachWindow(&window);
   LinkMessage m;
   EXPECT_FALSE(engine.NextMessage(m));
   EXPECT_TRUE(window.posts.empty());
 
   Feed(Join({Frame('a'), Frame('b')}));
-  EXPECT_EQ(window.posts, std::vector<int>{1});
+  EXPECT_EQ(window.posts, std::vector<int>{2});
   Feed(Frame('c'));
-  EXPECT_EQ(window.posts, std::vector<int>{1});
+  EXPECT_EQ(window.posts, std::vector<int>{2});
   ASSERT_TRUE(engine.NextMessage(m));
   EXPECT_EQ(m.letter, 'a');
-  EXPECT_EQ(window.posts, (std::vector<int>{1, 2}));
+  EXPECT_EQ(window.posts, (std::vector<int>{2, 2}));
   ASSERT_TRUE(engine.NextMessage(m));
   ASSERT_TRUE(engine.NextMessage(m));
   EXPECT_EQ(m.letter, 'c');
-  EXPECT_EQ(window.posts, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(window.posts, (std::vector<int>{2, 2, 1}));
   EXPECT_FALSE(engine.NextMessage(m));
   EXPECT_EQ(window.posts.size(), 3u);
 
@@ -250,6 +251,7 @@ TEST_F(LinkEngineParse, FullQueueKeepsTheOldest128) {
   for (int i = 0; i < LinkEngine::kQueueSize + 2; ++i)
     Feed(Frame('A', {static_cast<std::uint8_t>(i)}));
   EXPECT_EQ(engine.QueuedCount(), LinkEngine::kQueueSize);
+  EXPECT_EQ(engine.DroppedCount(), 2);
   EXPECT_EQ(window.posts, std::vector<int>{1});
 
   LinkMessage m;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -46,6 +47,7 @@ class ProbeEndpoint : public SocketEndpoint {
 
   // When set, every chunk is handed synchronously to the user-interface thread.
   Platform* handOffTo = nullptr;
+  std::function<void()> handOffCall = [] {};
   bool handOffRan = true;
   bool inHandOff = false;
 
@@ -58,7 +60,7 @@ class ProbeEndpoint : public SocketEndpoint {
     }
     changed.notify_all();
     if (handOffTo != nullptr) {
-      const bool ran = handOffTo->Invoke([] {}, 10000, Stopping());
+      const bool ran = handOffTo->Invoke([this] { handOffCall(); }, 10000, Stopping());
       std::lock_guard guard(mutex);
       handOffRan = ran;
     }
@@ -175,6 +177,31 @@ TEST(SocketEndpointStream, StopWorkerEndsWhileHookWaitsForTheStoppingThread) {
   EXPECT_FALSE(endpoint.IsWorkerRunning());
   EXPECT_FALSE(endpoint.handOffRan);
   EXPECT_EQ(endpoint.Failures(), 0);
+}
+
+// The handed-off call itself stops the endpoint: the worker waits for that
+// call, the call for the worker; only giving up on `stopping` ends both.
+TEST(SocketEndpointStream, HandedOffCallThatStopsItsOwnEndpointEnds) {
+  RealTimePlatform ui;
+  LoopbackServer server;
+  ProbeEndpoint endpoint;
+  bool stopped = false;
+  endpoint.handOffTo = &ui;
+  endpoint.handOffCall = [&] {
+    endpoint.StopWorker();
+    stopped = true;
+    ui.Quit();
+  };
+  ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  ASSERT_TRUE(server.Accept());
+  ASSERT_TRUE(endpoint.StartWorker());
+  ASSERT_TRUE(server.Send({'x'}));
+
+  ui.RunFor(30s);
+
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(endpoint.IsWorkerRunning());
+  EXPECT_FALSE(endpoint.handOffRan);
 }
 
 TEST(SocketEndpointStream, CloseWakesWorkerWithoutFailureAndReopenWorks) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -91,6 +93,66 @@ TEST(VirtualTimePlatform, NestedModalWaitsEndInnermostFirst) {
   platform.RunModal(outer, "outer");
   EXPECT_EQ(depths, (std::vector<int>{1, 2}));
   EXPECT_EQ(platform.ModalDepth(), 0);
+}
+
+// A handler that asks for itself again, each run taking 3 ms of a slow loop:
+// the timer still fires once per turn at the latest, never after the flood.
+struct FloodCase {
+  const char* name;
+  bool byWakeup;
+};
+
+class Flood : public ::testing::TestWithParam<FloodCase> {};
+
+TEST_P(Flood, NeverKeepsATimerFromItsTurn) {
+  VirtualTimePlatform platform;
+  Recorder r(platform);
+  struct Again : Wakeup {
+    std::function<void()> run;
+    void OnWakeup() override { run(); }
+  } again;
+  std::function<void()> flood = [&] {
+    platform.Spend(std::chrono::milliseconds(3));
+    if (platform.ElapsedMs() >= 100) return;
+    if (GetParam().byWakeup) {
+      platform.Wake(again);
+    } else {
+      platform.Post(flood);
+    }
+  };
+  again.run = flood;
+  platform.StartTimer(&r, 1, 10);
+  platform.Post(flood);
+  platform.RunFor(std::chrono::milliseconds(100));
+
+  ASSERT_EQ(r.fired.size(), 10u);
+  for (std::size_t i = 0; i < r.fired.size(); ++i) {
+    EXPECT_NEAR(r.fired[i].first, 10.0 * static_cast<double>(i + 1), 3) << i;
+  }
+  platform.CancelWakeup(again);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, Flood,
+                         ::testing::Values(FloodCase{"PostedCalls", false},
+                                           FloodCase{"WakeUps", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(VirtualTimePlatform, WakeUpsAskedForBeforeTheyRunMergeIntoOne) {
+  VirtualTimePlatform platform;
+  struct Count : Wakeup {
+    int runs = 0;
+    void OnWakeup() override { ++runs; }
+  } count, cancelled;
+  platform.Wake(count);
+  platform.Wake(count);
+  platform.Wake(cancelled);
+  platform.CancelWakeup(cancelled);
+  platform.RunFor(std::chrono::milliseconds(1));
+  EXPECT_EQ(count.runs, 1);
+  EXPECT_EQ(cancelled.runs, 0);
+  platform.Wake(count);
+  platform.RunFor(std::chrono::milliseconds(1));
+  EXPECT_EQ(count.runs, 2);
 }
 
 TEST(VirtualTimePlatform, ModalWaitWithNothingLeftToHappenReportsStuck) {

@@ -1,0 +1,50 @@
+// The start-up and idle reference: the least a Qt Widgets program does, one
+// window of the program's size, shown and left alone.
+//   bench_bare_widget [--seconds S --stats FILE]
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <fstream>
+#include <string>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  double seconds = 0;
+  std::string statsPath = "bare-stats.txt";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    if (name == "--seconds") seconds = std::stod(argv[i + 1]);
+    if (name == "--stats") statsPath = argv[i + 1];
+  }
+  QWidget window;
+  window.resize(640, 720);
+  window.show();
+  if (seconds > 0) {
+    const auto usage = [](long& switches) {
+      rusage u{};
+      getrusage(RUSAGE_SELF, &u);
+      switches = u.ru_nvcsw;
+      return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+             static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    long startSwitches = 0;
+    const double startCpu = usage(startSwitches);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
+      long endSwitches = 0;
+      const double endCpu = usage(endSwitches);
+      const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+      std::ofstream stats(statsPath);
+      stats << "seconds " << wall << '\n'
+            << "cpu_per_second " << (endCpu - startCpu) / wall << '\n'
+            << "switches_per_second " << static_cast<double>(endSwitches - startSwitches) / wall
+            << '\n';
+      QCoreApplication::exit(0);
+    });
+  }
+  return QApplication::exec();
+}

@@ -1,0 +1,91 @@
+// The program's main window, started as the program starts it and driven as a
+// user would drive it (port typed, Connect pressed), with what the performance
+// suite measures written out at the end. Run by scripts/perf, never by CTest.
+//   bench_pipeline_host [--port N] --seconds S --stats FILE
+// Without --port it stays off line. The stats file gets one "name value" a line:
+// the view's place on the screen, CPU seconds and context switches of the whole
+// process per second of the measured time (wake-ups: voluntary context
+// switches), and the messages the link dropped.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+#include <string>
+
+#include "app/CHostDlg.h"
+#include "device/StringTable.h"
+#include "view/ViewFonts.h"
+#include "view/VirtualQX4Ctrl.h"
+
+namespace {
+
+double Seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+struct Usage {
+  double cpu = 0;
+  long switches = 0;
+  static Usage Now() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return {Seconds(u.ru_utime) + Seconds(u.ru_stime), u.ru_nvcsw};
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QString port;
+  double seconds = 5;
+  std::string statsPath = "pipeline-stats.txt";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    if (name == "--port") port = argv[i + 1];
+    if (name == "--seconds") seconds = std::stod(argv[i + 1]);
+    if (name == "--stats") statsPath = argv[i + 1];
+  }
+  QCoreApplication::setOrganizationName(
+      QString::fromStdString(qx4::LoadText(qx4::StringId::SettingsRoot)));
+  QCoreApplication::setApplicationName(QStringLiteral("QX4LANHost"));
+  qx4::ViewFonts::RegisterApplicationFonts();
+  int result = 0;
+  {
+    qx4::CHostDlg window;
+    window.show();
+    Usage start;
+    QElapsedTimer clock;
+    QTimer::singleShot(0, &window, [&] {
+      if (!port.isEmpty()) {
+        window.findChild<QLineEdit*>("port")->setText(port);
+        window.findChild<QPushButton*>("connect")->click();  // returns once connected
+      }
+      start = Usage::Now();
+      clock.start();
+      QTimer::singleShot(static_cast<int>(seconds * 1000), &window, [&] {
+        const Usage end = Usage::Now();
+        const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const auto* view = window.findChild<qx4::VirtualQX4Ctrl*>();
+        const QPoint at = view->mapToGlobal(QPoint(0, 0));
+        std::ofstream stats(statsPath);
+        stats << "view " << at.x() << ' ' << at.y() << ' ' << view->width() << ' ' << view->height()
+              << '\n'
+              << "seconds " << wall << '\n'
+              << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
+              << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
+              << '\n'
+              << "dropped " << window.Device().Link().DroppedCount() << '\n';
+        QCoreApplication::exit(0);
+      });
+    });
+    result = QApplication::exec();
+  }
+  qx4::ViewFonts::RemoveApplicationFonts();
+  return result;
+}

@@ -3,6 +3,7 @@
 // way the program does ("Communication error!") plus what was tried.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,10 +15,10 @@
 
 namespace qx4::cli {
 
-class CtlClient {
+class CtlClient : public TimerClient {
  public:
   CtlClient(std::string host, int port, std::ostream& err);
-  ~CtlClient();
+  ~CtlClient() override;
   CtlClient(const CtlClient&) = delete;
   CtlClient& operator=(const CtlClient&) = delete;
 
@@ -29,11 +30,16 @@ class CtlClient {
   // Reports a command's failure; ExitOk when it got its reply.
   ExitCode Check(bool replied, const std::string& what);
 
+  // Ends the command now waiting and every later one at once; the steps then
+  // return InterruptedExit(signal). Callable from any thread.
+  void Interrupt(int signal);
+  void OnTimer(int id) override;
+
   // Prints up to `limit` data messages (0: no limit) to `out` from now on.
   WatchPrinter& StartWatch(std::ostream& out, int limit);
   // Handles events until `done` returns true or `ms` have passed (0: no limit),
-  // waking at least every 100 ms to ask `done`.
-  void RunUntil(const std::function<bool()>& done, int ms);
+  // waking at least every 100 ms to ask `done`; ExitOk unless interrupted.
+  ExitCode RunUntil(const std::function<bool()>& done, int ms);
 
   CVirtualQX4& Device() { return device; }
   DeviceState& State() { return device.state; }
@@ -41,6 +47,8 @@ class CtlClient {
 
  private:
   std::string Where() const;
+  bool Interrupted() const { return platform.Interrupted(); }
+  ExitCode ReportInterrupt();
 
   std::string host;
   int port;
@@ -48,6 +56,7 @@ class CtlClient {
   RealTimePlatform platform;
   CVirtualQX4 device;
   bool inSession = false;
+  std::atomic<int> interruptSignal{0};
   std::unique_ptr<WatchPrinter> printer;
 };
 

@@ -1,13 +1,13 @@
 #include "cli/Qx4Ctl.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <mutex>
 #include <optional>
 
 #include "cli/CtlArguments.h"
 #include "cli/CtlClient.h"
 #include "cli/RecordText.h"
+#include "device/ConfigFileStorage.h"
 #include "device/ConfigRecordRules.h"
 #include "device/ConfigurationFile.h"
 #include "device/StringTable.h"
@@ -146,14 +146,44 @@ std::optional<std::string> ParseTeachInEdit(const CtlArguments& a, TeachInEdit& 
   return std::nullopt;
 }
 
-ExitCode ScanCycleAllowed(CtlClient& c, const CtlArguments& a) {
+// What the record bytes are, for the refusal of a byte no field allows.
+constexpr std::string_view kRecordByteNames[kConfigRecordSize]{
+    "transmission flags", "baud-rate index", "measure 1",   "measure 2",
+    "sending mode",       "detection flags", "output delay"};
+
+// The record's own rules, then the scan cycle; --force writes all the same.
+ExitCode UploadAllowed(CtlClient& c, const CtlArguments& a) {
+  if (a.Has("force")) return ExitOk;
+  const ConfigRecord& record = c.State().configRecord;
+  if (const int i = FirstInvalidRecordByte(record); i >= 0) {
+    c.Err() << "qx4ctl: record byte " << i << " (" << kRecordByteNames[i] << ") of "
+            << HexBytes(record.data(), kConfigRecordSize)
+            << " is one no field allows; nothing written, use --force to write it\n";
+    return ExitRefused;
+  }
   const int ms = ScanCycleTime(c.State());
-  if (ms <= kScanCycleLimitMs || a.Has("force")) return ExitOk;
+  if (ms <= kScanCycleLimitMs) return ExitOk;
   std::string question = LoadText(StringId::ScanCycleExceeded);
   question = question.substr(0, question.find('\n'));
   c.Err() << "qx4ctl: " << question << " (" << ms
           << " ms); nothing written, use --force to write it\n";
   return ExitRefused;
+}
+
+const char* AccessText(FileAccess access) {
+  switch (access) {
+    case FileAccess::Done:
+      return "done";
+    case FileAccess::NotRegularFile:
+      return "not a regular file";
+    case FileAccess::CannotOpen:
+      return "cannot be opened";
+    case FileAccess::CannotRead:
+      return "cannot be read";
+    case FileAccess::CannotWrite:
+      return "cannot be written";
+  }
+  return "cannot be used";
 }
 
 const char* RefusalText(ConfigFileStatus status) {
@@ -230,7 +260,7 @@ ExitCode WriteConfig(CtlClient& c, const CtlArguments& a, std::ostream& out) {
     c.Err() << "qx4ctl: " << *error << '\n';
     return ExitUsage;
   }
-  if (const ExitCode rc = ScanCycleAllowed(c, a); rc != ExitOk) {
+  if (const ExitCode rc = UploadAllowed(c, a); rc != ExitOk) {
     c.State().configRecord = curtains;
     return rc;
   }
@@ -286,7 +316,7 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
     return ExitRefused;
   }
   c.Device().StartShortProtocol();
-  c.RunUntil([] { return false; }, kShortProtocolSettleMs);
+  QX4_TRY(c.RunUntil([] { return false; }, kShortProtocolSettleMs));
   const WatchPrinter& printer = c.StartWatch(out, 1);
   c.State().lastStateByte |= kForceRedraw;
   if (!c.Device().RequestData()) {
@@ -294,7 +324,7 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
             << " (writing the request ESC 'F' failed)\n";
     return ExitConnect;
   }
-  c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs);
+  QX4_TRY(c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs));
   if (!printer.Done()) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (no data message within "
             << kRequestWaitMs << " ms of the request)\n";
@@ -310,12 +340,9 @@ ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
   QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
   const ConfigFileBytes bytes = StoreConfiguration(c.State());
-  std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    c.Err() << "qx4ctl: " << LoadText(StringId::CantSaveFile) << " (" << name << ")\n";
+  if (const FileAccess access = WriteConfigFile(name, bytes); access != FileAccess::Done) {
+    c.Err() << "qx4ctl: " << LoadText(StringId::CantSaveFile) << " (" << name << ": "
+            << AccessText(access) << ")\n";
     return ExitFile;
   }
   out << "saved: " << name << '\n';
@@ -324,12 +351,10 @@ ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
 
 ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   const std::string name = ConfigFileName(a.operands.front());
-  std::ifstream file(name, std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
-  if (!file.is_open() || file.bad()) {
-    c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name
-            << ": cannot be read)\n";
+  std::vector<std::uint8_t> bytes;
+  if (const FileAccess access = ReadConfigFile(name, bytes); access != FileAccess::Done) {
+    c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name << ": "
+            << AccessText(access) << ")\n";
     return ExitFile;
   }
   QX4_TRY(c.Connect());
@@ -344,7 +369,7 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
     return ExitFile;
   }
   const ConfigRecord curtains = c.State().configRecord;
-  if (const ExitCode rc = ScanCycleAllowed(c, a); rc != ExitOk) {
+  if (const ExitCode rc = UploadAllowed(c, a); rc != ExitOk) {
     c.State().configRecord = curtains;
     return rc;
   }
@@ -385,6 +410,20 @@ std::atomic<bool>& InterruptRequested() {
   return requested;
 }
 
+namespace {
+// The client of the command now running, for Interrupt.
+std::mutex runningLock;
+CtlClient* running = nullptr;
+std::atomic<int> lastSignal{0};
+}  // namespace
+
+void Interrupt(int signal) {
+  std::lock_guard guard(runningLock);
+  lastSignal.store(signal);
+  InterruptRequested().store(true);
+  if (running) running->Interrupt(signal);
+}
+
 int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
   const std::optional<CtlArguments> parsed = CtlArguments::Parse(args, error);
@@ -396,8 +435,18 @@ int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
     CtlArguments::PrintHelp(out, parsed->command);
     return ExitOk;
   }
+  InterruptRequested().store(false);
   CtlClient client(parsed->host, parsed->port, err);
-  return RunnerFor(parsed->command->name)(client, *parsed, out);
+  const auto setRunning = [](CtlClient* c) {
+    std::lock_guard guard(runningLock);
+    running = c;
+  };
+  setRunning(&client);
+  // An interrupt that came before the client was there still counts.
+  if (InterruptRequested().load()) client.Interrupt(lastSignal.load());
+  const ExitCode rc = RunnerFor(parsed->command->name)(client, *parsed, out);
+  setRunning(nullptr);
+  return rc;
 }
 
 }  // namespace qx4::cli

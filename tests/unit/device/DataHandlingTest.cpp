@@ -87,13 +87,21 @@ TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   EXPECT_EQ(core.state.lastStateByte, 0x80);
 }
 
-TEST_F(DataHandling, DroppedMessageStillRestartsSupervision) {
+// Only a handled message restarts the supervision; dropped ones must let it
+// expire so that it can learn the curtain again.
+TEST_F(DataHandling, DroppedMessagesLeaveTheSupervisionRunningOut) {
   Identify(5, defaultRecord);
-  core.HandleMessage(Message('A', Bytes(15, 0)));
-  EXPECT_TRUE(view.calls.empty());
+  core.HandleMessage(Beams(0x01, 0x80));
+  const LinkMessage dropped[] = {Message('A', Bytes(15, 0)),
+                                 Message('B', {'C', 1, 'D', 2, 0, 0x81})};
+  for (const LinkMessage& m : dropped) {
+    platform.RunFor(std::chrono::milliseconds(400));
+    core.HandleMessage(m);
+  }
   EXPECT_TRUE(core.state.streaming);
-  EXPECT_TRUE(core.state.beamDataValid);
-  EXPECT_TRUE(platform.IsTimerRunning(&core, device::SupervisionTimer));
+  platform.RunFor(std::chrono::milliseconds(201));
+  EXPECT_FALSE(core.state.streaming) << "expired 1000 ms after the last handled message";
+  EXPECT_EQ(core.state.lastStateByte, 0xC0);
 }
 
 TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {

@@ -102,7 +102,8 @@ class Simulator {
   ByteLog log_;
   int listenFd_ = -1;
   std::uint16_t tcpPort_ = 0;
-  std::unique_ptr<Link> link_;  // only the serving thread touches it
+  std::unique_ptr<Link> link_;   // only the serving thread touches it
+  Clock::time_point heldUntil_;  // --hold-closed-ms: the old connection still counts until then
   WakePipe wake_;
   std::thread thread_;
   UdpResponder udp_;

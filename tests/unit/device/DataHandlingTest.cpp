@@ -120,6 +120,20 @@ TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
   EXPECT_TRUE(view.calls.empty());
 }
 
+// Bit 7 of every data message's state byte is the programming-mode switch.
+TEST_F(DataHandling, DataMessagesRefreshTheProgrammingModeBit) {
+  Identify(5, defaultRecord);
+  core.state.dipSwitches = 0x85;
+  const LinkMessage local[] = {Beams(0x01, 0x00), Message('B', {'C', 10, 0x01})};
+  const LinkMessage remote[] = {Beams(0x02, 0x80), Message('B', {'C', 11, 0x81})};
+  for (int i = 0; i < 2; ++i) {
+    core.HandleMessage(local[i]);
+    EXPECT_EQ(core.state.dipSwitches, 0x05) << "message " << i;
+    core.HandleMessage(remote[i]);
+    EXPECT_EQ(core.state.dipSwitches, 0x85) << "message " << i;
+  }
+}
+
 TEST_F(DataHandling, ShowMeasuresKeepsStoredValueForMinusOne) {
   core.ShowMeasures(5, 6);
   view.calls.clear();

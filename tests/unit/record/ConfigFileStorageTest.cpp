@@ -30,7 +30,8 @@ class ConfigFileStorage : public ::testing::Test {
 
   static void Put(const fs::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   static Bytes Get(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,7 +44,8 @@ class ConfigFileStorage : public ::testing::Test {
     if (child == 0) _exit(static_cast<int>(write()));
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) ? static_cast<FileAccess>(WEXITSTATUS(status)) : FileAccess::CannotOpen;
+    return WIFEXITED(status) ? static_cast<FileAccess>(WEXITSTATUS(status))
+                             : FileAccess::CannotOpen;
   }
 
   fs::path folder = [] {
@@ -124,7 +126,8 @@ TEST_F(ConfigFileStorage, ReadOnlyFolderStillTakesAWritableFile) {
                               fs::perms::others_exec);
   const auto asUser = [](const std::function<FileAccess()>& write) {
     return InChild([&] {
-      if (geteuid() == 0 && setuid(65534) != 0) return FileAccess::CannotOpen;  // root ignores rights
+      if (geteuid() == 0 && setuid(65534) != 0)
+        return FileAccess::CannotOpen;  // root ignores rights
       return write();
     });
   };

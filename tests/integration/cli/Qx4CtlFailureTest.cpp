@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BlackHole.h"
+#include "Frames.h"
 #include "LoopbackServer.h"
 #include "SimOnLoopback.h"
 #include "cli/ExitCode.h"
@@ -27,7 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
+using qx4::test::Bytes;
+using qx4::test::Frame;
 using Record = std::array<std::uint8_t, 7>;
 
 const Record kDefault{1, 3, 1, 0, 0, 0, 100};
@@ -43,18 +45,6 @@ Outcome RunAt(const std::string& port, std::vector<std::string> args) {
   std::ostringstream err;
   const int code = qx4::cli::RunQx4Ctl(args, out, err);
   return {code, err.str()};
-}
-
-Bytes Frame(std::uint8_t letter, const Bytes& data = {}) {
-  Bytes out{0x02, static_cast<std::uint8_t>(data.size() + 1), letter};
-  unsigned sum = out[1] + letter;
-  for (const std::uint8_t b : data) {
-    out.push_back(b);
-    sum += b;
-  }
-  out.push_back(0x03);
-  out.push_back(static_cast<std::uint8_t>(~sum));
-  return out;
 }
 
 bool Contains(const Bytes& haystack, const Bytes& needle) {
@@ -113,9 +103,9 @@ TEST_F(CtlFailures, RecordRulesHoldOnEveryUploadPath) {
   // Nothing transmitted or no measure: within the scan cycle, so only the
   // record's own rules can refuse them.
   const std::pair<const char*, Record> bad[] = {
-      {"00 09 01 00 00 00 64", {0, 9, 1, 0, 0, 0, 100}},      // baud index
-      {"00 03 01 00 07 00 64", {0, 3, 1, 0, 7, 0, 100}},      // sending mode
-      {"00 03 01 00 00 00 FA", {0, 3, 1, 0, 0, 0, 250}},      // delay
+      {"00 09 01 00 00 00 64", {0, 9, 1, 0, 0, 0, 100}},     // baud index
+      {"00 03 01 00 07 00 64", {0, 3, 1, 0, 7, 0, 100}},     // sending mode
+      {"00 03 01 00 00 00 FA", {0, 3, 1, 0, 0, 0, 250}},     // delay
       {"1D 03 00 00 00 00 64", {0x1D, 3, 0, 0, 0, 0, 100}},  // bits 2 to 4
   };
   for (const auto& [hex, record] : bad) {

@@ -327,6 +327,59 @@ TEST_F(CommandTiming, ReopenIsNotInterruptedByTheSupervision) {
   EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
 }
 
+// The end of a wake-up phase drops what was half received: the rest of a stale
+// frame must not complete into a reply before the command's frame went out.
+TEST_F(CommandTiming, WakeUpPhaseEndDropsHalfReceivedFrame) {
+  core.state.streaming = true;
+  const Bytes stale = Frame('c', kIdentReply);
+  replies['C'] = stale;
+  double headAt = -1;
+  bool restSent = false;
+  probe.onByte = [&, forward = probe.onByte](double ms, std::uint8_t b) {
+    // The wake-up byte written once the pause of 100 ms is over ends the phase.
+    if (b == 0x16 && headAt >= 0 && !restSent && Now() - headAt >= 101) {
+      restSent = true;
+      Feed(Bytes(stale.begin() + 6, stale.end()));
+    }
+    forward(ms, b);
+  };
+  probe.onTick = [&](double) {
+    if (headAt < 0 && !Times(0x16).empty()) {
+      headAt = Now();
+      Feed(Bytes(stale.begin(), stale.begin() + 6));
+    }
+  };
+
+  EXPECT_TRUE(core.Identify());
+
+  EXPECT_TRUE(restSent);
+  EXPECT_EQ(sentLetters, std::vector<std::uint8_t>{'C'}) << "answered only after its frame";
+}
+
+// A re-identification that gets no reply still leaves the supervision able to
+// try again: up to three identifications, then the answered mark is back.
+TEST_F(CommandTiming, UnansweredReidentificationTriesThreeTimes) {
+  replies['C'] = Frame('c', kIdentReply);
+  ASSERT_TRUE(core.Identify());
+  Bytes fits(15, 0);
+  fits.push_back(0x80);
+  Feed(Frame('A', fits));
+  replies.clear();
+  bool quiet = false;
+  probe.onTick = [&](double) {
+    if (!quiet) Feed({0x00});
+  };
+  probe.onByte = [&, forward = probe.onByte](double ms, std::uint8_t b) {
+    quiet = quiet || b == 0x16;
+    forward(ms, b);
+  };
+
+  platform.RunFor(std::chrono::milliseconds(1001 + 3 * 14000));
+
+  EXPECT_EQ(std::count(sentLetters.begin(), sentLetters.end(), 'C'), 1 + 3 * 5);
+  EXPECT_TRUE(core.state.replyReceived);
+}
+
 // Supervision re-identifies only when bytes keep coming, the curtain is on
 // line and the last command was answered.
 struct SupervisionCase {

@@ -75,16 +75,16 @@ TEST_F(DataHandling, BeamArrayRedrawsOnlyOnChange) {
 
 TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   Identify(5, defaultRecord);
-  core.HandleMessage(Beams(0x01, 0x80));
+  core.HandleMessage(Beams(0x01, 0x87));
   platform.RunFor(std::chrono::milliseconds(1001));  // silent: no identification follows
   EXPECT_FALSE(core.state.streaming);
-  EXPECT_EQ(core.state.lastStateByte, 0xC0);
+  EXPECT_EQ(core.state.lastStateByte, 0xC0) << "bits 0 to 2 cleared, bit 6 set";
   EXPECT_EQ(core.state.measure1, 0);
 
   view.calls.clear();
-  core.HandleMessage(Beams(0x01, 0x80));
+  core.HandleMessage(Beams(0x01, 0x87));
   EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams", "measure0=1", "measure1=1"}));
-  EXPECT_EQ(core.state.lastStateByte, 0x80);
+  EXPECT_EQ(core.state.lastStateByte, 0x87);
 }
 
 // Only a handled message restarts the supervision; dropped ones must let it

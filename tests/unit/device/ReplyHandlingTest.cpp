@@ -326,6 +326,14 @@ TEST_F(Replies, TeachInReplyCopiesOnlyTeachInBytes) {
   EXPECT_TRUE(platform.IsTimerRunning(&core, device::SupervisionTimer));
 }
 
+// The supervision is stopped for the whole configuration session.
+TEST_F(Replies, TeachInReplyWhileConfiguringLeavesSupervisionStopped) {
+  core.state.sessionState = SessionState::Configuring;
+  core.HandleMessage(Message('i', Bytes(33, 0)));
+  EXPECT_TRUE(core.state.replyReceived);
+  EXPECT_FALSE(platform.IsTimerRunning(&core, device::SupervisionTimer));
+}
+
 TEST_F(Replies, EmptyQueueNotificationDoesNothing) {
   core.state.sessionState = SessionState::OnLine;
   core.OnDeviceMessage();

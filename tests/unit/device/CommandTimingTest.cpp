@@ -175,6 +175,19 @@ TEST_F(CommandTiming, ReplyBetweenWakeUpBytesOfLaterPhaseEndsCommandAtOnce) {
   EXPECT_EQ(Times(0x16).size(), 4u) << "nothing more is sent once the reply came";
 }
 
+// A frame too long to build is no command: the previous frame must not go out.
+TEST_F(CommandTiming, CommandTooLongToFrameSendsNothing) {
+  replies['C'] = Frame('c', kIdentReply);
+  ASSERT_TRUE(core.Identify());
+  const auto popups = platform.ModalTexts().size();
+  const std::size_t sent = probe.log.size();
+  const Bytes big(124, 0);
+  EXPECT_FALSE(core.SendCommand('J', big.data(), 124, 25, false));
+  platform.RunFor(std::chrono::seconds(3));
+  EXPECT_EQ(probe.log.size(), sent);
+  EXPECT_EQ(platform.ModalTexts().size(), popups);
+}
+
 TEST_F(CommandTiming, RequestDataWritesTwoRawBytesWithoutPopup) {
   const auto popups = platform.ModalTexts().size();
   EXPECT_TRUE(core.RequestData());

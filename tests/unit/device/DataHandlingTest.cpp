@@ -120,6 +120,23 @@ TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
   EXPECT_TRUE(view.calls.empty());
 }
 
+// Bit 6 of lastStateByte is the host's mark; every data message clears it, even
+// one that changed nothing, so a state byte of the curtain's own with bit 6 set
+// counts as changed the next time.
+TEST_F(DataHandling, EveryMessageClearsTheMarkBit) {
+  Identify(5, defaultRecord);
+  const LinkMessage messages[] = {Beams(0x01, 0xC0), Message('B', {'C', 10, 0xC0})};
+  for (const LinkMessage& m : messages) {
+    core.HandleMessage(m);
+    EXPECT_EQ(core.state.lastStateByte, 0xC0) << m.letter;
+    core.state.lastStateByte = 0xC0;
+    view.calls.clear();
+    core.HandleMessage(m);  // unchanged
+    EXPECT_TRUE(view.calls.empty()) << m.letter;
+    EXPECT_EQ(core.state.lastStateByte, 0x80) << m.letter;
+  }
+}
+
 // Bit 7 of every data message's state byte is the programming-mode switch.
 TEST_F(DataHandling, DataMessagesRefreshTheProgrammingModeBit) {
   Identify(5, defaultRecord);

@@ -37,7 +37,7 @@ inline int Poll(pollfd* fds, unsigned long count, int timeoutMs) {
 }
 inline bool SetBlocking(Handle s, bool blocking) {
   u_long nonBlocking = blocking ? 0 : 1;
-  return ioctlsocket(s, FIONBIO, &nonBlocking) == 0;
+  return ioctlsocket(s, static_cast<long>(FIONBIO), &nonBlocking) == 0;
 }
 // After a connect on a non-blocking socket failed: whether it is still under way.
 inline bool ConnectUnderWay() {

@@ -21,22 +21,32 @@ void HandleInterrupts() {
 }
 }  // namespace
 #else
-#include <pthread.h>
+#include <unistd.h>
 
 namespace {
-// The signals wait for a thread of their own, which may lock and post as a
-// signal handler may not. Called before any other thread exists, so that every
-// thread inherits the blocked set.
+// The handler only writes the signal's number into a pipe (write may be called
+// in a handler); a thread of its own reads it and does what may lock and post.
+int interruptPipe[2] = {-1, -1};
+
+extern "C" void OnInterrupt(int signal) {
+  const auto number = static_cast<unsigned char>(signal);
+  if (write(interruptPipe[1], &number, 1) < 0) {
+    // Nothing to be done inside a handler.
+  }
+}
+
 void HandleInterrupts() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  std::thread([set] {
-    int signal = 0;
-    while (sigwait(&set, &signal) == 0) qx4::cli::Interrupt(signal);
+  if (pipe(interruptPipe) != 0) return;
+  std::thread([] {
+    unsigned char number = 0;
+    while (read(interruptPipe[0], &number, 1) == 1) qx4::cli::Interrupt(number);
   }).detach();
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 }  // namespace
 #endif

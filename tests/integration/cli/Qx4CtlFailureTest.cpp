@@ -207,11 +207,11 @@ TEST(CtlExecutableSignals, SigtermEndsTheRunWithItsOwnExitCode) {
     execl(QX4CTL_PATH, QX4CTL_PATH, "--port", port.c_str(), "identify", nullptr);
     _exit(127);
   }
-  // Once the signals are blocked for the waiting thread, SIGTERM is ours to handle.
+  // Once its handler is installed, SIGTERM is the program's to handle.
   const auto handling = [child] {
     std::ifstream status("/proc/" + std::to_string(child) + "/status");
     for (std::string line; std::getline(status, line);) {
-      if (line.rfind("SigBlk:", 0) == 0) {
+      if (line.rfind("SigCgt:", 0) == 0) {
         return (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGTERM - 1))) != 0;
       }
     }

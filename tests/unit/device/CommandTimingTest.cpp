@@ -45,6 +45,15 @@ class CommandTiming : public ::testing::Test {
     core.Link().OnBytesReceived(bytes.data(), static_cast<int>(bytes.size()));
   }
 
+  // Identifies the 105-beam curtain and starts the supervision with a beam array.
+  void IdentifyAndSupervise() {
+    replies['C'] = Frame('c', kIdentReply);
+    ASSERT_TRUE(core.Identify());
+    Bytes beams(15, 0);
+    beams.push_back(0x80);
+    Feed(Frame('A', beams));
+  }
+
   std::vector<double> Times(std::uint8_t value) const {
     std::vector<double> out = probe.TimesOf(value);
     for (double& t : out) t -= start;
@@ -296,11 +305,7 @@ TEST_F(CommandTiming, RefusedIdentificationOffLineEndsTheCommandAtOnce) {
 // Another model plugged in: its arrays no longer fit and are dropped, so the
 // supervision runs out while bytes still arrive and the curtain is learnt again.
 TEST_F(CommandTiming, CurtainWhoseArraysNoLongerFitIsIdentifiedAgain) {
-  replies['C'] = Frame('c', kIdentReply);
-  ASSERT_TRUE(core.Identify());
-  Bytes fits(15, 0);
-  fits.push_back(0x80);
-  Feed(Frame('A', fits));  // starts the supervision
+  IdentifyAndSupervise();
 
   const Bytes bigger{126, 0x80, 1, 3, 1, 0, 0, 0, 100};
   replies['C'] = Frame('c', bigger);
@@ -324,11 +329,7 @@ TEST_F(CommandTiming, CurtainWhoseArraysNoLongerFitIsIdentifiedAgain) {
 // The supervision must not expire into an identification while Reopen waits for
 // its connect: nobody reads the new link yet.
 TEST_F(CommandTiming, ReopenIsNotInterruptedByTheSupervision) {
-  replies['C'] = Frame('c', kIdentReply);
-  ASSERT_TRUE(core.Identify());
-  Bytes fits(15, 0);
-  fits.push_back(0x80);
-  Feed(Frame('A', fits));
+  IdentifyAndSupervise();
   platform.RunFor(std::chrono::milliseconds(900));
   Feed({0x00});  // bytes still arrive: an expiry now would identify
   core.state.hostPort = peer.PortText();
@@ -372,11 +373,7 @@ TEST_F(CommandTiming, WakeUpPhaseEndDropsHalfReceivedFrame) {
 // A re-identification that gets no reply still leaves the supervision able to
 // try again: up to three identifications, then the answered mark is back.
 TEST_F(CommandTiming, UnansweredReidentificationTriesThreeTimes) {
-  replies['C'] = Frame('c', kIdentReply);
-  ASSERT_TRUE(core.Identify());
-  Bytes fits(15, 0);
-  fits.push_back(0x80);
-  Feed(Frame('A', fits));
+  IdentifyAndSupervise();
   replies.clear();
   bool quiet = false;
   probe.onTick = [&](double) {

@@ -79,6 +79,8 @@ Faults:
   --cut-frame N        send the first half of the Nth frame of a connection, then close
   --no-pause           keep streaming data while the host sends wake-up bytes
   --refuse             close every connection as soon as it is accepted
+  --hold-closed-ms N   after the host hangs up, keep the old connection N ms: a new one is
+                       accepted and closed at once meanwhile
 
 Other:
   --log FILE           record every received chunk: "seconds.micros HEX BYTES"
@@ -184,6 +186,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},
       {"--close-after-bytes", [&] { return integer(1, 1LL << 40, o.closeAfterBytes); }},
       {"--cut-frame", [&] { return integer(1, 1000000, o.cutFrame); }},
+      {"--hold-closed-ms", [&] { return integer(1, 600000, o.holdClosedMs); }},
       {"--log",
        [&] {
          o.logFile = value;

@@ -39,6 +39,7 @@ struct Options {
   int cutFrame = 0;               // send only the first half of the Nth frame, then close
   bool noPause = false;           // keep streaming while the host sends wake-up bytes
   bool refuse = false;            // close every connection as soon as it is accepted
+  int holdClosedMs = 0;           // after the host hangs up, connections are refused this long
 
   // Observability and run time.
   std::string logFile;

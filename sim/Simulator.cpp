@@ -198,7 +198,7 @@ void Simulator::Accept(Clock::time_point now) {
   if (fd == kNoSocket) return;
   std::lock_guard lock(mutex_);
   ++connections_;
-  if (options_.refuse || link_) {
+  if (options_.refuse || link_ || now < heldUntil_) {
     CloseFd(fd);
     return;
   }
@@ -213,6 +213,7 @@ void Simulator::Receive(Clock::time_point now) {
   const long n = ReceiveSome(link_->fd, buffer, sizeof buffer);
   if (n <= 0) {
     CloseLink();
+    heldUntil_ = now + std::chrono::milliseconds(options_.holdClosedMs);
     return;
   }
   const auto size = static_cast<std::size_t>(n);

@@ -111,7 +111,8 @@ class Simulator {
   SendLog sendLog_;
   Socket listenFd_ = kNoSocket;
   std::uint16_t tcpPort_ = 0;
-  std::unique_ptr<Link> link_;  // only the serving thread touches it
+  std::unique_ptr<Link> link_;   // only the serving thread touches it
+  Clock::time_point heldUntil_;  // --hold-closed-ms: the old connection still counts until then
   WakePipe wake_;
   std::thread thread_;
   UdpResponder udp_;

@@ -1,30 +1,61 @@
 #include "cli/CtlClient.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include "device/AdapterDiscovery.h"
 #include "device/StringTable.h"
 
 namespace qx4::cli {
 
+namespace {
+// After an interrupt the session is still closed ('E'), but only for as long as
+// one transmission and its reply wait take.
+constexpr std::uint32_t kCloseAfterInterruptMs = 3000;
+constexpr int kCloseTimer = 1;
+}  // namespace
+
 CtlClient::CtlClient(std::string host, int port, std::ostream& e)
     : where(host + ":" + std::to_string(port)),
       err(e),
       device(platform),
-      ports(device, where, e),
+      ports(device, platform, where, e),
       sequences(device, window, ports, ports, ports, ports) {
   ports.editText = host;
   window.tcpPort = port;
 }
 
 CtlClient::~CtlClient() {
-  // A failed command must not leave the curtain in its configuration session.
+  // A failed or interrupted command must not leave the curtain in its
+  // configuration session.
+  if (Interrupted() && (window.configuring || beginInterrupted)) {
+    platform.Resume();
+    platform.StartTimer(this, kCloseTimer, kCloseAfterInterruptMs);
+  }
+  if (beginInterrupted) device.EndConfiguration();
   if (window.connected) sequences.DisconnectSequence();
+  platform.StopTimers(this);
   device.AttachView(nullptr);
   device.Disconnect();
 }
 
+void CtlClient::Interrupt(int signal) {
+  interruptSignal.store(signal);
+  platform.Interrupt();
+}
+
+void CtlClient::OnTimer(int) {
+  platform.StopTimer(this, kCloseTimer);
+  platform.Interrupt();
+}
+
+ExitCode CtlClient::ReportInterrupt() {
+  err << "qx4ctl: interrupted\n";
+  return InterruptedExit(interruptSignal.load());
+}
+
 ExitCode CtlClient::Result(bool done) {
+  if (Interrupted()) return ReportInterrupt();
   const ExitCode failure = ports.TakeFailure();
   if (failure != ExitOk) return failure;
   return done ? ExitOk : ExitNoReply;
@@ -35,7 +66,9 @@ ExitCode CtlClient::Connect() {
 }
 
 ExitCode CtlClient::BeginSession() {
-  return Result(sequences.BeginConfigurationSession());
+  const bool begun = sequences.BeginConfigurationSession();
+  beginInterrupted = !begun && Interrupted() && device.state.sendCount > 0;
+  return Result(begun);
 }
 
 ExitCode CtlClient::EndSession() {
@@ -43,8 +76,8 @@ ExitCode CtlClient::EndSession() {
   if (rc != ExitOk) return rc;
   if (!device.Link().IsOpen()) {
     // The 'e' reply came; the reopening for the record's new baud rate failed.
-    err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (could not reconnect to "
-        << where << " after the configuration session)\n";
+    err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (link lost: " << where
+        << " kept no new connection after the configuration session)\n";
     return ExitConnect;
   }
   return ExitOk;
@@ -76,10 +109,10 @@ ExitCode CtlClient::Discover(std::ostream& out, int waitMs) {
   }
   ports.PrintAddresses(&out);
   discovery.Discover();
-  RunUntil([] { return false; }, waitMs);
+  const ExitCode rc = RunUntil([] { return false; }, waitMs);
   ports.PrintAddresses(nullptr);
   discovery.StopDiscovery();
-  return ExitOk;
+  return rc;
 }
 
 ExitCode CtlClient::LinkLost() {
@@ -94,14 +127,16 @@ WatchPrinter& CtlClient::StartWatch(std::ostream& out, int limit) {
   return *printer;
 }
 
-void CtlClient::RunUntil(const std::function<bool()>& done, int ms) {
+ExitCode CtlClient::RunUntil(const std::function<bool()>& done, int ms) {
   using namespace std::chrono;
   const auto end = platform.Now() + milliseconds(ms);
   while (!done() && (ms == 0 || platform.Now() < end)) {
+    if (Interrupted()) return ReportInterrupt();
     auto slice = platform.Now() + milliseconds(100);
     if (ms != 0 && slice > end) slice = end;
     platform.RunUntil(slice);
   }
+  return ExitOk;
 }
 
 }  // namespace qx4::cli

@@ -3,6 +3,7 @@
 // returns the exit code of its first failure, which it has already reported.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -18,10 +19,10 @@
 
 namespace qx4::cli {
 
-class CtlClient {
+class CtlClient : public TimerClient {
  public:
   CtlClient(std::string host, int port, std::ostream& err);
-  ~CtlClient();
+  ~CtlClient() override;
   CtlClient(const CtlClient&) = delete;
   CtlClient& operator=(const CtlClient&) = delete;
 
@@ -39,11 +40,16 @@ class CtlClient {
   // Reports the loss of the link to the adapter.
   ExitCode LinkLost();
 
+  // Ends the command now waiting and every later one at once; the steps then
+  // return InterruptedExit(signal). Callable from any thread.
+  void Interrupt(int signal);
+  void OnTimer(int id) override;
+
   // Prints up to `limit` data messages (0: no limit) to `out` from now on.
   WatchPrinter& StartWatch(std::ostream& out, int limit);
   // Handles events until `done` returns true or `ms` have passed (0: no limit),
-  // waking at least every 100 ms to ask `done`.
-  void RunUntil(const std::function<bool()>& done, int ms);
+  // waking at least every 100 ms to ask `done`; ExitOk unless interrupted.
+  ExitCode RunUntil(const std::function<bool()>& done, int ms);
 
   CVirtualQX4& Device() { return device; }
   DeviceState& State() { return device.state; }
@@ -52,6 +58,8 @@ class CtlClient {
 
  private:
   ExitCode Result(bool done);
+  bool Interrupted() const { return platform.Interrupted(); }
+  ExitCode ReportInterrupt();
 
   std::string where;
   std::ostream& err;
@@ -60,6 +68,9 @@ class CtlClient {
   HostWindowState window;
   CtlWindow ports;
   HostSequences sequences;
+  // An interrupted 'D' may have reached the curtain: it gets its 'E' all the same.
+  bool beginInterrupted = false;
+  std::atomic<int> interruptSignal{0};
   std::unique_ptr<WatchPrinter> printer;
 };
 

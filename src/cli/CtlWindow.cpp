@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "device/ConfigRecordRules.h"
+#include "device/DeviceConstants.h"
 #include "device/StringTable.h"
 
 namespace qx4::cli {
@@ -23,10 +24,23 @@ std::string CommandName(std::uint8_t letter) {
   return "'" + std::string(1, static_cast<char>(letter)) + "'";
 }
 
+std::string RefusalText(const CVirtualQX4::IdentifyRefusal& refused, const std::string& where) {
+  std::string text = "identification refused: '" +
+                     std::string(1, static_cast<char>(refused.letter)) + "' reply from " + where +
+                     " with ";
+  if (refused.beamsPerSegment != device::SixBeamSegment && refused.letter == 'q') {
+    return text + std::to_string(refused.beamsPerSegment) + " beams per segment, not 6";
+  }
+  return text + std::to_string(refused.beamCount) + " beams, not 1 to " +
+         (refused.letter == 'q' ? "17" : "16") + " segments of " +
+         std::to_string(refused.beamsPerSegment);
+}
+
 }  // namespace
 
-CtlWindow::CtlWindow(const CVirtualQX4& d, std::string w, std::ostream& e)
-    : device(d), where(std::move(w)), err(e) {}
+CtlWindow::CtlWindow(const CVirtualQX4& d, const RealTimePlatform& p, std::string w,
+                     std::ostream& e)
+    : device(d), platform(p), where(std::move(w)), err(e) {}
 
 ExitCode CtlWindow::TakeFailure() {
   return std::exchange(failure, ExitOk);
@@ -45,12 +59,15 @@ bool CtlWindow::ShowMessage(int stringId, MessageKind) {
       return false;
     }
     case StringId::CommunicationError: {
+      if (platform.Interrupted()) return false;  // the client reports the interrupt
       const CVirtualQX4::CommandOutcome& c = device.LastCommand();
       const std::string text = LoadText(StringId::CommunicationError);
       if (c.linkLost) {
         Fail(ExitConnect, text + " (the connection to " + where + " was lost)");
       } else if (c.letter == 0) {
         Fail(ExitConnect, text + " (could not connect to " + where + ")");
+      } else if (const auto& refused = device.RefusedIdentification(); refused && c.letter == 'C') {
+        Fail(ExitNoReply, text + " (" + RefusalText(*refused, where) + ")");
       } else {
         Fail(ExitNoReply, text + " (no reply to " + CommandName(c.letter) + " from " + where +
                               " after " + std::to_string(c.transmissions) + " transmissions)");

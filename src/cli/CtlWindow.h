@@ -13,6 +13,7 @@
 #include "device/HostWindowPort.h"
 #include "device/MessagePort.h"
 #include "device/PagesPort.h"
+#include "platform/RealTimePlatform.h"
 
 namespace qx4::cli {
 
@@ -21,7 +22,8 @@ class CtlWindow : public MessagePort,
                   public AddressListPort,
                   public HostWindowPort {
  public:
-  CtlWindow(const CVirtualQX4& device, std::string where, std::ostream& err);
+  CtlWindow(const CVirtualQX4& device, const RealTimePlatform& platform, std::string where,
+            std::ostream& err);
 
   // The first failure reported since the last call, and forgets it.
   ExitCode TakeFailure();
@@ -33,7 +35,8 @@ class CtlWindow : public MessagePort,
   ConfigRecord& PageRecord() { return pageRecord; }
 
   // Yes to closing a session; No to uploading what changed (the curtain keeps its
-  // values); the scan-cycle question as --force says; errors printed.
+  // values); the scan-cycle question as --force says; errors printed, but for
+  // a command that an interrupt ended.
   bool ShowMessage(int stringId, MessageKind kind) override;
   void RecordToPages(const ConfigRecord& record) override { pageRecord = record; }
   bool PagesToRecord(ConfigRecord& record) override;
@@ -58,6 +61,7 @@ class CtlWindow : public MessagePort,
   void Fail(ExitCode code, const std::string& message);
 
   const CVirtualQX4& device;
+  const RealTimePlatform& platform;
   std::string where;
   std::ostream& err;
   ExitCode failure = ExitOk;

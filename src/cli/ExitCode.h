@@ -9,7 +9,13 @@ enum ExitCode : int {
   ExitConnect = 3,  // the TCP connection to the adapter could not be opened
   ExitNoReply = 4,  // a command got no reply (abandoned after its retries)
   ExitFile = 5,     // a configuration file could not be read, refused or written
-  ExitRefused = 6,  // the curtain's state or the scan-cycle rule forbids the command
+  ExitRefused = 6,  // the curtain's state, the record's rules or the scan-cycle rule forbid it
 };
+
+// Ended by SIGINT or SIGTERM: 128 + the signal's number, as a shell reports a
+// process that the signal ended.
+inline ExitCode InterruptedExit(int signal) {
+  return static_cast<ExitCode>(128 + signal);
+}
 
 }  // namespace qx4::cli

@@ -1,13 +1,13 @@
 #include "cli/Qx4Ctl.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <mutex>
 #include <optional>
 
 #include "cli/CtlArguments.h"
 #include "cli/CtlClient.h"
 #include "cli/RecordText.h"
+#include "device/ConfigFileStorage.h"
 #include "device/ConfigRecordRules.h"
 #include "device/ConfigurationFile.h"
 #include "device/StringTable.h"
@@ -148,6 +148,40 @@ std::optional<std::string> ParseTeachInEdit(const CtlArguments& a, TeachInEdit& 
   return std::nullopt;
 }
 
+// What the record bytes are, for the refusal of a byte no field allows.
+constexpr std::string_view kRecordByteNames[kConfigRecordSize]{
+    "transmission flags", "baud-rate index", "measure 1",   "measure 2",
+    "sending mode",       "detection flags", "output delay"};
+
+// The record's own rules; --force writes all the same. The scan cycle is the
+// sequence's question, answered by --force too.
+ExitCode RecordAllowed(CtlClient& c, const CtlArguments& a, const ConfigRecord& record) {
+  if (a.Has("force")) return ExitOk;
+  if (const int i = FirstInvalidRecordByte(record); i >= 0) {
+    c.Err() << "qx4ctl: record byte " << i << " (" << kRecordByteNames[i] << ") of "
+            << HexBytes(record.data(), kConfigRecordSize)
+            << " is one no field allows; nothing written, use --force to write it\n";
+    return ExitRefused;
+  }
+  return ExitOk;
+}
+
+const char* AccessText(FileAccess access) {
+  switch (access) {
+    case FileAccess::Done:
+      return "done";
+    case FileAccess::NotRegularFile:
+      return "not a regular file";
+    case FileAccess::CannotOpen:
+      return "cannot be opened";
+    case FileAccess::CannotRead:
+      return "cannot be read";
+    case FileAccess::CannotWrite:
+      return "cannot be written";
+  }
+  return "cannot be used";
+}
+
 const char* RefusalText(ConfigFileStatus status) {
   switch (status) {
     case ConfigFileStatus::Loaded:
@@ -229,6 +263,7 @@ ExitCode WriteConfig(CtlClient& c, const CtlArguments& a, std::ostream& out) {
     c.Err() << "qx4ctl: " << *error << '\n';
     return ExitUsage;
   }
+  QX4_TRY(RecordAllowed(c, a, c.Window().PageRecord()));
   c.Window().ForceScanCycle(a.Has("force"));
   QX4_TRY(c.UploadConfiguration());
   PrintRecord(out, c.State());
@@ -281,7 +316,7 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
                "request\n";
     return ExitRefused;
   }
-  c.RunUntil([] { return false; }, kShortProtocolSettleMs);
+  QX4_TRY(c.RunUntil([] { return false; }, kShortProtocolSettleMs));
   const WatchPrinter& printer = c.StartWatch(out, 1);
   c.State().lastStateByte |= kForceRedraw;
   if (!c.Device().RequestData()) {
@@ -289,7 +324,7 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
             << " (writing the request ESC 'F' failed)\n";
     return ExitConnect;
   }
-  c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs);
+  QX4_TRY(c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs));
   if (!printer.Done()) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (no data message within "
             << kRequestWaitMs << " ms of the request)\n";
@@ -305,12 +340,9 @@ ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   QX4_TRY(c.DownloadConfiguration());
   QX4_TRY(c.DownloadTeachIn());
   const ConfigFileBytes bytes = StoreConfiguration(c.State());
-  std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    c.Err() << "qx4ctl: " << LoadText(StringId::CantSaveFile) << " (" << name << ")\n";
+  if (const FileAccess access = WriteConfigFile(name, bytes); access != FileAccess::Done) {
+    c.Err() << "qx4ctl: " << LoadText(StringId::CantSaveFile) << " (" << name << ": "
+            << AccessText(access) << ")\n";
     return ExitFile;
   }
   out << "saved: " << name << '\n';
@@ -319,12 +351,10 @@ ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
 
 ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   const std::string name = ConfigFileName(a.operands.front());
-  std::ifstream file(name, std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
-  if (!file.is_open() || file.bad()) {
-    c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name
-            << ": cannot be read)\n";
+  std::vector<std::uint8_t> bytes;
+  if (const FileAccess access = ReadConfigFile(name, bytes); access != FileAccess::Done) {
+    c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name << ": "
+            << AccessText(access) << ")\n";
     return ExitFile;
   }
   QX4_TRY(c.Connect());
@@ -340,6 +370,7 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   }
   // As the program does after loading: the device record goes onto the pages.
   c.Window().RecordToPages(c.State().configRecord);
+  QX4_TRY(RecordAllowed(c, a, c.Window().PageRecord()));
   c.Window().ForceScanCycle(a.Has("force"));
   QX4_TRY(c.UploadConfiguration());
   QX4_TRY(c.UploadTeachIn());
@@ -393,6 +424,20 @@ std::atomic<bool>& InterruptRequested() {
   return requested;
 }
 
+namespace {
+// The client of the command now running, for Interrupt.
+std::mutex runningLock;
+CtlClient* running = nullptr;
+std::atomic<int> lastSignal{0};
+}  // namespace
+
+void Interrupt(int signal) {
+  std::lock_guard guard(runningLock);
+  lastSignal.store(signal);
+  InterruptRequested().store(true);
+  if (running) running->Interrupt(signal);
+}
+
 int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
   const std::optional<CtlArguments> parsed = CtlArguments::Parse(args, error);
@@ -404,8 +449,18 @@ int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
     CtlArguments::PrintHelp(out, parsed->command);
     return ExitOk;
   }
+  InterruptRequested().store(false);
   CtlClient client(parsed->host, parsed->port, err);
-  return RunnerFor(parsed->command->name)(client, *parsed, out);
+  const auto setRunning = [](CtlClient* c) {
+    std::lock_guard guard(runningLock);
+    running = c;
+  };
+  setRunning(&client);
+  // An interrupt that came before the client was there still counts.
+  if (InterruptRequested().load()) client.Interrupt(lastSignal.load());
+  const ExitCode rc = RunnerFor(parsed->command->name)(client, *parsed, out);
+  setRunning(nullptr);
+  return rc;
 }
 
 }  // namespace qx4::cli

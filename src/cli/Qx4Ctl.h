@@ -12,7 +12,12 @@ namespace qx4::cli {
 // `args` without the program name.
 int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// Set from a signal handler to end `watch`; lock-free, so safe to set there.
+// Set by Interrupt; `watch` ends on it.
 std::atomic<bool>& InterruptRequested();
+
+// What SIGINT and SIGTERM do: the running command ends promptly, closing the
+// configuration session it opened where the curtain still answers, with exit
+// code 128 + `signal`. Callable from any thread, not from a signal handler.
+void Interrupt(int signal);
 
 }  // namespace qx4::cli

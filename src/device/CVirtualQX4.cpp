@@ -1,6 +1,7 @@
 #include "device/CVirtualQX4.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -67,19 +68,24 @@ std::uint32_t CVirtualQX4::NextWakeUpInterval() {
 // ---- Connection ---------------------------------------------------------
 
 bool CVirtualQX4::OpenLink() {
+  // A supervision expiry during the wait would identify on a link nobody reads yet.
+  platform.StopTimer(this, SupervisionTimer);
   // The blocking connect runs on its own thread so that the wait popup keeps
   // the user interface alive; the shared state outlives a wait that returns early.
   struct Attempt {
     ModalWait wait;
+    std::atomic<bool> cancelled{false};
     bool ok = false;
   };
   auto attempt = std::make_shared<Attempt>();
   Platform* ui = &platform;
   std::thread connector([this, attempt, ui, host = state.hostAddress, port = state.hostPort] {
-    attempt->ok = link.OpenClient(host.c_str(), port.c_str());
+    attempt->ok = link.OpenClient(host.c_str(), port.c_str(), attempt->cancelled);
     ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
   });
   platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
+  // The wait ends before the connect only when it was interrupted.
+  attempt->cancelled.store(true);
   connector.join();
   if (attempt->ok) ++linkGeneration;
   return attempt->ok;
@@ -113,12 +119,31 @@ bool CVirtualQX4::Disconnect() {
 
 bool CVirtualQX4::Reopen() {
   CancelShortSwitch();
+  for (int attempt = 0; attempt < ReopenAttempts; ++attempt) {
+    link.DetachWindow();
+    link.StopLink();
+    if (attempt > 0) Pause(ReopenRetryMs);
+    if (!OpenLink()) continue;
+    link.StartWorker();
+    // An adapter still holding the old connection closes the new one at once.
+    Pause(ReopenSettleMs);
+    if (link.IsWorkerRunning()) {
+      link.AttachWindow(this);
+      return true;
+    }
+  }
   link.DetachWindow();
   link.StopLink();
-  if (!OpenLink()) return false;
-  link.StartWorker();
-  link.AttachWindow(this);
-  return true;
+  return false;
+}
+
+void CVirtualQX4::Pause(std::uint32_t ms) {
+  ModalWait wait;
+  ModalWait* outer = std::exchange(pauseWait, &wait);
+  platform.StartTimer(this, PauseTimer, ms);
+  platform.RunModal(wait, LoadText(StringId::WaitingForConnection));
+  platform.StopTimer(this, PauseTimer);
+  pauseWait = outer;
 }
 
 void CVirtualQX4::PostLinkNotification(int) {
@@ -170,6 +195,8 @@ bool CVirtualQX4::SendCommand(std::uint8_t letter, const std::uint8_t* payload, 
   WaitPopup* outer = std::exchange(waitPopup, &popup);
   popup.Show(LoadText(StringId::WaitingForConnection));
   waitPopup = outer;
+  // A wait ended from outside (an interrupt) leaves no transmission behind.
+  platform.StopTimer(this, ReplyTimer);
   lastCommand.transmissions = state.sendCount;
   lastCommand.replied = state.replyReceived;
   lastCommand.linkLost = state.linkLost;
@@ -178,6 +205,7 @@ bool CVirtualQX4::SendCommand(std::uint8_t letter, const std::uint8_t* payload, 
 
 bool CVirtualQX4::Identify() {
   Seed();
+  refusal.reset();
   return SendCommand(CmdIdentify, nullptr, 0, IdentifyFirstDelayMs, true);
 }
 
@@ -237,6 +265,10 @@ void CVirtualQX4::OnTimer(int id) {
       break;
     case ShortProtocolTimer:
       OnShortProtocolTimer();
+      break;
+    case PauseTimer:
+      platform.StopTimer(this, PauseTimer);
+      if (pauseWait) platform.CloseModal(*pauseWait);
       break;
     default:
       break;
@@ -460,12 +492,25 @@ CVirtualQX4::IdentifyResult CVirtualQX4::ApplyIdentification(const LinkMessage& 
   const int k = m.length == (sixBeam ? 11 : 10) ? 2 : 1;
   const int n = k == 2 ? static_cast<std::int16_t>(PayloadByte(m, 0) | (PayloadByte(m, 1) << 8))
                        : PayloadByte(m, 0);
-  if (sixBeam && PayloadByte(m, k + 8) != SixBeamSegment) return IdentifyResult::BadSegment;
+  const int perSegment = sixBeam ? PayloadByte(m, k + 8) : 21;
+  const int segments = sixBeam ? 17 : 16;
+  // Checked before anything is set: a refused reply leaves the model as it was.
+  IdentifyResult result = IdentifyResult::Accepted;
+  if (sixBeam && perSegment != SixBeamSegment) {
+    result = IdentifyResult::BadSegment;
+  } else if (!DeviceState::BeamCountFits(n, perSegment, segments)) {
+    result = IdentifyResult::BadCount;
+  }
+  if (result != IdentifyResult::Accepted) {
+    refusal = IdentifyRefusal{m.letter, n, perSegment};
+    return result;
+  }
 
-  state.beamsPerSegment = sixBeam ? 6 : 21;
-  state.maxSegments = sixBeam ? 17 : 16;
-  state.spanBeams = 11 * state.beamsPerSegment;
-  if (!state.SetBeamCount(n)) return IdentifyResult::BadCount;
+  refusal.reset();
+  state.beamsPerSegment = perSegment;
+  state.maxSegments = segments;
+  state.spanBeams = 11 * perSegment;
+  state.SetBeamCount(n);
   state.dipSwitches = PayloadByte(m, k);
   for (int i = 0; i < kConfigRecordSize; ++i) {
     state.configRecord[static_cast<std::size_t>(i)] = PayloadByte(m, k + 1 + i);
@@ -475,12 +520,14 @@ CVirtualQX4::IdentifyResult CVirtualQX4::ApplyIdentification(const LinkMessage& 
 
 // ---- Data messages ------------------------------------------------------
 
+// Only a message that is handled restarts the supervision: arrays that no
+// longer fit the model must let it expire and identify the curtain again.
 void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
-  RestartSupervision();
   state.streaming = true;
   state.beamDataValid = true;
   BeamFrame frame;
   if (!DecodeBeamArray(m, state, frame)) return;
+  RestartSupervision();
   if (link.ShortProtocolMode() != 0) StopShortProtocol();
 
   const auto n = static_cast<std::size_t>(frame.compareLength);
@@ -502,11 +549,11 @@ void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
 }
 
 void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
-  RestartSupervision();
   state.streaming = true;
   state.beamDataValid = false;
   MeasureRecord r;
   if (!DecodeMeasure(m, state.beamCount, r)) return;
+  RestartSupervision();
   if (link.ShortProtocolMode() != 0 && r.code1 > 0) StopShortProtocol();
 
   const bool unchanged =

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -52,10 +53,23 @@ class CVirtualQX4 : public TimerClient,
   void ResetState(bool resetModel);
 
   // Connection lifecycle. Connect runs the blocking TCP connect off the
-  // user-interface thread behind the wait popup, then identifies.
+  // user-interface thread behind the wait popup, then identifies. Reopen
+  // returns true only for a stream the adapter kept; otherwise the link is
+  // closed, as after a lost connection.
   bool Connect(const std::string& host, int port);
   bool Disconnect();
   bool Reopen();
+
+  // An identification reply that was refused: its letter, its beam count and,
+  // for 'q', its beams per segment.
+  struct IdentifyRefusal {
+    std::uint8_t letter = 0;
+    int beamCount = 0;
+    int beamsPerSegment = 0;
+  };
+  // The refusal of the last identification reply; none once one was accepted
+  // or while none came since Identify.
+  const std::optional<IdentifyRefusal>& RefusedIdentification() const { return refusal; }
 
   // Frames a command, schedules it on ReplyTimer and waits in the popup;
   // returns whether a reply ended it.
@@ -104,6 +118,8 @@ class CVirtualQX4 : public TimerClient,
   void OnReplyTimer();
   void OnSupervisionTimer();
   void OnShortProtocolTimer();
+  // Waits `ms` behind the popup, handling timers and messages meanwhile.
+  void Pause(std::uint32_t ms);
   void CloseWaitPopup();
   void EndCommand();
   void RedrawClearingMeasures();
@@ -137,6 +153,8 @@ class CVirtualQX4 : public TimerClient,
   // the loss of the link that replaced it.
   std::atomic<int> linkGeneration{0};
   WaitPopup* waitPopup = nullptr;
+  ModalWait* pauseWait = nullptr;
+  std::optional<IdentifyRefusal> refusal;
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;
   // A posted link loss holds a weak reference, so none reaches a destroyed object.

@@ -20,6 +20,27 @@ bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teac
   return true;
 }
 
+int FirstInvalidRecordByte(const ConfigRecord& record) {
+  struct ByteRule {
+    std::uint8_t reservedBits;  // written as 0 by the page
+    int largest;
+  };
+  static constexpr ByteRule kRules[kConfigRecordSize]{
+      {0x1C, 0xFF},
+      {0, static_cast<int>(kBaudRateTexts.size()) - 1},
+      {0, static_cast<int>(kMeasureTexts.size()) - 1},
+      {0, static_cast<int>(kMeasureTexts.size()) - 1},
+      {0, 3},  // sending modes 0 to 3
+      {0, 0xFF},
+      {0, RemoteProgFields::kMaxDelay},
+  };
+  for (int i = 0; i < kConfigRecordSize; ++i) {
+    const int value = record[static_cast<std::size_t>(i)];
+    if ((value & kRules[i].reservedBits) != 0 || value > kRules[i].largest) return i;
+  }
+  return -1;
+}
+
 void SetDefaultConfiguration(ConfigRecord& record) {
   record = {1, 3, 1, 0, 0, 0, 100};
 }

@@ -44,6 +44,12 @@ inline constexpr int kMeasureBeamArray = 1;
 bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teachIn,
                            ConfigRecord& record, bool toDevice);
 
+// The first record byte that no field of the page can give: byte 0 with one of
+// its bits 2 to 4 set, a baud index above 3, a measure above 13, a sending mode
+// above 3 or a delay above 200 ms. −1 when every byte is one a field can give.
+// Byte 5 is never refused: its bits 4, 5 and 7 are the curtain's own.
+int FirstInvalidRecordByte(const ConfigRecord& record);
+
 // 1, 3, 1, 0, 0, 0, 100: software enable, 57600 baud, beam array, cyclical.
 void SetDefaultConfiguration(ConfigRecord& record);
 

@@ -28,6 +28,8 @@ inline constexpr int SupervisionTimer = 1;
 inline constexpr int ReplyTimer = 2;
 // Ends the 20 ms settling pause of a short-protocol switch.
 inline constexpr int ShortProtocolTimer = 3;
+// Ends a pause of the reopening, which keeps timers and replies running.
+inline constexpr int PauseTimer = 4;
 
 inline constexpr std::uint32_t SupervisionMs = 1000;
 inline constexpr std::uint32_t ReplyWaitMs = 2500;
@@ -43,6 +45,13 @@ inline constexpr int MaxWakeUpBytes = 100;
 // A pause this long in received bytes ends a wake-up phase.
 inline constexpr std::uint32_t WakeUpPauseMs = 100;
 inline constexpr int MaxTransmissions = 5;
+
+// An adapter that serves one host at a time may close a new connection at once
+// while it still holds the old one: a reopened stream must live this long, and
+// a closed one is tried again after a pause.
+inline constexpr std::uint32_t ReopenSettleMs = 200;
+inline constexpr std::uint32_t ReopenRetryMs = 250;
+inline constexpr int ReopenAttempts = 5;
 
 // Supervision re-identifies only while bytes still arrive.
 inline constexpr std::uint32_t RecentReceiveMs = 250;

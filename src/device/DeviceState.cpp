@@ -32,10 +32,12 @@ void DeviceState::ResetState(bool resetModel) {
   if (observer) observer->OnStateReset();
 }
 
+bool DeviceState::BeamCountFits(int n, int perSegment, int segments) {
+  return perSegment > 0 && n % perSegment == 0 && n >= perSegment && n <= perSegment * segments;
+}
+
 bool DeviceState::SetBeamCount(int n) {
-  if (n % beamsPerSegment != 0 || n < beamsPerSegment || n > beamsPerSegment * maxSegments) {
-    return false;
-  }
+  if (!BeamCountFits(n, beamsPerSegment, maxSegments)) return false;
   const int shortSpan = 11 * beamsPerSegment;
   if (n <= shortSpan) {
     spanBeams = std::min(spanBeams, shortSpan);

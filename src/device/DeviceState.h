@@ -32,6 +32,8 @@ class DeviceState {
 
   void ResetState(bool resetModel);
   bool SetBeamCount(int n);
+  // Whether a curtain of this family can have n beams: whole segments, 1 to maxSegments.
+  static bool BeamCountFits(int n, int beamsPerSegment, int maxSegments);
   bool IsBeamSet(int k, const BeamArray& array) const;
   // Sets or inverts beam k's bit; k outside the array is ignored.
   void SetBeam(int k, BeamArray& array, bool value) const;

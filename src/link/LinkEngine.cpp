@@ -94,6 +94,9 @@ void LinkEngine::ResetReceiver() {
   remaining = 0;
   checksum = 0;
   current = LinkMessage{};
+  // A wide value cut by the reset must not join the bytes that come after it.
+  wideState = 0;
+  wideValue = 0;
   std::fill(std::begin(queue), std::end(queue), LinkMessage{});
   queueCount = 0;
   queueIn = 0;
@@ -104,6 +107,8 @@ void LinkEngine::SetShortProtocol(bool enabled, bool wide) {
   std::lock_guard guard(lock);
   shortProtocol = enabled;
   wideValues = wide;
+  wideState = 0;
+  wideValue = 0;
 }
 
 int LinkEngine::ShortProtocolMode() {

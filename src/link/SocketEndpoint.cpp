@@ -46,6 +46,29 @@ int Bind(socketapi::Handle s, const SocketAddress& address) {
   return ::bind(s, reinterpret_cast<const sockaddr*>(&native), sizeof native);
 }
 
+// A blocking connect as far as the caller sees, but one that looks at `cancelled`
+// between waits of 100 ms: a black-holed peer can hold a plain connect for minutes.
+bool Connect(socketapi::Handle s, const sockaddr_in& target, const std::atomic<bool>& cancelled) {
+  constexpr int kSliceMs = 100;
+  if (!socketapi::SetBlocking(s, false)) return false;
+  if (::connect(s, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+    if (!socketapi::ConnectUnderWay()) return false;
+    int ended = 0;
+    while (ended == 0) {
+      if (cancelled.load()) return false;
+      ended = socketapi::WaitConnectEnd(s, kSliceMs);
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (ended < 0 ||
+        ::getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length) != 0 ||
+        error != 0) {
+      return false;
+    }
+  }
+  return socketapi::SetBlocking(s, true);
+}
+
 }  // namespace
 
 struct SocketEndpoint::Impl {
@@ -88,6 +111,12 @@ bool SocketEndpoint::IsWorkerRunning() const {
 }
 
 bool SocketEndpoint::OpenClient(const char* host, const char* service) {
+  const std::atomic<bool> never{false};
+  return OpenClient(host, service, never);
+}
+
+bool SocketEndpoint::OpenClient(const char* host, const char* service,
+                                const std::atomic<bool>& cancelled) {
   if (IsOpen()) return false;
   const socketapi::Handle s = ::socket(AF_INET, SOCK_STREAM, 0);
   if (s == socketapi::kNone) return false;
@@ -105,8 +134,7 @@ bool SocketEndpoint::OpenClient(const char* host, const char* service) {
     socketapi::CloseHandle(s);
     return false;
   }
-  const sockaddr_in target = ToSockaddr(peer);
-  if (::connect(s, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+  if (!Connect(s, ToSockaddr(peer), cancelled)) {
     socketapi::CloseHandle(s);
     return false;
   }

@@ -30,6 +30,8 @@ class SocketEndpoint {
   // Where the socket is bound; all zero when closed.
   SocketAddress LocalAddress() const;
   bool OpenClient(const char* host, const char* service);
+  // The same, giving up (false) within about 100 ms once `cancelled` turns true.
+  bool OpenClient(const char* host, const char* service, const std::atomic<bool>& cancelled);
   bool OpenBroadcast(const char* service);
   void Close();
   bool StartWorker();

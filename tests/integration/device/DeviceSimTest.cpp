@@ -151,6 +151,38 @@ TEST_F(DeviceSim, ConfigurationSessionDownloadsUploadsAndReopensAfterBaudChange)
   EXPECT_EQ(Count(sim->ReceivedBytes(), Frame('C')), identifications) << "no new identification";
 }
 
+// An adapter that serves one host at a time may still hold the connection the
+// session end closed; a new one made meanwhile is closed at once.
+TEST_F(DeviceSim, ReopenWaitsOutAnAdapterStillHoldingTheOldConnection) {
+  auto options = SimOptions();
+  options.holdClosedMs = 400;
+  Start(options);
+  ASSERT_TRUE(Connect());
+  ASSERT_TRUE(core.EnterConfiguration());
+  core.state.configRecord[1] = 2;  // another baud index than the link was opened for
+
+  ASSERT_TRUE(core.EndConfiguration());
+  EXPECT_TRUE(core.Link().IsWorkerRunning());
+  Run(300);
+  EXPECT_TRUE(sim->HostConnected());
+  EXPECT_TRUE(core.state.streaming) << "data flows on the reopened link";
+  EXPECT_TRUE(core.EnterConfiguration()) << "and commands are answered on it";
+}
+
+TEST_F(DeviceSim, ReopenTheAdapterNeverKeepsLeavesTheLinkClosed) {
+  auto options = SimOptions();
+  options.holdClosedMs = 600000;
+  Start(options);
+  ASSERT_TRUE(Connect());
+  ASSERT_TRUE(core.EnterConfiguration());
+  core.state.configRecord[1] = 2;
+
+  EXPECT_FALSE(core.EndConfiguration());
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine) << "the 'e' reply came";
+  EXPECT_FALSE(core.Link().IsOpen());
+  EXPECT_FALSE(core.Link().IsWorkerRunning());
+}
+
 TEST_F(DeviceSim, ShortProtocolSwitchedOnAndOff) {
   auto options = SimOptions();
   options.record = {0x81, 3, 2, 0, 0, 0, 100};  // short protocol, top dark beam only

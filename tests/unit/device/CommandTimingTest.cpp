@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -43,6 +44,15 @@ class CommandTiming : public ::testing::Test {
 
   void Feed(const Bytes& bytes) {
     core.Link().OnBytesReceived(bytes.data(), static_cast<int>(bytes.size()));
+  }
+
+  // Identifies the 105-beam curtain and starts the supervision with a beam array.
+  void IdentifyAndSupervise() {
+    replies['C'] = Frame('c', kIdentReply);
+    ASSERT_TRUE(core.Identify());
+    Bytes beams(15, 0);
+    beams.push_back(0x80);
+    Feed(Frame('A', beams));
   }
 
   std::vector<double> Times(std::uint8_t value) const {
@@ -213,6 +223,19 @@ TEST_F(CommandTiming, ReplyBetweenWakeUpBytesOfLaterPhaseEndsCommandAtOnce) {
   EXPECT_EQ(Times(0x16).size(), 4u) << "nothing more is sent once the reply came";
 }
 
+// A frame too long to build is no command: the previous frame must not go out.
+TEST_F(CommandTiming, CommandTooLongToFrameSendsNothing) {
+  replies['C'] = Frame('c', kIdentReply);
+  ASSERT_TRUE(core.Identify());
+  const auto popups = platform.ModalTexts().size();
+  const std::size_t sent = probe.log.size();
+  const Bytes big(124, 0);
+  EXPECT_FALSE(core.SendCommand('J', big.data(), 124, 25, false));
+  platform.RunFor(std::chrono::seconds(3));
+  EXPECT_EQ(probe.log.size(), sent);
+  EXPECT_EQ(platform.ModalTexts().size(), popups);
+}
+
 TEST_F(CommandTiming, RequestDataWritesTwoRawBytesWithoutPopup) {
   const auto popups = platform.ModalTexts().size();
   EXPECT_TRUE(core.RequestData());
@@ -240,6 +263,170 @@ TEST_F(CommandTiming, WriteCommandsCarryRecordAndTeachInMask) {
   const Bytes teach = Frame('J', mask);
   expected.insert(expected.end(), teach.begin(), teach.end());
   EXPECT_EQ(wire, expected);
+}
+
+// Every command operation: its letter, its first delay and whether wake-up
+// bytes go ahead of it, read off the wire.
+TEST_F(CommandTiming, EachCommandHasItsLetterFirstDelayAndWakeUp) {
+  struct Case {
+    const char* name;
+    SessionState session;
+    bool (*run)(CVirtualQX4&);
+    std::uint8_t letter;
+    Bytes reply;
+    double firstDelayMs;
+    bool wakeUp;
+  };
+  const Case cases[] = {
+      {"Identify", SessionState::OffLine, [](CVirtualQX4& d) { return d.Identify(); }, 'C',
+       Frame('c', kIdentReply), 500, true},
+      {"EnterConfiguration", SessionState::OnLine,
+       [](CVirtualQX4& d) { return d.EnterConfiguration(); }, 'D', Frame('d'), 25, true},
+      {"EndConfiguration", SessionState::Configuring,
+       [](CVirtualQX4& d) { return d.EndConfiguration(); }, 'E', Frame('e'), 25, false},
+      {"ReadConfiguration", SessionState::Configuring,
+       [](CVirtualQX4& d) { return d.ReadConfiguration(false); }, 'G', Frame('g', Bytes(7, 1)), 25,
+       false},
+      {"ReadConfigurationWakingUp", SessionState::Configuring,
+       [](CVirtualQX4& d) { return d.ReadConfiguration(true); }, 'G', Frame('g', Bytes(7, 1)), 25,
+       true},
+      {"WriteConfiguration", SessionState::Configuring,
+       [](CVirtualQX4& d) { return d.WriteConfiguration(false); }, 'H', Frame('h'), 25, false},
+      {"ReadTeachIn", SessionState::Configuring,
+       [](CVirtualQX4& d) { return d.ReadTeachIn(false); }, 'I', Frame('i', Bytes(33, 0)), 25,
+       false},
+      {"WriteTeachInWakingUp", SessionState::Configuring,
+       [](CVirtualQX4& d) { return d.WriteTeachIn(true); }, 'J', Frame('j'), 25, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Timers half-way between the probe's ticks keep the stamps exact.
+    if (std::fmod(platform.ElapsedMs(), 1.0) == 0) probe.Offset();
+    core.state.sessionState = c.session;
+    core.state.recordedBaudIndex = core.state.configRecord[1];  // no reopening
+    replies.clear();
+    replies[c.letter] = c.reply;
+    const std::size_t firstByte = probe.log.size();
+    const double calledAt = Now();
+
+    EXPECT_TRUE(c.run(core));
+
+    ASSERT_GT(probe.log.size(), firstByte);
+    EXPECT_DOUBLE_EQ(probe.log[firstByte].ms - start - calledAt, c.firstDelayMs);
+    std::size_t wakes = 0;
+    std::size_t at = firstByte;
+    for (; at < probe.log.size() && probe.log[at].byte == 0x16; ++at) ++wakes;
+    EXPECT_EQ(wakes >= 3, c.wakeUp) << wakes << " wake-up bytes";
+    ASSERT_LT(at + 2, probe.log.size());
+    EXPECT_EQ(probe.log[at].byte, 0x02);
+    EXPECT_EQ(probe.log[at + 2].byte, c.letter);
+    EXPECT_EQ(sentLetters.back(), c.letter);
+  }
+}
+
+// A refused reply must end the command at once rather than leave it to its retries.
+TEST_F(CommandTiming, RefusedIdentificationOffLineEndsTheCommandAtOnce) {
+  replies['C'] = Frame('c', {22, 0x80, 1, 3, 1, 0, 0, 0, 100});
+  // A popup left open waits for ever: an accepted reply long after ends it.
+  probe.onTick = [&](double) {
+    if (Now() >= 20000 && Now() < 20001) Feed(Frame('c', kIdentReply));
+  };
+
+  EXPECT_FALSE(core.Identify());
+
+  EXPECT_EQ(sentLetters, std::vector<std::uint8_t>{'C'});
+  EXPECT_LT(Now(), 1000);
+  EXPECT_EQ(platform.ModalDepth(), 0);
+  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_EQ(core.state.beamCount, 231);
+}
+
+// Another model plugged in: its arrays no longer fit and are dropped, so the
+// supervision runs out while bytes still arrive and the curtain is learnt again.
+TEST_F(CommandTiming, CurtainWhoseArraysNoLongerFitIsIdentifiedAgain) {
+  IdentifyAndSupervise();
+
+  const Bytes bigger{126, 0x80, 1, 3, 1, 0, 0, 0, 100};
+  replies['C'] = Frame('c', bigger);
+  Bytes other(18, 0);  // 6 segments of 3 bytes
+  other.push_back(0x80);
+  bool wokenUp = false;
+  probe.onByte = [&, forward = probe.onByte](double ms, std::uint8_t b) {
+    wokenUp = wokenUp || b == 0x16;  // the curtain pauses on a wake-up byte
+    forward(ms, b);
+  };
+  probe.onTick = [&](double ms) {
+    if (!wokenUp && static_cast<long>(ms) % 10 == 0) Feed(Frame('A', other));
+  };
+  platform.RunFor(std::chrono::milliseconds(1500));
+
+  EXPECT_EQ(std::count(sentLetters.begin(), sentLetters.end(), 'C'), 2);
+  EXPECT_EQ(core.state.beamCount, 126);
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+}
+
+// The supervision must not expire into an identification while Reopen waits for
+// its connect: nobody reads the new link yet.
+TEST_F(CommandTiming, ReopenIsNotInterruptedByTheSupervision) {
+  IdentifyAndSupervise();
+  platform.RunFor(std::chrono::milliseconds(900));
+  Feed({0x00});  // bytes still arrive: an expiry now would identify
+  core.state.hostPort = peer.PortText();
+
+  EXPECT_TRUE(core.Reopen());
+
+  ASSERT_TRUE(peer.Accept());
+  EXPECT_TRUE(peer.Receive(1, 100).empty()) << "nothing was sent on the new link";
+  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+}
+
+// The end of a wake-up phase drops what was half received: the rest of a stale
+// frame must not complete into a reply before the command's frame went out.
+TEST_F(CommandTiming, WakeUpPhaseEndDropsHalfReceivedFrame) {
+  core.state.streaming = true;
+  const Bytes stale = Frame('c', kIdentReply);
+  replies['C'] = stale;
+  double headAt = -1;
+  bool restSent = false;
+  probe.onByte = [&, forward = probe.onByte](double ms, std::uint8_t b) {
+    // The wake-up byte written once the pause of 100 ms is over ends the phase.
+    if (b == 0x16 && headAt >= 0 && !restSent && Now() - headAt >= 101) {
+      restSent = true;
+      Feed(Bytes(stale.begin() + 6, stale.end()));
+    }
+    forward(ms, b);
+  };
+  probe.onTick = [&](double) {
+    if (headAt < 0 && !Times(0x16).empty()) {
+      headAt = Now();
+      Feed(Bytes(stale.begin(), stale.begin() + 6));
+    }
+  };
+
+  EXPECT_TRUE(core.Identify());
+
+  EXPECT_TRUE(restSent);
+  EXPECT_EQ(sentLetters, std::vector<std::uint8_t>{'C'}) << "answered only after its frame";
+}
+
+// A re-identification that gets no reply still leaves the supervision able to
+// try again: up to three identifications, then the answered mark is back.
+TEST_F(CommandTiming, UnansweredReidentificationTriesThreeTimes) {
+  IdentifyAndSupervise();
+  replies.clear();
+  bool quiet = false;
+  probe.onTick = [&](double) {
+    if (!quiet) Feed({0x00});
+  };
+  probe.onByte = [&, forward = probe.onByte](double ms, std::uint8_t b) {
+    quiet = quiet || b == 0x16;
+    forward(ms, b);
+  };
+
+  platform.RunFor(std::chrono::milliseconds(1001 + 3 * 14000));
+
+  EXPECT_EQ(std::count(sentLetters.begin(), sentLetters.end(), 'C'), 1 + 3 * 5);
+  EXPECT_TRUE(core.state.replyReceived);
 }
 
 // Supervision re-identifies only when bytes keep coming, the curtain is on

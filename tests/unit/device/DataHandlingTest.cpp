@@ -75,25 +75,33 @@ TEST_F(DataHandling, BeamArrayRedrawsOnlyOnChange) {
 
 TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   Identify(5, defaultRecord);
-  core.HandleMessage(Beams(0x01, 0x80));
+  core.HandleMessage(Beams(0x01, 0x87));
   platform.RunFor(std::chrono::milliseconds(1001));  // silent: no identification follows
   EXPECT_FALSE(core.state.streaming);
-  EXPECT_EQ(core.state.lastStateByte, 0xC0);
+  EXPECT_EQ(core.state.lastStateByte, 0xC0) << "bits 0 to 2 cleared, bit 6 set";
   EXPECT_EQ(core.state.measure1, 0);
 
   view.calls.clear();
-  core.HandleMessage(Beams(0x01, 0x80));
+  core.HandleMessage(Beams(0x01, 0x87));
   EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams", "measure0=1", "measure1=1"}));
-  EXPECT_EQ(core.state.lastStateByte, 0x80);
+  EXPECT_EQ(core.state.lastStateByte, 0x87);
 }
 
-TEST_F(DataHandling, DroppedMessageStillRestartsSupervision) {
+// Only a handled message restarts the supervision; dropped ones must let it
+// expire so that it can learn the curtain again.
+TEST_F(DataHandling, DroppedMessagesLeaveTheSupervisionRunningOut) {
   Identify(5, defaultRecord);
-  core.HandleMessage(Message('A', Bytes(15, 0)));
-  EXPECT_TRUE(view.calls.empty());
+  core.HandleMessage(Beams(0x01, 0x80));
+  const LinkMessage dropped[] = {Message('A', Bytes(15, 0)),
+                                 Message('B', {'C', 1, 'D', 2, 0, 0x81})};
+  for (const LinkMessage& m : dropped) {
+    platform.RunFor(std::chrono::milliseconds(400));
+    core.HandleMessage(m);
+  }
   EXPECT_TRUE(core.state.streaming);
-  EXPECT_TRUE(core.state.beamDataValid);
-  EXPECT_TRUE(platform.IsTimerRunning(&core, device::SupervisionTimer));
+  platform.RunFor(std::chrono::milliseconds(201));
+  EXPECT_FALSE(core.state.streaming) << "expired 1000 ms after the last handled message";
+  EXPECT_EQ(core.state.lastStateByte, 0xC0);
 }
 
 TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
@@ -110,6 +118,37 @@ TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
   view.calls.clear();
   core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x81}));
   EXPECT_TRUE(view.calls.empty());
+}
+
+// Bit 6 of lastStateByte is the host's mark; every data message clears it, even
+// one that changed nothing, so a state byte of the curtain's own with bit 6 set
+// counts as changed the next time.
+TEST_F(DataHandling, EveryMessageClearsTheMarkBit) {
+  Identify(5, defaultRecord);
+  const LinkMessage messages[] = {Beams(0x01, 0xC0), Message('B', {'C', 10, 0xC0})};
+  for (const LinkMessage& m : messages) {
+    core.HandleMessage(m);
+    EXPECT_EQ(core.state.lastStateByte, 0xC0) << m.letter;
+    core.state.lastStateByte = 0xC0;
+    view.calls.clear();
+    core.HandleMessage(m);  // unchanged
+    EXPECT_TRUE(view.calls.empty()) << m.letter;
+    EXPECT_EQ(core.state.lastStateByte, 0x80) << m.letter;
+  }
+}
+
+// Bit 7 of every data message's state byte is the programming-mode switch.
+TEST_F(DataHandling, DataMessagesRefreshTheProgrammingModeBit) {
+  Identify(5, defaultRecord);
+  core.state.dipSwitches = 0x85;
+  const LinkMessage local[] = {Beams(0x01, 0x00), Message('B', {'C', 10, 0x01})};
+  const LinkMessage remote[] = {Beams(0x02, 0x80), Message('B', {'C', 11, 0x81})};
+  for (int i = 0; i < 2; ++i) {
+    core.HandleMessage(local[i]);
+    EXPECT_EQ(core.state.dipSwitches, 0x05) << "message " << i;
+    core.HandleMessage(remote[i]);
+    EXPECT_EQ(core.state.dipSwitches, 0x85) << "message " << i;
+  }
 }
 
 TEST_F(DataHandling, ShowMeasuresKeepsStoredValueForMinusOne) {

@@ -72,6 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
                   SessionState::OnLine, false, false},
         RouteCase{
             "OnLineEndIgnored", SessionState::OnLine, 'e', {}, SessionState::OnLine, false, false},
+        // Acknowledges and the text belong to a configuration session only.
+        RouteCase{"OnLineWrittenIgnored",
+                  SessionState::OnLine,
+                  'h',
+                  {},
+                  SessionState::OnLine,
+                  false,
+                  false},
+        RouteCase{"OnLineTeachInWrittenIgnored",
+                  SessionState::OnLine,
+                  'j',
+                  {},
+                  SessionState::OnLine,
+                  false,
+                  false},
+        RouteCase{"OnLineTextIgnored", SessionState::OnLine, 'k', Bytes(10, 'A'),
+                  SessionState::OnLine, false, false},
         RouteCase{"OnLineUppercaseReplyIgnored",
                   SessionState::OnLine,
                   'D',
@@ -192,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 231,
                                 0x11,
                                 kUnchanged},
-                      // A refused count keeps count, switches and record but not the family values.
+                      // A refused reply changes nothing, the family values included.
                       IdentCase{"CountNotMultiple",
                                 'c',
                                 {22, 0x80, 1, 2, 3, 4, 5, 6, 7},
@@ -215,12 +232,43 @@ INSTANTIATE_TEST_SUITE_P(
                                 'q',
                                 {108, 0x80, 1, 2, 3, 4, 5, 6, 7, 6},
                                 false,
-                                6,
+                                21,
                                 231,
-                                66,
+                                231,
+                                0x11,
+                                kUnchanged},
+                      IdentCase{"CountOfTheOtherFamily",
+                                'q',
+                                {21, 0x80, 1, 2, 3, 4, 5, 6, 7, 6},
+                                false,
+                                21,
+                                231,
+                                231,
                                 0x11,
                                 kUnchanged}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// On line, a refused count ends the command but must leave the curtain that is
+// drawn as it was: every later array is checked against that model.
+TEST_F(Replies, RefusedIdentificationOnLineKeepsTheModel) {
+  core.HandleMessage(Message('c', {0x50, 0x01, 0x80, 1, 3, 1, 0, 0, 0, 100}));  // 336 beams
+  ASSERT_EQ(core.state.sessionState, SessionState::OnLine);
+  view.calls.clear();
+
+  core.HandleMessage(Message('q', {7, 0x00, 9, 9, 9, 9, 9, 9, 9, 6}));
+
+  EXPECT_TRUE(core.state.replyReceived);
+  EXPECT_EQ(core.state.beamsPerSegment, 21);
+  EXPECT_EQ(core.state.maxSegments, 16);
+  EXPECT_EQ(core.state.beamCount, 336);
+  EXPECT_EQ(core.state.spanBeams, 336);
+  EXPECT_EQ(core.state.dipSwitches, 0x80);
+  EXPECT_EQ(core.state.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  EXPECT_TRUE(view.calls.empty());
+  ASSERT_TRUE(core.RefusedIdentification());
+  EXPECT_EQ(core.RefusedIdentification()->letter, 'q');
+  EXPECT_EQ(core.RefusedIdentification()->beamCount, 7);
+}
 
 TEST_F(Replies, AcceptedIdentificationRedrawsWithMeasuresCleared) {
   core.state.measure1 = 7;
@@ -276,6 +324,14 @@ TEST_F(Replies, TeachInReplyCopiesOnlyTeachInBytes) {
   }
   EXPECT_EQ(view.calls, std::vector<std::string>{"invalidate"});
   EXPECT_TRUE(platform.IsTimerRunning(&core, device::SupervisionTimer));
+}
+
+// The supervision is stopped for the whole configuration session.
+TEST_F(Replies, TeachInReplyWhileConfiguringLeavesSupervisionStopped) {
+  core.state.sessionState = SessionState::Configuring;
+  core.HandleMessage(Message('i', Bytes(33, 0)));
+  EXPECT_TRUE(core.state.replyReceived);
+  EXPECT_FALSE(platform.IsTimerRunning(&core, device::SupervisionTimer));
 }
 
 TEST_F(Replies, EmptyQueueNotificationDoesNothing) {

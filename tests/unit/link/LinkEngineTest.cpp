@@ -193,6 +193,43 @@ TEST_F(LinkEngineParse, ShortProtocol) {
   }
 }
 
+// A wide value cut short by a reset or a switch of the mode must not pair up
+// with the bytes that come after it: 5A 00 00 is the value 0.
+TEST_F(LinkEngineParse, WideValueStateGoesWithTheReceiver) {
+  const std::pair<const char*, void (*)(LinkEngine&)> restarts[] = {
+      {"ResetReceiver", [](LinkEngine& e) { e.ResetReceiver(); }},
+      {"SetShortProtocol", [](LinkEngine& e) { e.SetShortProtocol(true, true); }},
+      {"stop and start",
+       [](LinkEngine& e) {
+         e.SetShortProtocol(false, false);
+         e.SetShortProtocol(true, true);
+       }},
+  };
+  for (const Bytes& cut : {Bytes{0x5A}, Bytes{0x5A, 0x07}, Bytes{0x5A, 0x3C, 0x01}}) {
+    for (const auto& [name, restart] : restarts) {
+      engine.StopLink();
+      engine.SetShortProtocol(true, true);
+      Feed(cut);
+      restart(engine);
+      Feed({0x5A, 0x00, 0x00});
+      EXPECT_EQ(Drain(), std::vector<Got>{Binary('B', {0x41, 0x00, 0x00, 0x81})})
+          << name << " after " << cut.size() << " bytes";
+    }
+  }
+}
+
+// The data bytes of a frame are taken in runs; a run must stop at the 128th
+// byte even when the frame announces more and goes on in a later chunk.
+TEST_F(LinkEngineParse, OverlongFrameIsAbandonedWhereverItsChunksEnd) {
+  const Bytes overlong = Frame('A', Bytes(130, 0x11));  // ETX and checksum right
+  for (std::size_t split = 1; split < overlong.size(); ++split) {
+    engine.OnBytesReceived(overlong.data(), static_cast<int>(split));
+    engine.OnBytesReceived(overlong.data() + split, static_cast<int>(overlong.size() - split));
+    Feed(Frame('C', {7}));
+    EXPECT_EQ(Drain(), std::vector<Got>{Binary('C', {7})}) << "split at " << split;
+  }
+}
+
 TEST_F(LinkEngineParse, ShortProtocolMode) {
   struct {
     bool enabled, wide;

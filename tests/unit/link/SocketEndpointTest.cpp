@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "BlackHole.h"
 #include "LoopbackServer.h"
 #include "UdpProbe.h"
 #include "link/SocketEndpoint.h"
@@ -111,6 +113,25 @@ TEST(SocketEndpointStream, OpensOnceAndRefusedConnectLeavesItClosed) {
   endpoint.StopWorker();
   EXPECT_FALSE(endpoint.IsOpen());
   EXPECT_FALSE(endpoint.IsWorkerRunning());
+}
+
+// A connect to a vanished adapter can take minutes to fail by itself; a
+// cancelled one gives up at once and leaves the endpoint closed.
+TEST(SocketEndpointStream, CancelledConnectGivesUp) {
+  test::BlackHole hole;
+  ProbeEndpoint endpoint;
+  std::atomic<bool> cancelled{false};
+  bool opened = true;
+  std::thread connector(
+      [&] { opened = endpoint.OpenClient("127.0.0.1", hole.PortText().c_str(), cancelled); });
+  cancelled.store(true);
+  connector.join();
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(endpoint.IsOpen());
+
+  LoopbackServer server;  // cancelling an endpoint's connect does not spoil the next one
+  const std::atomic<bool> never{false};
+  EXPECT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str(), never));
 }
 
 TEST(SocketEndpointStream, PeerCloseGivesOneFailureAndEndsWorkerButStaysOpen) {

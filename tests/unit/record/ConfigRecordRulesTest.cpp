@@ -95,5 +95,24 @@ TEST(ConfigRecordRules, SelectionTexts) {
   }
 }
 
+// What no field of the page can give, byte by byte; the curtain's own bits of
+// byte 5 are never refused.
+TEST(ConfigRecordRules, FirstInvalidRecordByte) {
+  const std::pair<ConfigRecord, int> cases[] = {
+      {{1, 3, 1, 0, 0, 0, 100}, -1},   {{0xE3, 3, 13, 13, 3, 0xFF, 200}, -1},
+      {{0x04, 3, 1, 0, 0, 0, 100}, 0}, {{0x10, 3, 1, 0, 0, 0, 100}, 0},
+      {{1, 4, 1, 0, 0, 0, 100}, 1},    {{1, 9, 1, 0, 0, 0, 100}, 1},
+      {{1, 3, 14, 0, 0, 0, 100}, 2},   {{1, 3, 1, 14, 0, 0, 100}, 3},
+      {{1, 3, 1, 0, 4, 0, 100}, 4},    {{1, 3, 1, 0, 7, 0, 100}, 4},
+      {{1, 3, 1, 0, 0, 0, 201}, 6},    {{1, 3, 1, 0, 0, 0, 250}, 6},
+      {{0x1C, 9, 1, 0, 7, 0, 250}, 0},
+  };
+  for (const auto& [record, invalid] : cases) {
+    EXPECT_EQ(FirstInvalidRecordByte(record), invalid)
+        << int{record[0]} << ' ' << int{record[1]} << ' ' << int{record[4]} << ' '
+        << int{record[6]};
+  }
+}
+
 }  // namespace
 }  // namespace qx4

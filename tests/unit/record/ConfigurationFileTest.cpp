@@ -93,7 +93,10 @@ TEST(ConfigurationFile, ReadsEverySchema) {
     const auto schema = static_cast<std::uint16_t>(schemaNumber);
     DeviceState s = Device();
     s.beamStates[0] = 0x33;
-    ASSERT_EQ(LoadConfiguration(File(schema), s), ConfigFileStatus::Loaded) << schema;
+    // Bytes after the payload (a longer file) are not the mask's.
+    Bytes file = File(schema);
+    file.insert(file.end(), 16, 0x55);
+    ASSERT_EQ(LoadConfiguration(file, s), ConfigFileStatus::Loaded) << schema;
     EXPECT_EQ(s.configRecord, LoadedRecord()) << schema;
     const int loadedMask = schema == 1 ? 33 : 48;
     for (int i = 0; i < 48; ++i) {

@@ -69,6 +69,39 @@ TEST(RemoteProgFields, FromRecord) {
   EXPECT_EQ(RemoteProgFields::FromRecord(record), expected);
 }
 
+// Each flag of the page alone, to its own record bit and back.
+TEST(RemoteProgFields, EachFlagHasItsOwnBit) {
+  struct Case {
+    const char* name;
+    int RemoteProgFields::*field;
+    int byte;
+    int bit;
+  };
+  const Case cases[] = {
+      {"software", &RemoteProgFields::software, 0, 0},
+      {"hardware", &RemoteProgFields::hardware, 0, 1},
+      {"stopToggle", &RemoteProgFields::stopToggle, 0, 5},
+      {"outputHold", &RemoteProgFields::outputHold, 0, 6},
+      {"shortProtocol", &RemoteProgFields::shortProtocol, 0, 7},
+      {"outputDelayed", &RemoteProgFields::outputDelayed, 5, 0},
+      {"outputMode", &RemoteProgFields::outputMode, 5, 1},
+      {"teachInMode", &RemoteProgFields::teachInMode, 5, 2},
+      {"detection", &RemoteProgFields::detection, 5, 3},
+      {"transmission", &RemoteProgFields::transmission, 5, 6},
+  };
+  for (const Case& c : cases) {
+    // Every field set from an all-zero record, then the one flag.
+    RemoteProgFields fields = RemoteProgFields::FromRecord(ConfigRecord{});
+    fields.*c.field = 1;
+    ConfigRecord record{};
+    EXPECT_TRUE(fields.ToRecord(record));
+    ConfigRecord expected{};
+    expected[static_cast<std::size_t>(c.byte)] = static_cast<std::uint8_t>(1 << c.bit);
+    EXPECT_EQ(record, expected) << c.name;
+    EXPECT_EQ(RemoteProgFields::FromRecord(expected), fields) << c.name;
+  }
+}
+
 TEST(RemoteProgFields, SendingModeBothWays) {
   // Record byte 4 and the radio button it selects.
   const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 3}, {3, 2}};

@@ -73,6 +73,8 @@ TEST(Options, EveryOptionIsParsed) {
                      "2",
                      "--no-pause",
                      "--refuse",
+                     "--hold-closed-ms",
+                     "300",
                      "--log",
                      "/tmp/x.log",
                      "--seconds",
@@ -105,6 +107,7 @@ TEST(Options, EveryOptionIsParsed) {
   EXPECT_EQ(o.cutFrame, 2);
   EXPECT_TRUE(o.noPause);
   EXPECT_TRUE(o.refuse);
+  EXPECT_EQ(o.holdClosedMs, 300);
   EXPECT_EQ(o.logFile, "/tmp/x.log");
   EXPECT_DOUBLE_EQ(o.seconds, 2.5);
   EXPECT_TRUE(o.quiet);
@@ -142,15 +145,15 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 
 TEST(Options, UsageNamesEveryOption) {
   const std::string usage = Usage();
-  for (const char* name : {"--port",        "--bind",          "--udp-port",
-                           "--http-port",   "--family",        "--segments",
-                           "--count-bytes", "--dip",           "--record",
-                           "--teach-in",    "--text",          "--scene",
-                           "--rate",        "--silent",        "--drop",
-                           "--delay-ms",    "--corrupt-every", "--close-after-bytes",
-                           "--cut-frame",   "--no-pause",      "--refuse",
-                           "--log",         "--seconds",       "--quiet",
-                           "--help"}) {
+  for (const char* name : {"--port",           "--bind",          "--udp-port",
+                           "--http-port",      "--family",        "--segments",
+                           "--count-bytes",    "--dip",           "--record",
+                           "--teach-in",       "--text",          "--scene",
+                           "--rate",           "--silent",        "--drop",
+                           "--delay-ms",       "--corrupt-every", "--close-after-bytes",
+                           "--cut-frame",      "--no-pause",      "--refuse",
+                           "--hold-closed-ms", "--log",           "--seconds",
+                           "--quiet",          "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "device/DarkBeams.h"
 #include "device/DeviceState.h"
 
@@ -105,7 +107,26 @@ TEST(DeviceState, ResetKeepsOrRestoresTheModel) {
   s.configRecord[3] = 9;
   s.sessionState = SessionState::Configuring;
   s.recordedBaudIndex = 3;
+  // Everything the last connection left behind.
+  s.beamStates.fill(0xFF);
+  s.teachInMask.fill(0xFF);
+  s.topDarkBeam = s.bottomDarkBeam = s.measure1 = s.measure2 = 5;
+  s.curtainText = "QX4";
+  s.dipSwitches = 0x80;
+  s.lastStateByte = 0x81;
+  s.wakeCount = s.sendCount = 4;
+  s.wakeUp = s.wakeDone = s.replyReceived = s.streaming = s.beamDataValid = true;
   s.ResetState(false);
+  const DeviceState fresh;
+  EXPECT_EQ(s.beamStates, fresh.beamStates);
+  EXPECT_EQ(s.teachInMask, fresh.teachInMask);
+  EXPECT_EQ(std::vector<int>({s.topDarkBeam, s.bottomDarkBeam, s.measure1, s.measure2}),
+            std::vector<int>(4, 0));
+  EXPECT_EQ(s.curtainText, "");
+  EXPECT_EQ(s.dipSwitches, 0);
+  EXPECT_EQ(s.lastStateByte, 0);
+  EXPECT_EQ(s.wakeCount + s.sendCount, 0);
+  EXPECT_FALSE(s.wakeUp || s.wakeDone || s.replyReceived || s.streaming || s.beamDataValid);
   EXPECT_EQ(s.beamCount, 102);
   EXPECT_EQ(s.beamsPerSegment, 6);
   EXPECT_EQ(s.configRecord, ConfigRecord{});

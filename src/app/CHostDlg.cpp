@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "device/StringTable.h"
-#include "link/SocketAddress.h"
 
 namespace qx4 {
 
@@ -19,7 +19,6 @@ namespace {
 QString Text(int id) {
   return QString::fromStdString(LoadText(id));
 }
-constexpr int kDefaultPort = 36910;
 }  // namespace
 
 CHostDlg::CHostDlg()
@@ -27,14 +26,16 @@ CHostDlg::CHostDlg()
       device(platform),
       view(new VirtualQX4Ctrl(device.state, this)),
       address(new QComboBox(this)),
-      port(new QLineEdit(QString::number(kDefaultPort), this)),
-      connectButton(new QPushButton(Text(StringId::Connect), this)) {
+      port(new QLineEdit(QString::number(HostWindowState::kDefaultPort), this)),
+      connectButton(new QPushButton(Text(StringId::Connect), this)),
+      sequences(device, state, *this, *this, *this, *this) {
   setWindowTitle(QStringLiteral("QX4LAN Host"));
   device.AttachView(view);
 
   port->setObjectName("port");
   connectButton->setObjectName("connect");
   address->setEditable(true);
+  address->setInsertPolicy(QComboBox::NoInsert);
   address->setMinimumWidth(180);
   address->setToolTip(tr("Adapter address; empty connects to this machine"));
   port->setValidator(new QIntValidator(0, 65535, port));
@@ -59,65 +60,71 @@ CHostDlg::~CHostDlg() {
 
 void CHostDlg::OnConnectButton() {
   connectButton->setEnabled(false);
-  if (connected) {
-    DisconnectSequence();
-  } else {
-    ConnectSequence();
-  }
+  state.tcpPort = port->text().toInt();
+  sequences.OnConnectButton();
   connectButton->setEnabled(true);
+  UpdateControls();
 }
 
-std::string CHostDlg::PrepareAddress() {
-  const QString text = address->currentText().trimmed();
-  if (!text.isEmpty() && address->findText(text, Qt::MatchFixedString) < 0) address->addItem(text);
-  const std::string typed = text.toStdString();
-  const std::uint32_t resolved = ResolveHost(typed.empty() ? nullptr : typed.c_str());
-  // A failed lookup keeps the text as typed; the connect then fails.
-  if (resolved == 0xFFFFFFFFu && typed != "255.255.255.255") return typed;
-  return DottedText(resolved);
+void CHostDlg::UpdateControls() {
+  address->setEnabled(!state.connected);
+  port->setEnabled(!state.connected);
 }
 
-bool CHostDlg::ConnectSequence() {
-  const std::string host = PrepareAddress();
-  if (!device.Connect(host, port->text().toInt())) {
-    ShowError(StringId::CommunicationError);
-    return false;
+bool CHostDlg::ShowMessage(int stringId, MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error:
+      QMessageBox::critical(this, windowTitle(), Text(stringId));
+      return false;
+    case MessageKind::Question:
+      return QMessageBox::question(this, windowTitle(), Text(stringId),
+                                   QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::No) == QMessageBox::Yes;
+    case MessageKind::Warning:
+      return QMessageBox::warning(this, windowTitle(), Text(stringId),
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes;
   }
-  if (!device.ReadTeachIn(true)) {
-    device.Disconnect();
-    ShowError(StringId::CommunicationError);
-    return false;
-  }
-  device.StartShortProtocol();
-  connectButton->setText(Text(StringId::Disconnect));
-  address->setEnabled(false);
-  port->setEnabled(false);
-  connected = true;
-  return true;
+  return false;
 }
 
-void CHostDlg::DisconnectSequence() {
-  device.Disconnect();
-  connectButton->setText(Text(StringId::Connect));
-  address->setEnabled(true);
-  port->setEnabled(true);
-  connected = false;
+std::string CHostDlg::EditText() const {
+  return address->currentText().trimmed().toStdString();
 }
 
-void CHostDlg::ShowError(int stringId) {
-  QMessageBox::critical(this, windowTitle(), Text(stringId));
+void CHostDlg::SetEditText(const std::string& text) {
+  address->setEditText(QString::fromStdString(text));
+}
+
+std::vector<std::string> CHostDlg::Items() const {
+  std::vector<std::string> items;
+  for (int i = 0; i < address->count(); ++i) items.push_back(address->itemText(i).toStdString());
+  return items;
+}
+
+void CHostDlg::AppendItem(const std::string& text) {
+  address->addItem(QString::fromStdString(text));
+}
+
+void CHostDlg::SetConnectCaption(int stringId) {
+  connectButton->setText(Text(stringId));
+  // A lost link changes the state outside the button's handler.
+  QTimer::singleShot(0, this, &CHostDlg::UpdateControls);
+}
+
+void CHostDlg::RepaintView() {
+  view->RepaintAll();
 }
 
 void CHostDlg::closeEvent(QCloseEvent* event) {
-  if (connected) {
+  if (state.connected) {
     const auto answer =
         QMessageBox::question(this, windowTitle(), Text(StringId::CloseConnectionAndExit),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
+    if (answer != QMessageBox::Yes || !sequences.DisconnectSequence()) {
       event->ignore();
       return;
     }
-    DisconnectSequence();
   }
   event->accept();
 }

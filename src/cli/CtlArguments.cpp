@@ -80,6 +80,10 @@ const std::vector<CommandDef>& CtlCommands() {
        "FILE",
        "load FILE.QX4 and upload its record and TEACH-IN mask",
        {{"force", "", "upload even when the scan cycle exceeds 20 ms"}}},
+      {"discover",
+       "",
+       "ask the adapters on the network to answer and print the address of each",
+       {{"wait", "SECONDS", "how long to take answers (default 2)"}}},
   };
   return commands;
 }

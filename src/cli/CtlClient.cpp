@@ -2,57 +2,90 @@
 
 #include <chrono>
 
+#include "device/AdapterDiscovery.h"
 #include "device/StringTable.h"
 
 namespace qx4::cli {
 
-CtlClient::CtlClient(std::string h, int p, std::ostream& e)
-    : host(std::move(h)), port(p), err(e), device(platform) {}
+CtlClient::CtlClient(std::string host, int port, std::ostream& e)
+    : where(host + ":" + std::to_string(port)),
+      err(e),
+      device(platform),
+      ports(device, where, e),
+      sequences(device, window, ports, ports, ports, ports) {
+  ports.editText = host;
+  window.tcpPort = port;
+}
 
 CtlClient::~CtlClient() {
   // A failed command must not leave the curtain in its configuration session.
-  if (inSession) EndSession();
+  if (window.connected) sequences.DisconnectSequence();
   device.AttachView(nullptr);
   device.Disconnect();
 }
 
-std::string CtlClient::Where() const {
-  return host + ":" + std::to_string(port);
+ExitCode CtlClient::Result(bool done) {
+  const ExitCode failure = ports.TakeFailure();
+  if (failure != ExitOk) return failure;
+  return done ? ExitOk : ExitNoReply;
 }
 
 ExitCode CtlClient::Connect() {
-  if (device.Connect(host, port)) return ExitOk;
-  const bool opened = device.Link().IsOpen();
-  err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " ("
-      << (opened ? "no identification reply ('C') from " : "could not connect to ") << Where()
-      << ")\n";
-  device.Disconnect();
-  return opened ? ExitNoReply : ExitConnect;
-}
-
-ExitCode CtlClient::Check(bool replied, const std::string& what) {
-  if (replied) return ExitOk;
-  err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (no reply to " << what
-      << " from " << Where() << " after " << State().sendCount << " transmissions)\n";
-  return ExitNoReply;
+  return Result(sequences.ConnectSequence());
 }
 
 ExitCode CtlClient::BeginSession() {
-  const ExitCode rc = Check(device.EnterConfiguration(), "'D' (enter configuration)");
-  inSession = rc == ExitOk;
-  return rc;
+  return Result(sequences.BeginConfigurationSession());
 }
 
 ExitCode CtlClient::EndSession() {
-  inSession = false;
-  if (device.EndConfiguration()) return ExitOk;
-  if (State().sessionState == SessionState::OnLine) {
+  const ExitCode rc = Result(sequences.EndConfigurationSession());
+  if (rc != ExitOk) return rc;
+  if (!device.Link().IsOpen()) {
     // The 'e' reply came; the reopening for the record's new baud rate failed.
     err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (could not reconnect to "
-        << Where() << " after the configuration session)\n";
+        << where << " after the configuration session)\n";
     return ExitConnect;
   }
-  return Check(false, "'E' (end configuration)");
+  return ExitOk;
+}
+
+ExitCode CtlClient::DownloadConfiguration() {
+  return Result(sequences.DownloadConfiguration());
+}
+
+ExitCode CtlClient::DownloadTeachIn() {
+  return Result(sequences.DownloadTeachIn());
+}
+
+ExitCode CtlClient::UploadConfiguration() {
+  return Result(sequences.UploadConfiguration(false) == 1);
+}
+
+ExitCode CtlClient::UploadTeachIn() {
+  return Result(sequences.UploadTeachIn(false) == 1);
+}
+
+ExitCode CtlClient::Discover(std::ostream& out, int waitMs) {
+  DiscoveryEndpoint endpoint(platform);
+  AdapterDiscovery discovery(endpoint, window, ports, ports);
+  discovery.StartDiscovery();
+  if (!discovery.IsAvailable()) {
+    err << "qx4ctl: cannot open UDP port 30303 for discovery\n";
+    return ExitConnect;
+  }
+  ports.PrintAddresses(&out);
+  discovery.Discover();
+  RunUntil([] { return false; }, waitMs);
+  ports.PrintAddresses(nullptr);
+  discovery.StopDiscovery();
+  return ExitOk;
+}
+
+ExitCode CtlClient::LinkLost() {
+  err << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (the connection to " << where
+      << " was lost)\n";
+  return ExitConnect;
 }
 
 WatchPrinter& CtlClient::StartWatch(std::ostream& out, int limit) {

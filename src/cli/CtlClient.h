@@ -1,15 +1,19 @@
 // One qx4ctl run against one adapter: the real-time loop, the device object on
-// it, and the steps the commands are built of, each reporting its failure the
-// way the program does ("Communication error!") plus what was tried.
+// it, the main window's sequences with qx4ctl's answers, and discovery. Each step
+// returns the exit code of its first failure, which it has already reported.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "cli/CtlWindow.h"
 #include "cli/ExitCode.h"
 #include "cli/WatchPrinter.h"
 #include "device/CVirtualQX4.h"
+#include "device/HostSequences.h"
+#include "device/HostWindowState.h"
 #include "platform/RealTimePlatform.h"
 
 namespace qx4::cli {
@@ -21,13 +25,19 @@ class CtlClient {
   CtlClient(const CtlClient&) = delete;
   CtlClient& operator=(const CtlClient&) = delete;
 
-  // Opens the link and identifies the curtain.
+  // The main window's sequences, as its buttons run them.
   ExitCode Connect();
-  // 'D' ... 'E' around the work of a configuration command.
   ExitCode BeginSession();
   ExitCode EndSession();
-  // Reports a command's failure; ExitOk when it got its reply.
-  ExitCode Check(bool replied, const std::string& what);
+  ExitCode DownloadConfiguration();
+  ExitCode DownloadTeachIn();
+  ExitCode UploadConfiguration();
+  ExitCode UploadTeachIn();
+
+  // Sends one discovery request and prints each adapter that answers within `waitMs`.
+  ExitCode Discover(std::ostream& out, int waitMs);
+  // Reports the loss of the link to the adapter.
+  ExitCode LinkLost();
 
   // Prints up to `limit` data messages (0: no limit) to `out` from now on.
   WatchPrinter& StartWatch(std::ostream& out, int limit);
@@ -37,17 +47,19 @@ class CtlClient {
 
   CVirtualQX4& Device() { return device; }
   DeviceState& State() { return device.state; }
+  CtlWindow& Window() { return ports; }
   std::ostream& Err() { return err; }
 
  private:
-  std::string Where() const;
+  ExitCode Result(bool done);
 
-  std::string host;
-  int port;
+  std::string where;
   std::ostream& err;
   RealTimePlatform platform;
   CVirtualQX4 device;
-  bool inSession = false;
+  HostWindowState window;
+  CtlWindow ports;
+  HostSequences sequences;
   std::unique_ptr<WatchPrinter> printer;
 };
 

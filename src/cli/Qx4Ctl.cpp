@@ -16,9 +16,11 @@ namespace qx4::cli {
 
 namespace {
 
-constexpr int kScanCycleLimitMs = 20;
 constexpr int kRequestWaitMs = 2500;
 constexpr int kShortProtocolSettleMs = 50;
+constexpr int kDiscoverWaitMs = 2000;
+// Silence after which watch asks the curtain who it is, to tell a quiet one from a dead link.
+constexpr std::uint32_t kWatchSilenceMs = 5000;
 constexpr std::uint8_t kProgrammingRemote = 0x80;
 constexpr std::uint8_t kSendOnRequest = 2;
 // The host's mark in lastStateByte: the next data message counts as a change.
@@ -146,16 +148,6 @@ std::optional<std::string> ParseTeachInEdit(const CtlArguments& a, TeachInEdit& 
   return std::nullopt;
 }
 
-ExitCode ScanCycleAllowed(CtlClient& c, const CtlArguments& a) {
-  const int ms = ScanCycleTime(c.State());
-  if (ms <= kScanCycleLimitMs || a.Has("force")) return ExitOk;
-  std::string question = LoadText(StringId::ScanCycleExceeded);
-  question = question.substr(0, question.find('\n'));
-  c.Err() << "qx4ctl: " << question << " (" << ms
-          << " ms); nothing written, use --force to write it\n";
-  return ExitRefused;
-}
-
 const char* RefusalText(ConfigFileStatus status) {
   switch (status) {
     case ConfigFileStatus::Loaded:
@@ -198,17 +190,26 @@ ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
     count = *n;
   }
   QX4_TRY(c.Connect());
-  c.Device().StartShortProtocol();
   const WatchPrinter& printer = c.StartWatch(out, count);
   c.State().lastStateByte |= kForceRedraw;
-  c.RunUntil([&] { return InterruptRequested().load() || printer.Done(); }, 0);
-  return ExitOk;
+  const auto ended = [&] { return InterruptRequested().load() || printer.Done(); };
+  for (;;) {
+    c.RunUntil(
+        [&] {
+          return ended() || c.State().linkLost ||
+                 c.Device().Link().MillisecondsSinceReceive() >= kWatchSilenceMs;
+        },
+        0);
+    if (ended()) return ExitOk;
+    // A hung or vanished adapter closes nothing: a quiet curtain must still answer.
+    if (c.State().linkLost || !c.Device().Identify()) return c.LinkLost();
+  }
 }
 
 ExitCode ReadConfig(CtlClient& c, const CtlArguments&, std::ostream& out) {
   QX4_TRY(c.Connect());
   QX4_TRY(c.BeginSession());
-  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
+  QX4_TRY(c.DownloadConfiguration());
   PrintRecord(out, c.State());
   return c.EndSession();
 }
@@ -223,18 +224,13 @@ ExitCode WriteConfig(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   }
   QX4_TRY(c.Connect());
   QX4_TRY(c.BeginSession());
-  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
-  const ConfigRecord curtains = c.State().configRecord;
-  if (const auto error = ApplyRecordEdits(a, c.State().configRecord)) {
-    c.State().configRecord = curtains;
+  QX4_TRY(c.DownloadConfiguration());
+  if (const auto error = ApplyRecordEdits(a, c.Window().PageRecord())) {
     c.Err() << "qx4ctl: " << *error << '\n';
     return ExitUsage;
   }
-  if (const ExitCode rc = ScanCycleAllowed(c, a); rc != ExitOk) {
-    c.State().configRecord = curtains;
-    return rc;
-  }
-  QX4_TRY(c.Check(c.Device().WriteConfiguration(false), "'H' (write configuration)"));
+  c.Window().ForceScanCycle(a.Has("force"));
+  QX4_TRY(c.UploadConfiguration());
   PrintRecord(out, c.State());
   return c.EndSession();
 }
@@ -242,7 +238,7 @@ ExitCode WriteConfig(CtlClient& c, const CtlArguments& a, std::ostream& out) {
 ExitCode ReadTeachIn(CtlClient& c, const CtlArguments&, std::ostream& out) {
   QX4_TRY(c.Connect());
   QX4_TRY(c.BeginSession());
-  QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
+  QX4_TRY(c.DownloadTeachIn());
   PrintTeachIn(out, c.State());
   return c.EndSession();
 }
@@ -272,7 +268,7 @@ ExitCode WriteTeachIn(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   }
   QX4_TRY(c.BeginSession());
   s.teachInMask = mask;
-  QX4_TRY(c.Check(c.Device().WriteTeachIn(false), "'J' (write TEACH-IN)"));
+  QX4_TRY(c.UploadTeachIn());
   PrintTeachIn(out, s);
   return c.EndSession();
 }
@@ -285,7 +281,6 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
                "request\n";
     return ExitRefused;
   }
-  c.Device().StartShortProtocol();
   c.RunUntil([] { return false; }, kShortProtocolSettleMs);
   const WatchPrinter& printer = c.StartWatch(out, 1);
   c.State().lastStateByte |= kForceRedraw;
@@ -307,8 +302,8 @@ ExitCode Save(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   const std::string name = ConfigFileName(a.operands.front());
   QX4_TRY(c.Connect());
   QX4_TRY(c.BeginSession());
-  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
-  QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
+  QX4_TRY(c.DownloadConfiguration());
+  QX4_TRY(c.DownloadTeachIn());
   const ConfigFileBytes bytes = StoreConfiguration(c.State());
   std::ofstream file(name, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()),
@@ -335,25 +330,37 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   QX4_TRY(c.Connect());
   QX4_TRY(c.BeginSession());
   // What the file lacks keeps the curtain's values, as in the program.
-  QX4_TRY(c.Check(c.Device().ReadConfiguration(false), "'G' (read configuration)"));
-  QX4_TRY(c.Check(c.Device().ReadTeachIn(false), "'I' (read TEACH-IN)"));
+  QX4_TRY(c.DownloadConfiguration());
+  QX4_TRY(c.DownloadTeachIn());
   const ConfigFileStatus status = LoadConfiguration(bytes, c.State());
   if (status != ConfigFileStatus::Loaded) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name << ": "
             << RefusalText(status) << ")\n";
     return ExitFile;
   }
-  const ConfigRecord curtains = c.State().configRecord;
-  if (const ExitCode rc = ScanCycleAllowed(c, a); rc != ExitOk) {
-    c.State().configRecord = curtains;
-    return rc;
-  }
-  QX4_TRY(c.Check(c.Device().WriteConfiguration(false), "'H' (write configuration)"));
-  QX4_TRY(c.Check(c.Device().WriteTeachIn(false), "'J' (write TEACH-IN)"));
+  // As the program does after loading: the device record goes onto the pages.
+  c.Window().RecordToPages(c.State().configRecord);
+  c.Window().ForceScanCycle(a.Has("force"));
+  QX4_TRY(c.UploadConfiguration());
+  QX4_TRY(c.UploadTeachIn());
   out << "loaded: " << name << '\n';
   PrintRecord(out, c.State());
   PrintTeachIn(out, c.State());
   return c.EndSession();
+}
+
+ExitCode Discover(CtlClient& c, const CtlArguments& a, std::ostream& out) {
+  int waitMs = kDiscoverWaitMs;
+  if (const auto v = a.Value("wait")) {
+    double seconds = 0;
+    const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seconds);
+    if (ec != std::errc() || end != v->data() + v->size() || seconds < 0 || seconds > 3600) {
+      c.Err() << "qx4ctl: --wait expects seconds, 0 to 3600\n";
+      return ExitUsage;
+    }
+    waitMs = static_cast<int>(seconds * 1000);
+  }
+  return c.Discover(out, waitMs);
 }
 
 #undef QX4_TRY
@@ -371,6 +378,7 @@ Runner RunnerFor(std::string_view command) {
       {"request", Request},
       {"save", Save},
       {"load", Load},
+      {"discover", Discover},
   };
   for (const auto& [name, runner] : runners) {
     if (name == command) return runner;

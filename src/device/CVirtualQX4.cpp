@@ -44,6 +44,10 @@ void CVirtualQX4::AttachView(DeviceView* newView) {
   view = newView;
 }
 
+void CVirtualQX4::AttachLinkLossListener(LinkLossListener* listener) {
+  lossListener = listener;
+}
+
 void CVirtualQX4::ResetState(bool resetModel) {
   CancelShortSwitch();
   state.ResetState(resetModel);
@@ -75,10 +79,12 @@ bool CVirtualQX4::OpenLink() {
   });
   platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
   connector.join();
+  if (attempt->ok) ++linkGeneration;
   return attempt->ok;
 }
 
 bool CVirtualQX4::Connect(const std::string& host, int port) {
+  lastCommand = {};
   ResetState(false);
   state.hostAddress = host;
   state.hostPort = std::to_string(port);
@@ -120,10 +126,34 @@ void CVirtualQX4::PostLinkNotification(int) {
   });
 }
 
+void CVirtualQX4::PostLinkLost() {
+  std::weak_ptr<int> alive = lifeToken;
+  platform.Post([this, alive, generation = linkGeneration.load()] {
+    if (!alive.expired()) OnLinkLost(generation);
+  });
+}
+
+void CVirtualQX4::OnLinkLost(int generation) {
+  if (generation != linkGeneration.load() || state.linkLost) return;
+  platform.StopTimer(this, ReplyTimer);
+  platform.StopTimer(this, SupervisionTimer);
+  CancelShortSwitch();
+  // The model, record and mask stay: they are what the curtain last held.
+  state.linkLost = true;
+  state.streaming = false;
+  state.sessionState = SessionState::OffLine;
+  RedrawClearingMeasures();
+  // Nothing can answer any more: the pending command ends now, not after its retries.
+  CloseWaitPopup();
+  if (lossListener) lossListener->OnLinkLost();
+}
+
 // ---- Commands -----------------------------------------------------------
 
 bool CVirtualQX4::SendCommand(std::uint8_t letter, const std::uint8_t* payload, int length,
                               int firstDelayMs, bool wakeUp) {
+  lastCommand = {letter, 0, false, state.linkLost};
+  if (state.linkLost) return false;
   state.wakeUp = wakeUp;
   state.wakeDone = !wakeUp;
   // A refused frame would leave the previous command's frame to be sent.
@@ -137,6 +167,9 @@ bool CVirtualQX4::SendCommand(std::uint8_t letter, const std::uint8_t* payload, 
   WaitPopup* outer = std::exchange(waitPopup, &popup);
   popup.Show(LoadText(StringId::WaitingForConnection));
   waitPopup = outer;
+  lastCommand.transmissions = state.sendCount;
+  lastCommand.replied = state.replyReceived;
+  lastCommand.linkLost = state.linkLost;
   return state.replyReceived;
 }
 

@@ -4,6 +4,7 @@
 // DeviceView (none is needed). User-interface thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -11,6 +12,7 @@
 
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
+#include "device/LinkLossListener.h"
 #include "device/MeasureRecord.h"
 #include "link/LinkEngine.h"
 #include "link/LinkMessage.h"
@@ -29,6 +31,19 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
 
   // The view that draws the curtain; null detaches it.
   void AttachView(DeviceView* view);
+  // Who hears of a lost link besides the view; null for nobody.
+  void AttachLinkLossListener(LinkLossListener* listener);
+
+  // The last command sent: its letter (0 when none since Connect began), how
+  // often it went out, whether it was answered and whether the link was lost
+  // meanwhile. Kept across state resets, so that a caller can say what failed.
+  struct CommandOutcome {
+    std::uint8_t letter = 0;
+    int transmissions = 0;
+    bool replied = false;
+    bool linkLost = false;
+  };
+  const CommandOutcome& LastCommand() const { return lastCommand; }
 
   // DeviceState::ResetState plus a fresh seed for the wake-up intervals.
   void ResetState(bool resetModel);
@@ -67,6 +82,7 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
 
   void OnTimer(int id) override;
   void PostLinkNotification(int queued) override;
+  void PostLinkLost() override;
   void OnBeamCountChanged() override;
   void OnStateReset() override;
 
@@ -77,6 +93,7 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
  private:
   enum class ShortSwitch { None, StartNarrow, StartWide, Stop };
 
+  void OnLinkLost(int generation);
   void OnReplyTimer();
   void OnSupervisionTimer();
   void OnShortProtocolTimer();
@@ -107,6 +124,11 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   Platform& platform;
   LinkEngine link;
   DeviceView* view = nullptr;
+  LinkLossListener* lossListener = nullptr;
+  CommandOutcome lastCommand;
+  // Counts the links opened, so that the loss of an old one is not taken for
+  // the loss of the link that replaced it.
+  std::atomic<int> linkGeneration{0};
   WaitPopup* waitPopup = nullptr;
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;

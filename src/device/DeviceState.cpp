@@ -25,7 +25,7 @@ void DeviceState::ResetState(bool resetModel) {
   sessionState = SessionState::OffLine;
   lastStateByte = 0;
   wakeCount = sendCount = 0;
-  wakeUp = wakeDone = replyReceived = streaming = beamDataValid = false;
+  wakeUp = wakeDone = replyReceived = streaming = beamDataValid = linkLost = false;
   hostAddress = "127.0.0.1";
   hostPort = "23";
   recordedBaudIndex = 0;

@@ -73,6 +73,8 @@ class DeviceState {
   bool replyReceived = false;
   bool streaming = false;
   bool beamDataValid = false;
+  // The adapter closed or broke the connection; cleared by the next connect.
+  bool linkLost = false;
 
   std::string hostAddress = "127.0.0.1";
   std::string hostPort = "23";

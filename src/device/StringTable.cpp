@@ -31,6 +31,7 @@ const std::map<int, std::string>& Table() {
       {122, "TEACH-IN changed. Upload now?"},
       {124, "Measures"},
       {125, "Configuration"},
+      {126, "Connection lost"},
       {61712, "Please enter an integer."},
       {61713, "Please enter a positive integer."},
       {61714, "Please enter an integer between %1 and %2."},

@@ -31,6 +31,8 @@ inline constexpr int RemoteSettingsChanged = 121;
 inline constexpr int TeachInChanged = 122;
 inline constexpr int MeasuresTab = 124;
 inline constexpr int ConfigurationTab = 125;
+// The status box after the adapter closed or broke the connection.
+inline constexpr int ConnectionLost = 126;
 // Field validation of the dialog data exchange.
 inline constexpr int EnterInteger = 61712;
 inline constexpr int EnterPositiveInteger = 61713;

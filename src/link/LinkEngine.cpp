@@ -68,6 +68,7 @@ void LinkEngine::AttachWindow(LinkNotifyTarget* window) {
   // The worker starts before the window is attached; a message it queued in
   // that gap got no notification, and later ones never post while it waits.
   Notify();
+  if (streamLost && notifyWindow) notifyWindow->PostLinkLost();
 }
 
 void LinkEngine::DetachWindow() {
@@ -127,8 +128,12 @@ void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
   ParseChunk(data, length);
 }
 
-// A broken stream ends the worker; the device object notices the silence itself.
-void LinkEngine::OnLinkEvent(int) {}
+// A broken stream ends the worker; the window learns of it at once.
+void LinkEngine::OnLinkEvent(int) {
+  std::lock_guard guard(lock);
+  streamLost = true;
+  if (notifyWindow) notifyWindow->PostLinkLost();
+}
 
 void LinkEngine::ParseChunk(const std::uint8_t* data, int length) {
   for (int i = 0; i < length; ++i) {
@@ -280,6 +285,7 @@ void LinkEngine::FullReset() {
   std::lock_guard guard(lock);
   std::fill(std::begin(pendingFrame), std::end(pendingFrame), std::uint8_t{0});
   pendingLength = 0;
+  streamLost = false;
   parseState = ParseState::Idle;
   remaining = 0;
   checksum = 0;

@@ -19,6 +19,8 @@ class LinkNotifyTarget {
  public:
   virtual ~LinkNotifyTarget() = default;
   virtual void PostLinkNotification(int queued) = 0;
+  // The adapter closed or broke the stream; the worker has ended.
+  virtual void PostLinkLost() = 0;
 };
 
 class LinkEngine : public SocketEndpoint {
@@ -80,6 +82,7 @@ class LinkEngine : public SocketEndpoint {
   std::int32_t queueIn = 0;
   std::int32_t queueOut = 0;
   Platform::Clock::time_point lastReceiveTime;
+  bool streamLost = false;  // the worker reported the stream closed or broken
   std::recursive_mutex lock;
 };
 

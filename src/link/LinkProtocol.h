@@ -27,4 +27,12 @@ inline constexpr std::uint8_t kShortTail = 0x81;
 inline constexpr int kReceiveBufferSize = 260;
 inline constexpr std::uint32_t kWorkerWaitMs = 100;
 
+// Discovery: the request broadcast on its UDP port; any datagram back names an adapter.
+inline constexpr const char* kDiscoveryService = "30303";
+inline constexpr std::uint16_t kDiscoveryPort = 30303;
+inline constexpr char kDiscoveryRequest[] = "Discovering...";
+inline constexpr int kDiscoveryRequestLength = 14;
+// The worker gives a datagram up when the user-interface thread has not taken it by then.
+inline constexpr std::uint32_t kDiscoveryHandOffMs = 5000;
+
 }  // namespace qx4::link

@@ -58,6 +58,7 @@ struct SocketEndpoint::Impl {
   std::vector<socketapi::Handle> retired;
   std::list<SocketAddress> peers;
   std::mutex peerLock;
+  SocketAddress datagramSender;  // worker thread only
 };
 
 SocketEndpoint::SocketEndpoint() : impl(std::make_unique<Impl>()) {}
@@ -79,6 +80,11 @@ bool SocketEndpoint::OpenClient(const char* host, const char* service) {
   if (IsOpen()) return false;
   const socketapi::Handle s = ::socket(AF_INET, SOCK_STREAM, 0);
   if (s == socketapi::kNone) return false;
+  // Wake-up bytes are timed 26-56 ms apart; Nagle's algorithm would hold them
+  // back until the peer's delayed ACK and send them together.
+  const int noDelay = 1;
+  ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay),
+               sizeof noDelay);
   bool localOk = false;
   SocketAddress local = MakeAddress(nullptr, "0", kAfInet, localOk);
   bool peerOk = false;
@@ -178,6 +184,7 @@ int SocketEndpoint::Read(std::uint8_t* buffer, int capacity, std::uint32_t timeo
     received = ::recvfrom(s, reinterpret_cast<char*>(buffer), size, 0,
                           reinterpret_cast<sockaddr*>(&from), &fromLength);
     const SocketAddress sender = FromSockaddr(from);
+    impl->datagramSender = sender;
     std::lock_guard guard(impl->peerLock);
     impl->peers.remove_if([&](const SocketAddress& p) { return p.SamePeer(sender); });
     if (received > 0) impl->peers.push_back(sender);
@@ -201,6 +208,21 @@ int SocketEndpoint::Write(const std::uint8_t* data, int length, std::uint32_t ti
                     reinterpret_cast<const sockaddr*>(&target), sizeof target) < 0;
   });
   return length;
+}
+
+SocketAddress SocketEndpoint::LocalAddress() const {
+  const socketapi::Handle s = impl->socket.load();
+  sockaddr_in bound{};
+  socklen_t length = sizeof bound;
+  if (s == socketapi::kNone ||
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+    return {};
+  }
+  return FromSockaddr(bound);
+}
+
+const SocketAddress& SocketEndpoint::DatagramSender() const {
+  return impl->datagramSender;
 }
 
 void SocketEndpoint::AddPeer(const SocketAddress& address) {

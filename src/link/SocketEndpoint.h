@@ -38,6 +38,9 @@ class SocketEndpoint {
   int Read(std::uint8_t* buffer, int capacity, std::uint32_t timeoutMs);
   int Write(const std::uint8_t* data, int length, std::uint32_t timeoutMs);
 
+  // The address the socket is bound to; all zero when closed.
+  SocketAddress LocalAddress() const;
+
   void AddPeer(const SocketAddress& address);
   void LastPeer(SocketAddress& out);
   void ClearPeers();
@@ -47,6 +50,10 @@ class SocketEndpoint {
   virtual void OnBytesReceived(const std::uint8_t* data, int length);
   virtual void OnLinkEvent(int code);
   virtual void Run();
+
+  // The sender of the datagram being handled, read with it on the worker:
+  // the peer list may have changed since. Worker thread, inside OnBytesReceived.
+  const SocketAddress& DatagramSender() const;
 
   // True while StopWorker is waiting for the worker; a hook that hands data
   // to the user-interface thread gives up when it turns true.

@@ -281,6 +281,7 @@ QImage CurtainRenderer::ComposeStatusBox(const ViewRect& box) const {
       textId = StringId::Configuring;
       lamp = &lampRed;
     }
+    if (state.linkLost) textId = StringId::ConnectionLost;
     p.setFont(fonts.caption);
     p.setPen(QColor(ViewColours::Ink));
     p.drawText(local.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

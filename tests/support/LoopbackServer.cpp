@@ -33,6 +33,14 @@ bool LoopbackServer::Accept() {
   return client >= 0;
 }
 
+bool LoopbackServer::AcceptPending() {
+  pollfd p{listener, POLLIN, 0};
+  if (::poll(&p, 1, 0) != 1) return false;
+  HangUp();
+  client = ::accept(listener, nullptr, nullptr);
+  return client >= 0;
+}
+
 bool LoopbackServer::Send(const std::vector<std::uint8_t>& bytes) {
   return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
          static_cast<ssize_t>(bytes.size());

@@ -18,6 +18,8 @@ class LoopbackServer {
   std::string PortText() const { return std::to_string(port); }
   // Waits for the client the test has just connected (replacing an earlier one).
   bool Accept();
+  // Takes a client that is waiting to be accepted, without waiting; false when none is.
+  bool AcceptPending();
   bool Send(const std::vector<std::uint8_t>& bytes);
   // Receives exactly `count` bytes, or fewer when the wait of `timeoutMs` runs out.
   std::vector<std::uint8_t> Receive(std::size_t count, int timeoutMs);

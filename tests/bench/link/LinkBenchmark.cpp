@@ -54,6 +54,7 @@ class Discard : public qx4::LinkNotifyTarget {
  public:
   virtual ~Discard() = default;
   void PostLinkNotification(int) override {}
+  void PostLinkLost() override {}
 };
 
 void BM_ParseMixedStream(benchmark::State& state) {

@@ -90,6 +90,7 @@ class Recorder : public qx4::LinkNotifyTarget {
     FUZZ_CHECK(queued >= 1 && queued <= LinkEngine::kQueueSize);
     ++posts;
   }
+  void PostLinkLost() override {}
   int posts = 0;
 };
 

@@ -36,6 +36,7 @@ class PostCounter : public LinkNotifyTarget {
  public:
   virtual ~PostCounter() = default;
   void PostLinkNotification(int) override { ++posts; }
+  void PostLinkLost() override {}
   int posts = 0;
 };
 

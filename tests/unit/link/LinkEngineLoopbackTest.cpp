@@ -28,6 +28,17 @@ class WaitingWindow : public LinkNotifyTarget {
     }
     posted.notify_all();
   }
+  void PostLinkLost() override {
+    {
+      std::lock_guard guard(mutex);
+      ++losses;
+    }
+    posted.notify_all();
+  }
+  int Losses() {
+    std::lock_guard guard(mutex);
+    return losses;
+  }
   bool WaitForPosts(int count) {
     std::unique_lock guard(mutex);
     return posted.wait_for(guard, 5s, [&] { return posts >= count; });
@@ -38,6 +49,7 @@ class WaitingWindow : public LinkNotifyTarget {
   std::condition_variable posted;
   int posts = 0;
   int lastQueued = 0;
+  int losses = 0;
 };
 
 class LinkEngineLoopback : public ::testing::Test {
@@ -101,6 +113,7 @@ TEST_F(LinkEngineLoopback, LostConnectionEndsWorkerAndStopLinkCloses) {
     std::this_thread::yield();
   }
   EXPECT_FALSE(engine.IsWorkerRunning());
+  EXPECT_EQ(window.Losses(), 1) << "the window hears of the loss once, at once";
   EXPECT_TRUE(engine.IsOpen());
   EXPECT_TRUE(engine.StopLink());
   EXPECT_FALSE(engine.IsOpen());

@@ -58,6 +58,7 @@ class CountingWindow : public LinkNotifyTarget {
  public:
   virtual ~CountingWindow() = default;
   void PostLinkNotification(int queued) override { posts.push_back(queued); }
+  void PostLinkLost() override {}
   std::vector<int> posts;
 };
 

@@ -1,0 +1,80 @@
+#include "cli/CtlWindow.h"
+
+#include <string_view>
+#include <utility>
+
+#include "device/ConfigRecordRules.h"
+#include "device/StringTable.h"
+
+namespace qx4::cli {
+
+namespace {
+
+std::string CommandName(std::uint8_t letter) {
+  constexpr std::pair<char, std::string_view> kNames[] = {
+      {'C', "identify"},           {'D', "enter configuration"}, {'E', "end configuration"},
+      {'G', "read configuration"}, {'H', "write configuration"}, {'I', "read TEACH-IN"},
+      {'J', "write TEACH-IN"},
+  };
+  for (const auto& [l, name] : kNames) {
+    if (l == static_cast<char>(letter))
+      return "'" + std::string(1, l) + "' (" + std::string(name) + ")";
+  }
+  return "'" + std::string(1, static_cast<char>(letter)) + "'";
+}
+
+}  // namespace
+
+CtlWindow::CtlWindow(const CVirtualQX4& d, std::string w, std::ostream& e)
+    : device(d), where(std::move(w)), err(e) {}
+
+ExitCode CtlWindow::TakeFailure() {
+  return std::exchange(failure, ExitOk);
+}
+
+bool CtlWindow::ShowMessage(int stringId, MessageKind) {
+  switch (stringId) {
+    case StringId::CloseSession:
+      return true;
+    case StringId::ScanCycleExceeded: {
+      if (forceScanCycle) return true;
+      std::string question = LoadText(StringId::ScanCycleExceeded);
+      question = question.substr(0, question.find('\n'));
+      Fail(ExitRefused, question + " (" + std::to_string(ScanCycleTime(device.state)) +
+                            " ms); nothing written, use --force to write it");
+      return false;
+    }
+    case StringId::CommunicationError: {
+      const CVirtualQX4::CommandOutcome& c = device.LastCommand();
+      const std::string text = LoadText(StringId::CommunicationError);
+      if (c.linkLost) {
+        Fail(ExitConnect, text + " (the connection to " + where + " was lost)");
+      } else if (c.letter == 0) {
+        Fail(ExitConnect, text + " (could not connect to " + where + ")");
+      } else {
+        Fail(ExitNoReply, text + " (no reply to " + CommandName(c.letter) + " from " + where +
+                              " after " + std::to_string(c.transmissions) + " transmissions)");
+      }
+      return false;
+    }
+    default:  // 121 and 122: what changed is not uploaded, the curtain keeps its values
+      return false;
+  }
+}
+
+bool CtlWindow::PagesToRecord(ConfigRecord& record) {
+  record = pageRecord;
+  return true;
+}
+
+void CtlWindow::AppendItem(const std::string& text) {
+  items.push_back(text);
+  if (addressOut) *addressOut << text << '\n' << std::flush;
+}
+
+void CtlWindow::Fail(ExitCode code, const std::string& message) {
+  err << "qx4ctl: " << message << '\n';
+  if (failure == ExitOk) failure = code;
+}
+
+}  // namespace qx4::cli

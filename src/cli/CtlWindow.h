@@ -1,0 +1,70 @@
+// The main window as qx4ctl plays it for the sequences: questions answered the
+// way a script wants them, errors printed with what was tried, the pages as the
+// record the command edits, and discovered addresses printed as they are listed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/ExitCode.h"
+#include "device/AddressListPort.h"
+#include "device/CVirtualQX4.h"
+#include "device/HostWindowPort.h"
+#include "device/MessagePort.h"
+#include "device/PagesPort.h"
+
+namespace qx4::cli {
+
+class CtlWindow : public MessagePort,
+                  public PagesPort,
+                  public AddressListPort,
+                  public HostWindowPort {
+ public:
+  CtlWindow(const CVirtualQX4& device, std::string where, std::ostream& err);
+
+  // The first failure reported since the last call, and forgets it.
+  ExitCode TakeFailure();
+  // Answer Yes when the scan cycle would exceed 20 ms.
+  void ForceScanCycle(bool force) { forceScanCycle = force; }
+  // Prints each new address on `out` from now on (null: stop).
+  void PrintAddresses(std::ostream* out) { addressOut = out; }
+  // The record as the pages hold it: what an upload sends.
+  ConfigRecord& PageRecord() { return pageRecord; }
+
+  // Yes to closing a session; No to uploading what changed (the curtain keeps its
+  // values); the scan-cycle question as --force says; errors printed.
+  bool ShowMessage(int stringId, MessageKind kind) override;
+  void RecordToPages(const ConfigRecord& record) override { pageRecord = record; }
+  bool PagesToRecord(ConfigRecord& record) override;
+  void RefreshTeachInPage() override {}
+  void ResetPages() override {}
+  ConfigPage ActivePage() const override { return ConfigPage::RemoteProg; }
+  std::string EditText() const override { return editText; }
+  void SetEditText(const std::string& text) override { editText = text; }
+  std::vector<std::string> Items() const override { return items; }
+  void AppendItem(const std::string& text) override;
+  void SetConnectCaption(int) override {}
+  void SetConfigureCaption(int) override {}
+  void EnableSectionEditing(bool) override {}
+  void RepaintView() override {}
+  void ShowPage(const std::string&) override {}
+  void ShowDefaultPage() override {}
+  void SetBaudRate(int) override {}
+
+  std::string editText;
+
+ private:
+  void Fail(ExitCode code, const std::string& message);
+
+  const CVirtualQX4& device;
+  std::string where;
+  std::ostream& err;
+  ExitCode failure = ExitOk;
+  bool forceScanCycle = false;
+  ConfigRecord pageRecord{};
+  std::vector<std::string> items;
+  std::ostream* addressOut = nullptr;
+};
+
+}  // namespace qx4::cli

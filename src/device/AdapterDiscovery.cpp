@@ -1,0 +1,78 @@
+#include "device/AdapterDiscovery.h"
+
+#include <algorithm>
+
+#include "device/AddressRules.h"
+#include "link/LocalInterfaces.h"
+#include "link/SocketApi.h"
+
+namespace qx4 {
+
+namespace {
+constexpr std::uint32_t kNoAddress = 0;
+constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFFu;
+constexpr std::size_t kDottedCapacity = 16;
+}  // namespace
+
+AdapterDiscovery::AdapterDiscovery(DiscoveryEndpoint& e, HostWindowState& w, AddressListPort& a,
+                                   HostWindowPort& c)
+    : window(w), addresses(a), controls(c), endpoint(e) {}
+
+AdapterDiscovery::~AdapterDiscovery() {
+  StopDiscovery();
+}
+
+void AdapterDiscovery::StartDiscovery() {
+  endpoint.Start(this);
+}
+
+void AdapterDiscovery::StopDiscovery() {
+  endpoint.Stop();
+}
+
+void AdapterDiscovery::Discover() {
+  if (!endpoint.IsOpen()) return;
+  endpoint.SendRequest();
+  window.firstReplyPending = true;
+}
+
+void AdapterDiscovery::ResolveAddress() {
+  const std::string typed = addresses.EditText();
+  if (typed.empty()) {
+    controls.ShowDefaultPage();
+    return;
+  }
+  AddToList(addresses, typed);
+  // The dotted form goes to the browser; the box keeps what was typed.
+  window.currentAddress = ResolvedAddress(typed);
+  controls.ShowPage(window.currentAddress);
+}
+
+void AdapterDiscovery::OnDiscoveryReply(const std::uint8_t*, int length,
+                                        const SocketAddress& sender) {
+  if (length == 0) return;
+  const std::uint32_t address = ntohl(sender.address);
+  if (!window.connected && address != kNoAddress && address != kLimitedBroadcast &&
+      !IsOwnAddress(address)) {
+    const std::string text = DottedText(address);
+    if (window.firstReplyPending) {
+      addresses.SetEditText(text);
+      window.firstReplyPending = false;
+    }
+    AddToList(addresses, text);
+  }
+  // Also while connected, or the list would keep every sender.
+  endpoint.ResetPeers();
+}
+
+bool AdapterDiscovery::IsOwnAddress(std::uint32_t address) {
+  // A wildcard-bound endpoint hears its own request from every interface, not
+  // only from the first address.
+  char first[kDottedCapacity] = "";
+  if (LocalAddressText(first, sizeof first) && DottedText(address) == first) return true;
+  const std::vector<LocalInterface> interfaces = UpInterfaces();
+  return std::any_of(interfaces.begin(), interfaces.end(),
+                     [&](const LocalInterface& i) { return i.address == address; });
+}
+
+}  // namespace qx4

@@ -1,0 +1,44 @@
+// The main window's adapter discovery: the Discover and ">" buttons and what a
+// datagram on the discovery port does to the address box. User-interface thread.
+#pragma once
+
+#include <cstdint>
+
+#include "device/AddressListPort.h"
+#include "device/HostWindowPort.h"
+#include "device/HostWindowState.h"
+#include "link/DiscoveryEndpoint.h"
+
+namespace qx4 {
+
+class AdapterDiscovery : public DiscoveryTarget {
+ public:
+  // `endpoint` is the window's own, opened here for the window's life.
+  AdapterDiscovery(DiscoveryEndpoint& endpoint, HostWindowState& window, AddressListPort& addresses,
+                   HostWindowPort& controls);
+  ~AdapterDiscovery() override;
+  AdapterDiscovery(const AdapterDiscovery&) = delete;
+  AdapterDiscovery& operator=(const AdapterDiscovery&) = delete;
+
+  // Opens the discovery port for the window's life; when it cannot, Discover does nothing.
+  void StartDiscovery();
+  void StopDiscovery();
+  bool IsAvailable() const { return endpoint.IsOpen(); }
+  // Button "Disco&ver": one request; the next reply fills the address box.
+  void Discover();
+  // Button ">": the adapter's own web page, or the start page for an empty box.
+  void ResolveAddress();
+
+  void OnDiscoveryReply(const std::uint8_t* data, int length, const SocketAddress& sender) override;
+
+ private:
+  // This machine's first address, or the address of any of its interfaces.
+  static bool IsOwnAddress(std::uint32_t hostOrderAddress);
+
+  HostWindowState& window;
+  AddressListPort& addresses;
+  HostWindowPort& controls;
+  DiscoveryEndpoint& endpoint;
+};
+
+}  // namespace qx4

@@ -1,0 +1,36 @@
+#include "device/AddressRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "link/SocketAddress.h"
+
+namespace qx4 {
+
+namespace {
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+bool ListHolds(const std::vector<std::string>& items, const std::string& text) {
+  return std::any_of(items.begin(), items.end(),
+                     [&](const std::string& item) { return EqualIgnoringCase(item, text); });
+}
+
+void AddToList(AddressListPort& box, const std::string& text) {
+  if (!text.empty() && !ListHolds(box.Items(), text)) box.AppendItem(text);
+}
+
+std::string ResolvedAddress(const std::string& text) {
+  constexpr std::uint32_t kFailed = 0xFFFFFFFFu;  // also "255.255.255.255", kept as typed
+  const std::uint32_t address = ResolveHost(text.empty() ? nullptr : text.c_str());
+  return address == kFailed ? text : DottedText(address);
+}
+
+}  // namespace qx4

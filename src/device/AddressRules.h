@@ -1,0 +1,19 @@
+// How the main window treats the text of its address box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "device/AddressListPort.h"
+
+namespace qx4 {
+
+// An item equal to `text`, the whole item, letter case ignored.
+bool ListHolds(const std::vector<std::string>& items, const std::string& text);
+// Appends `text` to the box's list unless it is empty or already listed.
+void AddToList(AddressListPort& box, const std::string& text);
+// `text` looked up as a host name (empty: this machine's name): the first address
+// of the answer in dotted form, or `text` as typed when the lookup fails.
+std::string ResolvedAddress(const std::string& text);
+
+}  // namespace qx4

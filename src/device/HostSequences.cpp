@@ -1,0 +1,258 @@
+#include "device/HostSequences.h"
+
+#include "device/AddressRules.h"
+#include "device/ConfigRecordRules.h"
+#include "device/StringTable.h"
+
+namespace qx4 {
+
+namespace {
+constexpr int kScanCycleLimitMs = 20;
+}  // namespace
+
+HostSequences::HostSequences(CVirtualQX4& d, HostWindowState& w, MessagePort& m, PagesPort& p,
+                             AddressListPort& a, HostWindowPort& c)
+    : device(d), window(w), messages(m), pages(p), addresses(a), controls(c) {
+  device.AttachLinkLossListener(this);
+  TakeSnapshot();
+}
+
+HostSequences::~HostSequences() {
+  device.AttachLinkLossListener(nullptr);
+}
+
+template <class Result, class Body>
+Result HostSequences::Exclusive(Result refused, Body body) {
+  if (running) return refused;
+  running = true;
+  const Result result = body();
+  running = false;
+  if (linkLostWhileRunning) {
+    linkLostWhileRunning = false;
+    if (device.state.linkLost) GoOffLine();
+  }
+  return result;
+}
+
+bool HostSequences::OnConnectButton() {
+  return window.connected ? DisconnectSequence() : ConnectSequence();
+}
+
+bool HostSequences::OnConfigureButton() {
+  return window.configuring ? EndConfigurationSession() : BeginConfigurationSession();
+}
+
+bool HostSequences::OnDownloadButton() {
+  return pages.ActivePage() == ConfigPage::RemoteProg ? DownloadConfiguration() : DownloadTeachIn();
+}
+
+int HostSequences::OnUploadButton() {
+  return pages.ActivePage() == ConfigPage::RemoteProg ? UploadConfiguration(false)
+                                                      : UploadTeachIn(false);
+}
+
+bool HostSequences::ConnectSequence() {
+  return Exclusive(false, [this] { return Connect(); });
+}
+bool HostSequences::DisconnectSequence() {
+  return Exclusive(false, [this] { return Disconnect(); });
+}
+bool HostSequences::BeginConfigurationSession() {
+  return Exclusive(false, [this] { return Begin(); });
+}
+bool HostSequences::EndConfigurationSession() {
+  return Exclusive(false, [this] { return End(); });
+}
+bool HostSequences::DownloadConfiguration() {
+  return Exclusive(false, [this] { return ReadRecord(); });
+}
+bool HostSequences::DownloadTeachIn() {
+  return Exclusive(false, [this] { return ReadTeachIn(); });
+}
+int HostSequences::UploadConfiguration(bool ask) {
+  return Exclusive(0, [this, ask] { return WriteRecord(ask); });
+}
+int HostSequences::UploadTeachIn(bool ask) {
+  return Exclusive(0, [this, ask] { return WriteTeachIn(ask); });
+}
+
+void HostSequences::TakeSnapshot() {
+  saved.record = device.state.configRecord;
+  saved.dipSwitches = device.state.dipSwitches;
+  saved.teachIn = device.state.teachInMask;
+}
+
+void HostSequences::OnLinkLost() {
+  if (running) {
+    linkLostWhileRunning = true;
+  } else {
+    GoOffLine();
+  }
+}
+
+bool HostSequences::Connect() {
+  const std::string typed = addresses.EditText();
+  AddToList(addresses, typed);
+  window.currentAddress = ResolvedAddress(typed);
+  if (!device.Connect(window.currentAddress, window.tcpPort)) {
+    // An adapter serves one host at a time: a link whose identification
+    // failed must not stay open behind a window that says off line.
+    device.Disconnect();
+    ShowError();
+    return false;
+  }
+  if (!device.ReadTeachIn(true)) {
+    device.Disconnect();
+    ShowError();
+    return false;
+  }
+  pages.RecordToPages(device.state.configRecord);
+  TakeSnapshot();
+  device.StartShortProtocol();
+  controls.SetConnectCaption(StringId::Disconnect);
+  window.connected = true;
+  window.firstReplyPending = false;
+  controls.ShowPage(window.currentAddress);
+  return true;
+}
+
+bool HostSequences::Disconnect() {
+  if (window.configuring && !End()) return false;
+  controls.SetBaudRate(device.state.CurrentBaudRate());
+  device.Disconnect();
+  TakeSnapshot();
+  pages.ResetPages();
+  controls.SetConnectCaption(StringId::Connect);
+  window.connected = false;
+  window.firstReplyPending = false;
+  controls.ShowDefaultPage();
+  return true;
+}
+
+bool HostSequences::Begin() {
+  device.StopShortProtocol();
+  if (!device.EnterConfiguration()) {
+    device.StartShortProtocol();
+    ShowError();
+    return false;
+  }
+  pages.RecordToPages(device.state.configRecord);
+  TakeSnapshot();
+  controls.SetConfigureCaption(StringId::End);
+  controls.EnableSectionEditing(true);
+  window.configuring = true;
+  return true;
+}
+
+bool HostSequences::End() {
+  if (!Ask(StringId::CloseSession, MessageKind::Question)) return false;
+  const int record = WriteRecord(true);
+  if (record == -1) return false;
+  const int teachIn = WriteTeachIn(true);
+  // What did not reach the curtain must not stay in the device: the short
+  // protocol would be switched on it, and the next snapshot would hide it.
+  DeviceState& s = device.state;
+  bool putBack = false;
+  if (record == 0 && s.configRecord != saved.record) {
+    s.configRecord = saved.record;
+    putBack = true;
+  }
+  if (teachIn == 0 && s.teachInMask != saved.teachIn) {
+    s.teachInMask = saved.teachIn;
+    putBack = true;
+  }
+  if (putBack) pages.RecordToPages(s.configRecord);
+  // 'E' unanswered leaves the curtain configuring: say so. A failed reopen
+  // after the 'e' reply stays silent.
+  if (!device.EndConfiguration() && s.sessionState != SessionState::OnLine) ShowError();
+  controls.RepaintView();
+  device.StartShortProtocol();
+  controls.SetConfigureCaption(StringId::Configure);
+  controls.EnableSectionEditing(false);
+  window.configuring = false;
+  return true;
+}
+
+bool HostSequences::ReadRecord() {
+  if (!device.ReadConfiguration(false)) {
+    ShowError();
+    return false;
+  }
+  pages.RecordToPages(device.state.configRecord);
+  saved.record = device.state.configRecord;
+  return true;
+}
+
+bool HostSequences::ReadTeachIn() {
+  if (!device.ReadTeachIn(false)) {
+    ShowError();
+    return false;
+  }
+  // Only the mask came: unsent edits of the other page stay.
+  pages.RefreshTeachInPage();
+  saved.teachIn = device.state.teachInMask;
+  return true;
+}
+
+int HostSequences::WriteRecord(bool ask) {
+  DeviceState& s = device.state;
+  if (!pages.PagesToRecord(s.configRecord)) return -1;
+  if (ask) {
+    if (s.configRecord == saved.record) return 1;
+    if (!Ask(StringId::RemoteSettingsChanged, MessageKind::Question)) {
+      s.configRecord = saved.record;
+      controls.RepaintView();
+      pages.RecordToPages(s.configRecord);
+      return 0;
+    }
+  }
+  if (ScanCycleTime(s) > kScanCycleLimitMs &&
+      !Ask(StringId::ScanCycleExceeded, MessageKind::Warning)) {
+    return 0;
+  }
+  if (!device.WriteConfiguration(false)) {
+    ShowError();
+    return 0;
+  }
+  saved.record = s.configRecord;
+  return 1;
+}
+
+int HostSequences::WriteTeachIn(bool ask) {
+  DeviceState& s = device.state;
+  if (ask) {
+    if (s.teachInMask == saved.teachIn) return 1;
+    if (!Ask(StringId::TeachInChanged, MessageKind::Question)) {
+      s.teachInMask = saved.teachIn;
+      controls.RepaintView();
+      pages.RecordToPages(s.configRecord);
+      return 0;
+    }
+  }
+  if (!device.WriteTeachIn(false)) {
+    ShowError();
+    return 0;
+  }
+  saved.teachIn = s.teachInMask;
+  return 1;
+}
+
+void HostSequences::ShowError() {
+  messages.ShowMessage(StringId::CommunicationError, MessageKind::Error);
+}
+
+bool HostSequences::Ask(int stringId, MessageKind kind) {
+  return messages.ShowMessage(stringId, kind);
+}
+
+void HostSequences::GoOffLine() {
+  // The curtain's values stay on the pages; the next Connect closes the dead link.
+  if (!window.connected) return;
+  controls.SetConnectCaption(StringId::Connect);
+  controls.SetConfigureCaption(StringId::Configure);
+  controls.EnableSectionEditing(false);
+  window.configuring = false;
+  window.connected = false;
+}
+
+}  // namespace qx4

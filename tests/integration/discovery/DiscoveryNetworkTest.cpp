@@ -1,0 +1,275 @@
+// Discovery over real UDP between network namespaces made by the test: the host
+// in one, each adapter in another, joined by veth pairs. Never on this
+// machine's own interfaces.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FakeHostWindow.h"
+#include "TestNetwork.h"
+#include "device/AdapterDiscovery.h"
+#include "platform/RealTimePlatform.h"
+
+namespace qx4 {
+namespace {
+
+using test::TestNetwork;
+
+constexpr std::uint16_t kPort = 30303;
+
+std::string Dotted(const sockaddr_in& a) {
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &a.sin_addr, text, sizeof text);
+  return text;
+}
+
+// A UDP socket on the discovery port inside namespace `name`, as an adapter has one.
+int AdapterSocket(const std::string& name) {
+  int s = -1;
+  TestNetwork::RunIn(name, [&] {
+    s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(kPort);
+    ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+  });
+  return s;
+}
+
+// The next datagram on `s` within two seconds; none gives an empty text and `from` untouched.
+std::string Receive(int s, sockaddr_in& from) {
+  pollfd p{s, POLLIN, 0};
+  if (::poll(&p, 1, 2000) != 1) return "";
+  char buffer[512];
+  socklen_t length = sizeof from;
+  const ssize_t n =
+      ::recvfrom(s, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "";
+}
+
+void SendTo(int s, const std::string& payload, const sockaddr_in& to) {
+  ::sendto(s, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+std::uint32_t NetworkOrder(const std::string& dotted) {
+  in_addr a{};
+  ::inet_pton(AF_INET, dotted.c_str(), &a);
+  return a.s_addr;
+}
+
+sockaddr_in HostPort(int n) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(kPort);
+  ::inet_pton(AF_INET, TestNetwork::HostAddress(n).c_str(), &a.sin_addr);
+  return a;
+}
+
+class DiscoveryNetwork : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string reason = TestNetwork::SkipReason();
+    if (!reason.empty()) GTEST_SKIP() << reason;
+    net = std::make_unique<TestNetwork>(2);
+    ASSERT_TRUE(net->Ok()) << "could not make the namespaces";
+    // This thread is the user-interface thread: its sockets live in the host's namespace.
+    ASSERT_TRUE(TestNetwork::Enter(net->Host()));
+    entered = true;
+    for (int n = 1; n <= 2; ++n) adapters[n] = AdapterSocket(net->Adapter(n));
+    discovery = std::make_unique<AdapterDiscovery>(endpoint, state, fake, fake);
+    discovery->StartDiscovery();
+    ASSERT_TRUE(discovery->IsAvailable());
+  }
+
+  void TearDown() override {
+    discovery.reset();
+    endpoint.Stop();
+    for (int s : adapters) {
+      if (s >= 0) ::close(s);
+    }
+    if (entered) TestNetwork::Leave();
+    net.reset();
+  }
+
+  // Runs the user-interface thread until `done`, for at most three seconds.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      platform.RunFor(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
+
+  // Until the worker has read a datagram from `sender`: it then waits for this
+  // thread, which is not running its loop meanwhile, to take it. The host's own
+  // requests that come back before it are handled on the way.
+  bool WaitForWorkerToRead(const std::string& sender) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (;;) {
+      const std::uint32_t last = LastPeer().address;
+      if (last == NetworkOrder(sender)) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      if (last == NetworkOrder(TestNetwork::HostAddress(1)) ||
+          last == NetworkOrder(TestNetwork::HostAddress(2))) {
+        platform.RunFor(std::chrono::milliseconds(1));
+      }
+      std::this_thread::yield();
+    }
+  }
+
+  SocketAddress LastPeer() {
+    SocketAddress last;
+    endpoint.LastPeer(last);
+    return last;
+  }
+
+  std::unique_ptr<TestNetwork> net;
+  bool entered = false;
+  int adapters[3] = {-1, -1, -1};
+  RealTimePlatform platform;
+  DiscoveryEndpoint endpoint{platform};
+  HostWindowState state;
+  test::FakeHostWindow fake;
+  std::unique_ptr<AdapterDiscovery> discovery;
+};
+
+TEST_F(DiscoveryNetwork, AdaptersAreListedInReplyOrderAndTheOwnRequestIsNot) {
+  discovery->Discover();
+  sockaddr_in from[3] = {};
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    // Each interface gets its own broadcast: the host's name maps to loopback here.
+    EXPECT_EQ(Receive(adapters[n], from[n]), "Discovering...");
+    EXPECT_EQ(Dotted(from[n]), TestNetwork::HostAddress(n));
+    EXPECT_EQ(ntohs(from[n].sin_port), kPort);
+  }
+  SendTo(adapters[2], "QX4LAN", from[2]);
+  ASSERT_TRUE(RunUntil([&] { return fake.items.size() == 1; }));
+  SendTo(adapters[1], "QX4LAN", from[1]);
+  ASSERT_TRUE(RunUntil([&] { return fake.items.size() == 2; }));
+  // The host's own request came back first from both of its interfaces.
+  EXPECT_EQ(fake.items, (std::vector<std::string>{"10.77.2.2", "10.77.1.2"}));
+  EXPECT_EQ(fake.editText, "10.77.2.2");
+  EXPECT_FALSE(state.firstReplyPending);
+
+  // A second request: known adapters are not listed again, but the first reply
+  // fills the address box once more.
+  fake.editText = "typed";
+  discovery->Discover();
+  for (int n = 1; n <= 2; ++n) Receive(adapters[n], from[n]);
+  SendTo(adapters[1], "again", from[1]);
+  ASSERT_TRUE(RunUntil([&] { return fake.editText == "10.77.1.2"; }));
+  SendTo(adapters[2], "again", from[2]);
+  platform.RunFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(fake.items, (std::vector<std::string>{"10.77.2.2", "10.77.1.2"}));
+  EXPECT_EQ(fake.editText, "10.77.1.2");
+}
+
+TEST_F(DiscoveryNetwork, TheSenderIsTheDatagramsEvenWhenDiscoverRunsBeforeTheHandOff) {
+  SendTo(adapters[1], "QX4LAN", HostPort(1));
+  // The worker has read it and waits for the user-interface thread, which
+  // first handles a press of Discover.
+  ASSERT_TRUE(WaitForWorkerToRead(TestNetwork::AdapterAddress(1)));
+  discovery->Discover();
+  ASSERT_TRUE(RunUntil([&] { return !fake.items.empty(); }));
+  EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.1.2"});
+  EXPECT_EQ(fake.editText, "10.77.1.2");
+}
+
+TEST_F(DiscoveryNetwork, WhatIsNotListed) {
+  // An empty payload is ignored even from a new adapter; any other datagram is a
+  // reply, asked for or not.
+  SendTo(adapters[1], "", HostPort(1));
+  SendTo(adapters[2], "anything", HostPort(2));
+  ASSERT_TRUE(RunUntil([&] { return !fake.items.empty(); }));
+  platform.RunFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.2.2"});
+  EXPECT_EQ(fake.editText, "") << "no Discover was pressed";
+
+  // While connected nothing is listed, and the peer list does not keep the senders.
+  state.connected = true;
+  SendTo(adapters[1], "QX4LAN", HostPort(1));
+  ASSERT_TRUE(WaitForWorkerToRead(TestNetwork::AdapterAddress(1)));
+  ASSERT_TRUE(RunUntil([&] {
+    const SocketAddress last = LastPeer();
+    return last.address == NetworkOrder("10.77.2.255") && last.port == htons(kPort);
+  })) << "the peer list is back to the broadcast destinations";
+  EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.2.2"});
+}
+
+// qx4ctl discover run inside the host's namespace, whose name resolution the
+// test sets, with both adapters answering every request they hear.
+struct CommandCase {
+  const char* name;
+  const char* hostNameAddress;
+  bool adaptersAnswer;
+  std::set<std::string> listed;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DiscoverCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(DiscoverCommand, PrintsEachAnsweringAdapterOnce) {
+  const std::string reason = TestNetwork::SkipReason();
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  const CommandCase& c = GetParam();
+  TestNetwork net(2);
+  ASSERT_TRUE(net.Ok());
+  ASSERT_TRUE(net.MapHostName(net.Host(), c.hostNameAddress));
+  std::vector<std::thread> responders;
+  for (int n = 1; n <= 2; ++n) {
+    const int s = AdapterSocket(net.Adapter(n));
+    responders.emplace_back([s, answer = c.adaptersAnswer] {
+      sockaddr_in from{};
+      if (Receive(s, from) == "Discovering..." && answer) {
+        SendTo(s, "QX4LAN", from);
+        SendTo(s, "QX4LAN", from);  // a second answer lists nothing new
+      }
+      ::close(s);
+    });
+  }
+  FILE* run =
+      ::popen(TestNetwork::ExecIn(net.Host(), QX4CTL_PATH " discover --wait 1").c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, run) != nullptr) out += buffer;
+  const int status = ::pclose(run);
+  for (std::thread& t : responders) t.join();
+
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::multiset<std::string> lines;
+  for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.insert(out.substr(at, end - at));
+  }
+  EXPECT_EQ(lines, std::multiset<std::string>(c.listed.begin(), c.listed.end())) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiscoverCommand,
+    ::testing::Values(
+        // The name maps to loopback: the wildcard is bound, each interface gets the request.
+        CommandCase{"NameMapsToLoopback", "127.0.1.1", true, {"10.77.1.2", "10.77.2.2"}},
+        // The name maps to a LAN address: the limited broadcast leaves by that interface.
+        CommandCase{"NameMapsToTheLanAddress", "10.77.1.1", true, {"10.77.1.2"}},
+        CommandCase{"NobodyAnswers", "127.0.1.1", false, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace qx4

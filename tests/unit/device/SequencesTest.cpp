@@ -1,0 +1,195 @@
+// The main window's sequences in virtual time against a scripted adapter: the
+// failures that take the commands' whole retries, and the repaired faults.
+#include <gtest/gtest.h>
+
+#include "FakeHostWindow.h"
+#include "ScriptedAdapter.h"
+#include "device/HostSequences.h"
+#include "device/StringTable.h"
+
+namespace qx4 {
+namespace {
+
+using test::Bytes;
+
+class Sequences : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake.editText = "127.0.0.1";
+    window.tcpPort = std::stoi(adapter.PortText());
+    fake.answers[StringId::CloseSession] = true;
+  }
+
+  void ConnectAndBegin() {
+    ASSERT_TRUE(seq.ConnectSequence());
+    ASSERT_TRUE(seq.BeginConfigurationSession());
+    fake.log.clear();
+    adapter.letters.clear();
+  }
+
+  VirtualTimePlatform platform;
+  CVirtualQX4 core{platform};
+  test::ScriptedAdapter adapter{platform, core};
+  HostWindowState window;
+  test::FakeHostWindow fake;
+  HostSequences seq{core, window, fake, fake, fake, fake};
+};
+
+TEST_F(Sequences, FailedIdentificationClosesTheLinkBeforeTheError) {
+  adapter.drop = "C";
+  bool openAtError = true;
+  fake.onShow = [&](int) { openAtError = core.Link().IsOpen(); };
+  EXPECT_FALSE(seq.ConnectSequence());
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
+  EXPECT_FALSE(openAtError) << "an adapter serves one host: the link must not stay open";
+  EXPECT_FALSE(window.connected);
+  EXPECT_EQ(fake.items, std::vector<std::string>{"127.0.0.1"});
+}
+
+TEST_F(Sequences, FailedTeachInReadWhileConnectingLeavesNoConnection) {
+  adapter.drop = "I";
+  EXPECT_FALSE(seq.ConnectSequence());
+  EXPECT_EQ(adapter.letters, "CIIIII");
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
+  EXPECT_FALSE(core.Link().IsOpen());
+  EXPECT_FALSE(window.connected);
+  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_TRUE(fake.Logged("caption").empty());
+}
+
+TEST_F(Sequences, FailedEnterConfigurationSwitchesShortProtocolBackOn) {
+  adapter.identification = {105, 0x80, 0x81, 3, 2, 0, 0, 0, 100};  // short protocol, top dark beam
+  ASSERT_TRUE(seq.ConnectSequence());
+  platform.RunFor(std::chrono::milliseconds(50));
+  ASSERT_NE(core.Link().ShortProtocolMode(), 0);
+  adapter.drop = "D";
+  EXPECT_FALSE(seq.BeginConfigurationSession());
+  platform.RunFor(std::chrono::milliseconds(50));
+  EXPECT_NE(core.Link().ShortProtocolMode(), 0);
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
+  EXPECT_FALSE(window.configuring);
+}
+
+TEST_F(Sequences, FailedEndCommandIsReportedAndTheWindowLeavesTheSession) {
+  ConnectAndBegin();
+  adapter.drop = "E";
+  EXPECT_TRUE(seq.EndConfigurationSession());
+  EXPECT_EQ(fake.Shown(), (std::vector<int>{StringId::CloseSession, StringId::CommunicationError}));
+  EXPECT_FALSE(window.configuring);
+  EXPECT_EQ(core.state.sessionState, SessionState::Configuring) << "the curtain still is";
+}
+
+// Whatever the end of a session did not send is put back, so that neither the
+// short protocol nor the next snapshot works on values the curtain never got.
+TEST_F(Sequences, EndingPutsBackWhatWasNotSent) {
+  struct Case {
+    const char* name;
+    std::string drop;
+    bool changeRecord;
+    bool changeMask;
+    bool scanCycleYes;
+  };
+  const Case cases[] = {
+      {"declined scan cycle", "", true, false, false},
+      {"unanswered record write", "H", true, false, true},
+      {"unanswered mask write", "J", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConnectAndBegin();
+    const HostSequences::Snapshot before = seq.Saved();
+    fake.answers[StringId::RemoteSettingsChanged] = true;
+    fake.answers[StringId::TeachInChanged] = true;
+    fake.answers[StringId::ScanCycleExceeded] = c.scanCycleYes;
+    if (c.changeRecord) {
+      fake.remote.software = 1;  // beam arrays at 9600 baud: above 20 ms per scan cycle
+      fake.remote.measure1 = 1;
+      fake.remote.baudIndex = 0;
+    }
+    if (c.changeMask) core.state.teachInMask[3] = 0x05;
+    adapter.drop = c.drop;
+
+    EXPECT_TRUE(seq.EndConfigurationSession());
+    EXPECT_EQ(core.state.configRecord, before.record);
+    EXPECT_EQ(core.state.teachInMask, before.teachIn);
+    EXPECT_EQ(fake.remote, RemoteProgFields::FromRecord(before.record)) << "the pages show it too";
+    EXPECT_EQ(core.state.recordedBaudIndex, before.record[1]);
+    adapter.drop.clear();
+    ASSERT_TRUE(seq.DisconnectSequence());
+  }
+}
+
+TEST_F(Sequences, DownloadingTheMaskKeepsUnsentEditsOfTheRemotePage) {
+  ConnectAndBegin();
+  fake.activePage = ConfigPage::TeachIn;
+  fake.remote.delay = 42;
+  adapter.mask[0] = 0x1F;
+  EXPECT_TRUE(seq.OnDownloadButton());
+  EXPECT_EQ(adapter.letters, "I");
+  EXPECT_EQ(fake.remote.delay, 42);
+  EXPECT_EQ(fake.log, std::vector<std::string>{"teach-in page"});
+  EXPECT_EQ(seq.Saved().teachIn[0], 0x1F);
+}
+
+TEST_F(Sequences, NoSequenceStartsInsideAnothersWait) {
+  ASSERT_TRUE(seq.ConnectSequence());
+  // The Enter rule posts a Connect; a posted call runs inside every nested wait.
+  bool nested = true;
+  adapter.onFrame = [&](char letter) {
+    if (letter == 'D') platform.Post([&] { nested = seq.OnConnectButton(); });
+  };
+  EXPECT_TRUE(seq.BeginConfigurationSession());
+  EXPECT_FALSE(nested);
+  EXPECT_TRUE(window.connected);
+  EXPECT_TRUE(window.configuring);
+  EXPECT_FALSE(seq.Running());
+}
+
+class LinkLost : public Sequences {
+ protected:
+  // Ends the link as the worker does when the adapter closes it.
+  void LoseLinkAt(char letter) {
+    adapter.drop = std::string(1, letter);
+    adapter.onFrame = [this, letter](char sent) {
+      if (sent == letter) platform.Post([this] { core.PostLinkLost(); });
+    };
+  }
+};
+
+TEST_F(LinkLost, PendingCommandEndsAtOnceAndTheNextConnectWorks) {
+  ConnectAndBegin();
+  fake.remote.delay = 77;  // an edit on the page
+  LoseLinkAt('G');
+  const double start = platform.ElapsedMs();
+  EXPECT_FALSE(seq.DownloadConfiguration());
+  EXPECT_LT(platform.ElapsedMs() - start, 100.0) << "not after 12.5 s of retries";
+  EXPECT_EQ(adapter.letters, "G");
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
+  EXPECT_TRUE(core.state.linkLost);
+  EXPECT_FALSE(window.connected);
+  EXPECT_FALSE(window.configuring);
+  EXPECT_EQ(fake.connectCaption, StringId::Connect);
+  EXPECT_EQ(fake.configureCaption, StringId::Configure);
+  EXPECT_EQ(fake.remote.delay, 77) << "the values on the pages are kept";
+  EXPECT_TRUE(fake.Logged("reset pages").empty());
+
+  adapter.drop.clear();
+  adapter.onFrame = nullptr;
+  EXPECT_TRUE(seq.OnConnectButton());
+  EXPECT_TRUE(window.connected);
+  EXPECT_FALSE(core.state.linkLost);
+}
+
+TEST_F(LinkLost, WhileIdleTheWindowGoesOffLineAndLaterCommandsFailAtOnce) {
+  ASSERT_TRUE(seq.ConnectSequence());
+  core.PostLinkLost();
+  platform.RunFor(std::chrono::milliseconds(10));
+  EXPECT_FALSE(window.connected);
+  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  const double start = platform.ElapsedMs();
+  EXPECT_FALSE(core.Identify());
+  EXPECT_EQ(platform.ElapsedMs(), start);
+}
+
+}  // namespace
+}  // namespace qx4

@@ -6,6 +6,10 @@ namespace {
 // Sending-mode buttons are ordered Cyclical, Dig., Ana., Request; the record
 // counts Cyclical, Dig., Request, Ana. The swap is its own inverse.
 constexpr std::array<int, 4> kSendingModeSwap{0, 1, 3, 2};
+
+bool Shown(const FieldBinding& b, int field) {
+  return field >= 0 && field < b.choices;
+}
 }  // namespace
 
 RemoteProgFields RemoteProgFields::FromRecord(const ConfigRecord& record) {
@@ -23,7 +27,7 @@ RemoteProgFields RemoteProgFields::FromRecord(const ConfigRecord& record) {
         field = value;
         break;
       case FieldKind::SendingMode:
-        field = value < 4 ? kSendingModeSwap[static_cast<std::size_t>(value)] : kNoButton;
+        field = Shown(b, value) ? kSendingModeSwap[static_cast<std::size_t>(value)] : kUnset;
         break;
     }
   }
@@ -37,25 +41,27 @@ bool RemoteProgFields::ToRecord(ConfigRecord& record) const {
   }
   for (const FieldBinding& b : kRemoteProgBindings) {
     const int field = this->*b.field;
+    const int byte = record[static_cast<std::size_t>(b.byte)];
     int bits = 0;
     switch (b.kind) {
       case FieldKind::Check:
         bits = field != 0 ? 1 << b.bit : 0;
         break;
       case FieldKind::Radio:
-        bits = field == 1 ? 1 << b.bit : 0;
+        bits = (Shown(b, field) ? field : byte >> b.bit & 1) << b.bit;
         break;
       case FieldKind::Selection:
-      case FieldKind::Integer:
-        // An unselected combo (-1) or an invalid delay goes in as its low byte.
-        bits = field & 0xFF;
+        bits = Shown(b, field) ? field : byte;
         break;
       case FieldKind::SendingMode:
-        bits = field >= 0 && field < 4 ? kSendingModeSwap[static_cast<std::size_t>(field)] : 0;
+        bits = Shown(b, field) ? kSendingModeSwap[static_cast<std::size_t>(field)] : byte;
+        break;
+      case FieldKind::Integer:
+        bits = field & 0xFF;  // an invalid delay goes in as its low byte
         break;
     }
-    auto& byte = rebuilt[static_cast<std::size_t>(b.byte)];
-    byte = static_cast<std::uint8_t>(byte | bits);
+    auto& out = rebuilt[static_cast<std::size_t>(b.byte)];
+    out = static_cast<std::uint8_t>(out | bits);
   }
   record = rebuilt;
   return DelayValid();

@@ -16,27 +16,30 @@ struct RemoteProgFields {
   int stopToggle = 0;
   int outputHold = 0;
   int shortProtocol = 0;
-  // Combo box selections; -1 when nothing is selected.
-  int baudIndex = 0;
-  int measure1 = 0;
-  int measure2 = 0;
-  // Radio groups: button index, -1 for none.
-  int sendingMode = 0;   // Cyclical, Dig. Output Change, Ana. Output Change, On Request
-  int transmission = 0;  // Binary, ASCII
-  int detection = 0;     // Normal, TEACH-IN
-  int teachInMode = 0;   // Absolute, Relative
-  int outputMode = 0;    // N. Open, N. Closed
+  // Combo box selections; kUnset when nothing is selected.
+  int baudIndex = kUnset;
+  int measure1 = kUnset;
+  int measure2 = kUnset;
+  // Radio groups: button index, kUnset for none.
+  int sendingMode = kUnset;   // Cyclical, Dig. Output Change, Ana. Output Change, On Request
+  int transmission = kUnset;  // Binary, ASCII
+  int detection = kUnset;     // Normal, TEACH-IN
+  int teachInMode = kUnset;   // Absolute, Relative
+  int outputMode = kUnset;    // N. Open, N. Closed
   int outputDelayed = 0;
   int delay = 0;  // ms, valid 0..200
 
   static constexpr int kMinDelay = 0;
   static constexpr int kMaxDelay = 200;
-  static constexpr int kNoButton = -1;
+  static constexpr int kUnset = -1;
 
-  // Fields as the record shows them.
+  // Fields as the record shows them; a sending mode above 3 selects no button.
   static RemoteProgFields FromRecord(const ConfigRecord& record);
   // Rebuilds `record` from the fields (byte 5 keeps its bits 4, 5 and 7), even
-  // when the delay is out of range; returns whether the delay is valid.
+  // when the delay is out of range; returns whether the delay is valid. A list
+  // or radio group whose field its control cannot show (unset, or beyond its
+  // entries) keeps the record's value: what the curtain sent and the page could
+  // not show comes back unchanged until the user picks a value.
   bool ToRecord(ConfigRecord& record) const;
   bool DelayValid() const { return delay >= kMinDelay && delay <= kMaxDelay; }
 
@@ -56,26 +59,27 @@ struct FieldBinding {
   int controlId;  // the page control (first button of a radio group)
   int RemoteProgFields::*field;
   int byte;
-  int bit;  // -1 for whole-byte kinds
+  int bit;      // -1 for whole-byte kinds
+  int choices;  // entries of a list or buttons of a radio group; 0 for the others
   FieldKind kind;
 };
 
 inline constexpr std::array<FieldBinding, 15> kRemoteProgBindings{{
-    {1100, &RemoteProgFields::software, 0, 0, FieldKind::Check},
-    {1101, &RemoteProgFields::hardware, 0, 1, FieldKind::Check},
-    {1121, &RemoteProgFields::stopToggle, 0, 5, FieldKind::Check},
-    {1120, &RemoteProgFields::outputHold, 0, 6, FieldKind::Check},
-    {1119, &RemoteProgFields::shortProtocol, 0, 7, FieldKind::Check},
-    {1102, &RemoteProgFields::baudIndex, 1, -1, FieldKind::Selection},
-    {1117, &RemoteProgFields::measure1, 2, -1, FieldKind::Selection},
-    {1118, &RemoteProgFields::measure2, 3, -1, FieldKind::Selection},
-    {1105, &RemoteProgFields::sendingMode, 4, -1, FieldKind::SendingMode},
-    {1103, &RemoteProgFields::transmission, 5, 6, FieldKind::Radio},
-    {1109, &RemoteProgFields::detection, 5, 3, FieldKind::Radio},
-    {1111, &RemoteProgFields::teachInMode, 5, 2, FieldKind::Radio},
-    {1113, &RemoteProgFields::outputMode, 5, 1, FieldKind::Radio},
-    {1115, &RemoteProgFields::outputDelayed, 5, 0, FieldKind::Check},
-    {1116, &RemoteProgFields::delay, 6, -1, FieldKind::Integer},
+    {1100, &RemoteProgFields::software, 0, 0, 0, FieldKind::Check},
+    {1101, &RemoteProgFields::hardware, 0, 1, 0, FieldKind::Check},
+    {1121, &RemoteProgFields::stopToggle, 0, 5, 0, FieldKind::Check},
+    {1120, &RemoteProgFields::outputHold, 0, 6, 0, FieldKind::Check},
+    {1119, &RemoteProgFields::shortProtocol, 0, 7, 0, FieldKind::Check},
+    {1102, &RemoteProgFields::baudIndex, 1, -1, 4, FieldKind::Selection},
+    {1117, &RemoteProgFields::measure1, 2, -1, 14, FieldKind::Selection},
+    {1118, &RemoteProgFields::measure2, 3, -1, 14, FieldKind::Selection},
+    {1105, &RemoteProgFields::sendingMode, 4, -1, 4, FieldKind::SendingMode},
+    {1103, &RemoteProgFields::transmission, 5, 6, 2, FieldKind::Radio},
+    {1109, &RemoteProgFields::detection, 5, 3, 2, FieldKind::Radio},
+    {1111, &RemoteProgFields::teachInMode, 5, 2, 2, FieldKind::Radio},
+    {1113, &RemoteProgFields::outputMode, 5, 1, 2, FieldKind::Radio},
+    {1115, &RemoteProgFields::outputDelayed, 5, 0, 0, FieldKind::Check},
+    {1116, &RemoteProgFields::delay, 6, -1, 0, FieldKind::Integer},
 }};
 
 // Bits of each record byte that the page does not own and that are kept as the

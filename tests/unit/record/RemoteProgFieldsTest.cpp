@@ -84,9 +84,61 @@ TEST(RemoteProgFields, SendingModeBothWays) {
   ConfigRecord odd{};
   odd[4] = 7;
   RemoteProgFields fields = RemoteProgFields::FromRecord(odd);
-  EXPECT_EQ(fields.sendingMode, RemoteProgFields::kNoButton);
+  EXPECT_EQ(fields.sendingMode, RemoteProgFields::kUnset);
   EXPECT_TRUE(fields.ToRecord(odd));
-  EXPECT_EQ(odd[4], 0);
+  EXPECT_EQ(odd[4], 7);
+}
+
+TEST(RemoteProgFields, StartWithNothingSelectedAndNothingTicked) {
+  const RemoteProgFields fields;
+  for (const FieldBinding& b : kRemoteProgBindings) {
+    const bool choice = b.kind == FieldKind::Radio || b.kind == FieldKind::Selection ||
+                        b.kind == FieldKind::SendingMode;
+    EXPECT_EQ(fields.*b.field, choice ? RemoteProgFields::kUnset : 0) << b.controlId;
+  }
+}
+
+// Bytes that no control can show survive the page, so ending a session does
+// not find a change the user never made; a value the user picks replaces them.
+TEST(RemoteProgFields, ValuesNoControlShowsComeBackUnchanged) {
+  struct Case {
+    ConfigRecord curtain;
+    void (*pick)(RemoteProgFields&);
+    ConfigRecord after;
+  };
+  const Case cases[] = {
+      {{0x01, 4, 14, 0xFF, 4, 0x00, 100}, nullptr, {0x01, 4, 14, 0xFF, 4, 0x00, 100}},
+      {{0x01, 9, 1, 0, 0xFF, 0x40, 10}, nullptr, {0x01, 9, 1, 0, 0xFF, 0x40, 10}},
+      {{0x01, 9, 20, 0, 7, 0x00, 0},
+       [](RemoteProgFields& f) {
+         f.baudIndex = 3;
+         f.measure1 = 2;
+         f.sendingMode = 3;
+       },
+       {0x01, 3, 2, 0, 2, 0x00, 0}},
+      // As the page reads them back: an unshowable list shows no entry (-1).
+      {{0x01, 9, 20, 30, 7, 0x00, 0},
+       [](RemoteProgFields& f) {
+         f.baudIndex = f.measure1 = f.measure2 = RemoteProgFields::kUnset;
+       },
+       {0x01, 9, 20, 30, 7, 0x00, 0}},
+  };
+  for (const Case& c : cases) {
+    ConfigRecord record = c.curtain;
+    RemoteProgFields fields = RemoteProgFields::FromRecord(record);
+    if (c.pick) c.pick(fields);
+    EXPECT_TRUE(fields.ToRecord(record));
+    EXPECT_EQ(record, c.after);
+  }
+}
+
+TEST(RemoteProgFields, UnsetFieldsKeepTheRecord) {
+  ConfigRecord record{0x41, 2, 3, 4, 2, 0x4E, 50};
+  RemoteProgFields fields;  // as after ResetPages
+  fields.software = 1;
+  fields.delay = 50;
+  EXPECT_TRUE(fields.ToRecord(record));
+  EXPECT_EQ(record, (ConfigRecord{0x01, 2, 3, 4, 2, 0x4E, 50}));
 }
 
 TEST(RemoteProgFields, ToRecordKeepsOnlyTheCurtainsBits) {
@@ -116,10 +168,11 @@ TEST(RemoteProgFields, PageEditsReachTheRecord) {
   fields.software = 0;
   fields.shortProtocol = 1;
   fields.transmission = 1;
-  fields.measure2 = -1;  // nothing selected
+  fields.measure2 = 13;
+  fields.detection = 1;
   fields.delay = 0;
   EXPECT_TRUE(fields.ToRecord(record));
-  EXPECT_EQ(record, (ConfigRecord{0x80, 3, 1, 0xFF, 3, 0xF0, 0}));
+  EXPECT_EQ(record, (ConfigRecord{0x80, 3, 1, 13, 3, 0xF8, 0}));
 }
 
 TEST(RemoteProgFields, InvalidDelayStillRebuildsTheRecord) {

@@ -1,0 +1,67 @@
+// The program's own window frame, the base of the main window: a header with
+// the banner, the drawn menu titles and three caption buttons, and a footer
+// bar, in place of the platform's caption, menu bar and borders. The window is
+// frameless, so it is moved by its header and resized from its edges.
+#pragma once
+
+#include <QVector>
+#include <QWidget>
+
+#include "view/DibBitmap.h"
+
+class QMenu;
+
+namespace qx4 {
+
+class CSkinnedFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHeaderHeight = 85;
+  static constexpr int kFooterHeight = 26;
+  static constexpr QRgb kHoverBackground = qRgb(49, 106, 197);
+  static constexpr QRgb kTitleText = qRgb(255, 255, 255);
+  enum CaptionButton { None = 0, Minimize = 1, Maximize = 2, Close = 3 };
+
+  explicit CSkinnedFrame(QWidget* parent = nullptr);
+
+  // A top-level menu drawn in the header; Alt with its mnemonic opens it too.
+  void AddMenu(QMenu* menu);
+  // Once the controls exist: loads the pictures, makes the window taller by
+  // the header and the footer and moves every control below the header.
+  void ApplySkin();
+
+  QRect MenuTitleRect(int index) const { return titles[index].rect; }
+  QRect CaptionButtonRect(CaptionButton which) const;
+  int HoveredTitle() const { return hovered; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  struct Title {
+    QMenu* menu;
+    QString text;  // without its & marks
+    QRect rect;
+  };
+  void LayOutTitles();
+  void OpenMenu(int index);
+  int TitleAt(QPoint at) const;
+  CaptionButton CaptionButtonAt(QPoint at) const;
+  Qt::Edges EdgesAt(QPoint at) const;
+  void SetHover(int title, CaptionButton button);
+
+  DibBitmap headerLeft, headerTile, headerBanner;
+  DibBitmap captionButtons[4];  // normal, then the minimize, maximize or close third lit
+  DibBitmap footerLeft, footerTile, footerRight;
+  QVector<Title> titles;
+  int hovered = -1;
+  CaptionButton lit = None;
+  CaptionButton pressed = None;
+};
+
+}  // namespace qx4

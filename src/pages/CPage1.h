@@ -1,0 +1,84 @@
+// "Remote Prog.", the page of the configuration record: one control per field
+// of RemoteProgFields, the rules that keep the choices consistent, and the
+// delay validation of the field exchange.
+#pragma once
+
+#include <QWidget>
+
+#include "device/RemoteProgFields.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace qx4 {
+
+class CGradientButton;
+class CUnavailableItemComboBox;
+
+class CPage1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CPage1(QWidget* parent = nullptr);
+
+  // Controls to fields (validating the delay; false after its message) or
+  // fields to controls, followed by the six rules.
+  bool UpdateData(bool saveAndValidate);
+  // The control of a template id (1100..1121, 32774, 32775), for the update rules.
+  QWidget* Control(int id) const;
+
+  bool ShortProtocolAllowed() const;
+  bool OutputHoldAllowed() const;
+  bool HardwareAllowed() const;
+  bool StopToggleAllowed() const;
+
+  RemoteProgFields fields;
+
+  static constexpr int kWidthUnits = 190;
+  static constexpr int kHeightUnits = 263;
+
+ signals:
+  // "Res&tore" (32775) and "&Request" (32774): handled by the main window.
+  void RestoreClicked();
+  void RequestClicked();
+
+ private:
+  void CreateControls();
+  void ApplyShortProtocolRule();
+  void ApplyOutputHoldRule();
+  void ApplyHardwareRule();
+  void ApplyStopToggleRule();
+  void UpdateMeasure1Items();
+  void UpdateMeasure2Items();
+  // The delay edit's text as 0..200; shows the message and fails otherwise.
+  bool ReadDelay();
+
+  void OnMeasure1Changed();
+  void OnMeasure2Changed();
+  void OnTransmissionClicked();
+  void OnOutputHoldClicked();
+  void OnHardwareClicked();
+  void OnStopToggleClicked();
+
+  QCheckBox* software = nullptr;
+  QCheckBox* hardware = nullptr;
+  QLabel* baudLabel = nullptr;
+  QComboBox* baud = nullptr;
+  QButtonGroup* transmission = nullptr;
+  QCheckBox* shortProtocol = nullptr;
+  QButtonGroup* sendingMode = nullptr;
+  QButtonGroup* detection = nullptr;
+  QButtonGroup* teachInMode = nullptr;
+  QButtonGroup* outputMode = nullptr;
+  QCheckBox* outputDelayed = nullptr;
+  QLineEdit* delay = nullptr;
+  CUnavailableItemComboBox* measure1 = nullptr;
+  CUnavailableItemComboBox* measure2 = nullptr;
+  QCheckBox* outputHold = nullptr;
+  CGradientButton* stopToggle = nullptr;
+};
+
+}  // namespace qx4

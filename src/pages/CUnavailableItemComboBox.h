@@ -1,0 +1,48 @@
+// A drop-down list whose entries can be made unavailable one by one: bit 0 of
+// an entry's item data (Qt::UserRole) set means available. Unavailable entries
+// stay in the list, are drawn in grey, and cannot be chosen with the mouse, the
+// keys or by typing. The parent listens to SelectionChanged, which carries
+// every change the user makes and nothing the program writes.
+#pragma once
+
+#include <QComboBox>
+
+namespace qx4 {
+
+class CUnavailableItemComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit CUnavailableItemComboBox(QWidget* parent = nullptr);
+
+  // An index at or beyond the entry count counts as available.
+  bool IsItemEnabled(int index) const;
+  void SetItemAvailable(int index, bool available);
+
+  static constexpr QRgb kUnavailableText = qRgb(128, 128, 128);
+
+ signals:
+  void SelectionChanged(int index);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Keeps the enabled flag of each entry equal to bit 0 of its item data, so
+  // that the wheel, PageUp/PageDown and the open list skip it too.
+  void MirrorAvailability(int first, int last);
+  void OnActivated(int index);
+  // The first available entry from `start` in steps of `step`; -1 for none.
+  int FindAvailable(int start, int step) const;
+  // The entry a typed character selects: the next one after the current
+  // entry whose text begins with it, wrapping; -1 for none.
+  int LookUpCharacter(QChar c) const;
+  void SelectByUser(int index);
+
+  QString savedText;  // the text shown before the latest change of selection
+  QString shownText;
+};
+
+}  // namespace qx4

@@ -1,0 +1,104 @@
+// The skinned frame: its pictures, the drawn menu titles and the caption buttons.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include "ScreenReadback.h"
+#include "controls/CSkinnedFrame.h"
+
+namespace qx4 {
+namespace {
+
+class SkinnedFrame : public testing::Test {
+ protected:
+  SkinnedFrame() {
+    frame.resize(600, 300);
+    child = new QLabel(QStringLiteral("client"), &frame);
+    child->setGeometry(7, 5, 100, 20);
+    file = new QMenu(QStringLiteral("&File"), &frame);
+    file->addAction(QStringLiteral("&Open"));
+    help = new QMenu(QStringLiteral("&Help"), &frame);
+    help->addAction(QStringLiteral("&Guide"));
+    frame.AddMenu(file);
+    frame.AddMenu(help);
+    frame.ApplySkin();
+    frame.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  }
+  QWindow* W() { return frame.windowHandle(); }
+
+  CSkinnedFrame frame;
+  QLabel* child;
+  QMenu* file;
+  QMenu* help;
+};
+
+TEST_F(SkinnedFrame, MakesRoomForHeaderAndFooter) {
+  EXPECT_EQ(frame.height(), 300 + CSkinnedFrame::kHeaderHeight + CSkinnedFrame::kFooterHeight);
+  EXPECT_EQ(child->pos(), QPoint(7, 5 + CSkinnedFrame::kHeaderHeight));
+  EXPECT_TRUE(frame.windowFlags() & Qt::FramelessWindowHint);
+  const QRect f = frame.MenuTitleRect(0);
+  const QRect h = frame.MenuTitleRect(1);
+  EXPECT_EQ(f.left(), 10);
+  EXPECT_EQ(h.left(), f.right() + 1 + 10);
+  EXPECT_NEAR((f.top() + f.bottom() + 1) / 2.0, CSkinnedFrame::kHeaderHeight / 4.0,
+              1.0);  // upper half
+  EXPECT_EQ(frame.CaptionButtonRect(CSkinnedFrame::Close).right(), frame.width() - 2);
+}
+
+TEST_F(SkinnedFrame, HoveredTitleIsWhiteOnBlueOnScreen) {
+  const QRect f = frame.MenuTitleRect(0);
+  const QRgb blue = CSkinnedFrame::kHoverBackground | 0xFF000000u;
+  EXPECT_NE(test::OnScreen(frame).pixel(f.left() + 1, f.top() + 1), blue);
+  QTest::mouseMove(W(), f.center());
+  EXPECT_EQ(frame.HoveredTitle(), 0);
+  const QImage shown = test::OnScreen(frame);
+  EXPECT_EQ(shown.pixel(f.left() + 1, f.top() + 1), blue);
+  bool white = false;
+  for (int x = f.left(); x <= f.right(); ++x) white |= qGray(shown.pixel(x, f.center().y())) > 200;
+  EXPECT_TRUE(white);
+  QTest::mouseMove(W(), QPoint(300, 60));
+  EXPECT_EQ(frame.HoveredTitle(), -1);
+  EXPECT_NE(test::OnScreen(frame).pixel(f.left() + 1, f.top() + 1), blue);
+}
+
+TEST_F(SkinnedFrame, TitlesOpenTheirMenusByPointerAndByAltLetter) {
+  QTest::mouseClick(W(), Qt::LeftButton, {}, frame.MenuTitleRect(1).center());
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->pos(), frame.mapToGlobal(frame.MenuTitleRect(1).bottomLeft() + QPoint(0, 1)));
+  help->hide();
+  QTest::keyClick(&frame, Qt::Key_F, Qt::AltModifier);
+  EXPECT_TRUE(file->isVisible());
+  file->hide();
+}
+
+TEST_F(SkinnedFrame, CaptionButtonsActOnReleaseOverTheThirdPressed) {
+  const QPoint minimize = frame.CaptionButtonRect(CSkinnedFrame::Minimize).center();
+  const QPoint maximize = frame.CaptionButtonRect(CSkinnedFrame::Maximize).center();
+  const QPoint close = frame.CaptionButtonRect(CSkinnedFrame::Close).center();
+
+  // Pressed on close, released over maximize: nothing.
+  QTest::mousePress(W(), Qt::LeftButton, {}, close);
+  QTest::mouseRelease(W(), Qt::LeftButton, {}, maximize);
+  QApplication::processEvents();
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_FALSE(frame.isMaximized());
+
+  QTest::mouseClick(W(), Qt::LeftButton, {}, maximize);
+  EXPECT_TRUE(frame.isMaximized());
+  QTest::mouseClick(W(), Qt::LeftButton, {},
+                    frame.CaptionButtonRect(CSkinnedFrame::Maximize).center());
+  EXPECT_FALSE(frame.isMaximized());
+  QTest::mouseClick(W(), Qt::LeftButton, {}, minimize);
+  EXPECT_TRUE(frame.isMinimized());
+  frame.showNormal();
+  QTest::mouseClick(W(), Qt::LeftButton, {},
+                    frame.CaptionButtonRect(CSkinnedFrame::Close).center());
+  QApplication::processEvents();
+  EXPECT_FALSE(frame.isVisible());
+}
+
+}  // namespace
+}  // namespace qx4

@@ -1,0 +1,155 @@
+// The configuration sheet inside a main window: placing, resetting, the
+// exchange with the device's record, and what every control offers to users
+// and to screen readers.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+
+#include "MessageCatcher.h"
+#include "PageDriver.h"
+#include "controls/ControlResources.h"
+#include "device/ConfigRecordRules.h"
+#include "device/DeviceState.h"
+#include "pages/CSheets.h"
+#include "view/VirtualQX4Ctrl.h"
+
+namespace qx4 {
+namespace {
+
+class Sheets : public testing::Test {
+ protected:
+  Sheets() {
+    window.setWindowTitle(QStringLiteral("QX4LAN Host"));
+    window.resize(700, 560);
+    sheet = new CSheets(&window);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  bool RecordToPages() { return sheet->ExchangeConfiguration(state, *view, false); }
+  bool PagesToRecord() { return sheet->ExchangeConfiguration(state, *view, true); }
+
+  QWidget window;
+  DeviceState state;
+  VirtualQX4Ctrl* view = new VirtualQX4Ctrl(state, &window);
+  CSheets* sheet;
+};
+
+TEST_F(Sheets, TwoTabsWithTheirIconsInOneRow) {
+  ASSERT_EQ(sheet->count(), 2);
+  EXPECT_EQ(sheet->tabText(0), "Remote Prog.");
+  EXPECT_EQ(sheet->tabText(1), "TEACH-IN");
+  EXPECT_EQ(sheet->tabIcon(0).pixmap(16).toImage(), ResourceIcon(152).pixmap(16).toImage());
+  EXPECT_EQ(sheet->tabIcon(1).pixmap(16).toImage(), ResourceIcon(128).pixmap(16).toImage());
+  EXPECT_TRUE(sheet->RemotePageActive());
+  QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(1).center());
+  EXPECT_FALSE(sheet->RemotePageActive());
+  EXPECT_EQ(sheet->tabBar()->tabRect(0).top(), sheet->tabBar()->tabRect(1).top());
+}
+
+TEST_F(Sheets, PlaceInFitsSheetAndActivePage) {
+  const QRect place(300, 0, 408, 468);  // template 102's frame 1001, 204 x 288 units
+  sheet->PlaceIn(place);
+  EXPECT_EQ(sheet->geometry(), place);
+  const QWidget* page = sheet->currentWidget();
+  const QRect onWindow(page->mapTo(&window, QPoint(0, 0)), page->size());
+  EXPECT_TRUE(place.contains(onWindow));
+  EXPECT_GT(page->height(), place.height() / 2);
+}
+
+TEST_F(Sheets, ResetPagesLeavesNothingSelected) {
+  SetDefaultConfiguration(state.configRecord);
+  ASSERT_TRUE(RecordToPages());
+  test::PageDriver<CPage1> remote{sheet->RemotePage()};
+  test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
+  teachIn.Edit(1300)->setText(QStringLiteral("12"));
+  sheet->ResetPages();
+  EXPECT_EQ(sheet->RemotePage().fields, RemoteProgFields());
+  EXPECT_FALSE(remote.Check(1100)->isChecked());
+  EXPECT_FALSE(remote.Radio(1105)->isChecked());
+  EXPECT_EQ(remote.List(1117)->currentIndex(), -1);
+  EXPECT_TRUE(teachIn.Edit(1300)->text().isEmpty());
+}
+
+// Bytes no control can show come back as the curtain sent them, so ending the
+// session finds no change; a value the user picks replaces them.
+TEST_F(Sheets, ValuesNoControlShowsSurviveThePage) {
+  const ConfigRecord curtain{0x01, 9, 20, 0, 7, 0x00, 100};
+  state.configRecord = curtain;
+  ASSERT_TRUE(RecordToPages());
+  test::PageDriver<CPage1> remote{sheet->RemotePage()};
+  EXPECT_EQ(remote.List(1102)->currentIndex(), -1);
+  EXPECT_EQ(remote.List(1117)->currentIndex(), -1);
+  for (int id : {1105, 1106, 1107, 1108}) EXPECT_FALSE(remote.Radio(id)->isChecked()) << id;
+  remote.Click(1104);  // a click elsewhere reads every field back
+  remote.Click(1103);
+  ASSERT_TRUE(PagesToRecord());
+  EXPECT_EQ(state.configRecord, curtain);
+
+  remote.Click(1108);  // "Send On Ana. Output Change"
+  ASSERT_TRUE(PagesToRecord());
+  EXPECT_EQ(state.configRecord, (ConfigRecord{0x01, 9, 20, 0, 3, 0x00, 100}));
+}
+
+TEST_F(Sheets, AnInvalidDelayFailsTheExchangeButTheRecordIsRebuilt) {
+  SetDefaultConfiguration(state.configRecord);
+  ASSERT_TRUE(RecordToPages());
+  test::PageDriver<CPage1> remote{sheet->RemotePage()};
+  remote.Type(1116, QStringLiteral("250"));
+  // A handler reads the fields too: the message, and the rule still applied.
+  EXPECT_EQ(test::CatchMessages([&] { remote.Click(1101); }).size(), 1u);
+  EXPECT_EQ(sheet->RemotePage().fields.hardware, 1);
+  bool ok = true;
+  const auto shown = test::CatchMessages([&] { ok = PagesToRecord(); });
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Please enter an integer between 0 and 200.");
+  EXPECT_EQ(shown[0].title, "QX4LAN Host");
+  EXPECT_EQ(state.configRecord[0], 0x03);  // rebuilt with "Hardware"
+  EXPECT_EQ(state.configRecord[6], 100);   // the delay field kept its value
+}
+
+TEST_F(Sheets, RecordToPagesGivesTheTeachInPageItsDevice) {
+  EXPECT_TRUE(state.SetBeamCount(231));
+  sheet->setCurrentIndex(1);
+  test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
+  teachIn.Click(1304);
+  EXPECT_FALSE(state.IsBeamSet(0, state.teachInMask));  // no device yet
+  ASSERT_TRUE(RecordToPages());
+  teachIn.Click(1304);
+  EXPECT_TRUE(state.IsBeamSet(0, state.teachInMask));
+  EXPECT_TRUE(state.IsBeamSet(230, state.teachInMask));
+}
+
+TEST_F(Sheets, EveryControlHasANameAndItsCaptionFits) {
+  for (QWidget* page : {static_cast<QWidget*>(&sheet->RemotePage()),
+                        static_cast<QWidget*>(&sheet->TeachInPage())}) {
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className() << " "
+                                                  << w->objectName().toStdString();
+      if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        const int lines = static_cast<int>(button->text().count(QLatin1Char('\n'))) + 1;
+        EXPECT_LE(lines * button->fontMetrics().height(), button->height())
+            << button->text().toStdString();
+      }
+      if (auto* label = qobject_cast<QLabel*>(w)) {
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+      }
+    }
+  }
+  test::PageDriver<CPage1> remote{sheet->RemotePage()};
+  test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
+  EXPECT_EQ(remote.At(1116)->accessibleName(), "Output delay (ms)");
+  EXPECT_EQ(remote.At(1117)->accessibleName(), "Measure 1");
+  EXPECT_EQ(remote.At(1115)->accessibleName(), "Output Delayed");
+  EXPECT_EQ(remote.At(32775)->accessibleName(), "Restore");
+  EXPECT_EQ(teachIn.At(1300)->accessibleName(), "From Beam");
+  EXPECT_EQ(teachIn.At(1303)->accessibleName(), "Clear");
+}
+
+}  // namespace
+}  // namespace qx4

@@ -1,21 +1,24 @@
 // The program: settings root and application name, the digit font, the main window.
 #include <QApplication>
-#include <QFileInfo>
 
 #include "app/CHostDlg.h"
-#include "device/StringTable.h"
+#include "app/HostSettings.h"
+#include "app/LanguageSelector.h"
 #include "view/ViewFonts.h"
 
 int main(int argc, char** argv) {
+  // The browser engine shares its drawing contexts; this must precede the application.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  // Settings live under the maker's root and the program file's own name.
-  QCoreApplication::setOrganizationName(
-      QString::fromStdString(qx4::LoadText(qx4::StringId::SettingsRoot)));
-  QCoreApplication::setApplicationName(
-      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  qx4::HostSettings::SetSettingsRoot();
   qx4::ViewFonts::RegisterApplicationFonts();
   int result = 0;
   {
+    // Until the main window does it in its constructor (and saves at its exit).
+    qx4::HostSettings settings;
+    settings.LoadSettings(QLocale::system().language());
+    qx4::LanguageSelector languages(QCoreApplication::applicationDirPath());
+    languages.SelectLanguage(settings);
     qx4::CHostDlg window;
     window.show();
     result = QApplication::exec();

@@ -1,6 +1,7 @@
 #include "device/StringTable.h"
 
 #include <map>
+#include <utility>
 
 namespace qx4 {
 
@@ -39,13 +40,24 @@ const std::map<int, std::string>& Table() {
   };
   return table;
 }
+
+TextTranslation& Translation() {
+  static TextTranslation translation;
+  return translation;
+}
 }  // namespace
 
 const std::string& LoadText(int id) {
   static const std::string empty;
   const auto& table = Table();
   const auto it = table.find(id);
-  return it == table.end() ? empty : it->second;
+  if (it == table.end()) return empty;
+  const auto& translation = Translation();
+  return translation ? translation(id, it->second) : it->second;
+}
+
+void SetTextTranslation(TextTranslation translation) {
+  Translation() = std::move(translation);
 }
 
 }  // namespace qx4

@@ -2,6 +2,7 @@
 // has replaced them. Ids and texts are the system's own.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qx4 {
@@ -42,5 +43,10 @@ inline constexpr int EnterNoMoreCharacters = 61715;
 
 // The text of `id`; empty for an id the table does not hold.
 const std::string& LoadText(int id);
+
+// The program's translation of one row: given the id and its English text,
+// the text to show (which must outlive the next SetTextTranslation). Empty: English.
+using TextTranslation = std::function<const std::string&(int id, const std::string& english)>;
+void SetTextTranslation(TextTranslation translation);
 
 }  // namespace qx4

@@ -1,0 +1,229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CurtainRenderer</name>
+    <message>
+        <source>Korvex QX4 series</source>
+        <translation>Korvex QX4-Serie</translation>
+    </message>
+    <message>
+        <source>TRANSMITTER</source>
+        <translation>SENDER</translation>
+    </message>
+    <message>
+        <source>RECEIVER</source>
+        <translation>EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+</context>
+<context>
+    <name>Measures</name>
+    <message>
+        <source>Beams Status Array</source>
+        <translation>Strahlstatus-Feld</translation>
+    </message>
+    <message>
+        <source>Top Beam Dark</source>
+        <translation>Oberster Strahl dunkel</translation>
+    </message>
+    <message>
+        <source>Top Beam Light</source>
+        <translation>Oberster Strahl hell</translation>
+    </message>
+    <message>
+        <source>Bottom Beam Dark</source>
+        <translation>Unterster Strahl dunkel</translation>
+    </message>
+    <message>
+        <source>Bottom Beam Light</source>
+        <translation>Unterster Strahl hell</translation>
+    </message>
+    <message>
+        <source>Middle Beam Dark</source>
+        <translation>Mittlerer Strahl dunkel</translation>
+    </message>
+    <message>
+        <source>Middle Beam Light</source>
+        <translation>Mittlerer Strahl hell</translation>
+    </message>
+    <message>
+        <source>Total Beams Dark</source>
+        <translation>Strahlen dunkel gesamt</translation>
+    </message>
+    <message>
+        <source>Total Beams Light</source>
+        <translation>Strahlen hell gesamt</translation>
+    </message>
+    <message>
+        <source>Contig. Beams Dark</source>
+        <translation>Zusammenh. Strahlen dunkel</translation>
+    </message>
+    <message>
+        <source>Contig. Beams Light</source>
+        <translation>Zusammenh. Strahlen hell</translation>
+    </message>
+    <message>
+        <source>Transitions Dark</source>
+        <translation>Übergänge dunkel</translation>
+    </message>
+    <message>
+        <source>Transitions Light </source>
+        <translation>Übergänge hell</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About QX4LAN Host...</source>
+        <translation>&amp;Info über QX4LAN Host...</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>Disco&amp;nnect</source>
+        <translation>&amp;Trennen</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Konfigurieren</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Close connection and exit?</source>
+        <translation>Verbindung schließen und beenden?</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikationsfehler!</translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation>Warte auf Verbindung...</translation>
+    </message>
+    <message>
+        <source>Configuring...</source>
+        <translation>Konfigurieren...</translation>
+    </message>
+    <message>
+        <source>On line</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Off line</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Measure
+     1</source>
+        <translation>Messwert
+     1</translation>
+    </message>
+    <message>
+        <source>Measure
+     2</source>
+        <translation>Messwert
+     2</translation>
+    </message>
+    <message>
+        <source>Set a value between 1 and %d.</source>
+        <translation>Geben Sie einen Wert zwischen 1 und %d ein.</translation>
+    </message>
+    <message>
+        <source>This configuration exceeds 20ms/scan cycle.
+Do you wish to continue?</source>
+        <translation>Diese Konfiguration überschreitet 20 ms pro Abtastzyklus.
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
+        <translation>QX4-Konfigurationsdatei (*.QX4)|*.QX4||</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file!</source>
+        <translation>Datei kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file!</source>
+        <translation>Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Close configuration session?</source>
+        <translation>Konfigurationssitzung schließen?</translation>
+    </message>
+    <message>
+        <source>Remote Settings changed. Upload now?</source>
+        <translation>Ferneinstellungen geändert. Jetzt übertragen?</translation>
+    </message>
+    <message>
+        <source>TEACH-IN changed. Upload now?</source>
+        <translation>TEACH-IN geändert. Jetzt übertragen?</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie nicht mehr als %1 Zeichen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CAboutBox</name>
+    <message>
+        <source>About QX4 Host</source>
+        <translation>Info über QX4 Host</translation>
+    </message>
+    <message>
+        <source>Korvex QX4 series - QX4LAN Host Interface</source>
+        <translation>Korvex QX4-Serie - QX4LAN Host-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Version 1.0.0.10</source>
+        <translation>Version 1.0.0.10</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CHostDlg</name>
+    <message>
+        <source>Adapter address; empty connects to this machine</source>
+        <translation>Adapteradresse; leer verbindet mit diesem Rechner</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>CurtainRenderer</name>
+    <message>
+        <source>Korvex QX4 series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRANSMITTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECEIVER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Measures</name>
+    <message>
+        <source>Beams Status Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Beam Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Beam Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Beam Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Beam Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Beam Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Beam Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Beams Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Beams Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contig. Beams Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contig. Beams Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transitions Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transitions Light </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About QX4LAN Host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco&amp;nnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close connection and exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure
+     1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure
+     2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a value between 1 and %d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This configuration exceeds 20ms/scan cycle.
+Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close configuration session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Settings changed. Upload now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEACH-IN changed. Upload now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CAboutBox</name>
+    <message>
+        <source>About QX4 Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvex QX4 series - QX4LAN Host Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.0.0.10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CHostDlg</name>
+    <message>
+        <source>Adapter address; empty connects to this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>CurtainRenderer</name>
+    <message>
+        <source>Korvex QX4 series</source>
+        <translation>Série Korvex QX4</translation>
+    </message>
+    <message>
+        <source>TRANSMITTER</source>
+        <translation>ÉMETTEUR</translation>
+    </message>
+    <message>
+        <source>RECEIVER</source>
+        <translation>RÉCEPTEUR</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+</context>
+<context>
+    <name>Measures</name>
+    <message>
+        <source>Beams Status Array</source>
+        <translation>Tableau d&apos;état des faisceaux</translation>
+    </message>
+    <message>
+        <source>Top Beam Dark</source>
+        <translation>Faisceau haut occulté</translation>
+    </message>
+    <message>
+        <source>Top Beam Light</source>
+        <translation>Faisceau haut libre</translation>
+    </message>
+    <message>
+        <source>Bottom Beam Dark</source>
+        <translation>Faisceau bas occulté</translation>
+    </message>
+    <message>
+        <source>Bottom Beam Light</source>
+        <translation>Faisceau bas libre</translation>
+    </message>
+    <message>
+        <source>Middle Beam Dark</source>
+        <translation>Faisceau central occulté</translation>
+    </message>
+    <message>
+        <source>Middle Beam Light</source>
+        <translation>Faisceau central libre</translation>
+    </message>
+    <message>
+        <source>Total Beams Dark</source>
+        <translation>Total faisceaux occultés</translation>
+    </message>
+    <message>
+        <source>Total Beams Light</source>
+        <translation>Total faisceaux libres</translation>
+    </message>
+    <message>
+        <source>Contig. Beams Dark</source>
+        <translation>Faisceaux contig. occultés</translation>
+    </message>
+    <message>
+        <source>Contig. Beams Light</source>
+        <translation>Faisceaux contig. libres</translation>
+    </message>
+    <message>
+        <source>Transitions Dark</source>
+        <translation>Transitions occultées</translation>
+    </message>
+    <message>
+        <source>Transitions Light </source>
+        <translation>Transitions libres</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About QX4LAN Host...</source>
+        <translation>À &amp;propos de QX4LAN Host...</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>Co&amp;nnecter</translation>
+    </message>
+    <message>
+        <source>Disco&amp;nnect</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurer</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Close connection and exit?</source>
+        <translation>Fermer la connexion et quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Erreur de communication&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation>Attente de connexion...</translation>
+    </message>
+    <message>
+        <source>Configuring...</source>
+        <translation>Configuration...</translation>
+    </message>
+    <message>
+        <source>On line</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Off line</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Measure
+     1</source>
+        <translation>Mesure
+     1</translation>
+    </message>
+    <message>
+        <source>Measure
+     2</source>
+        <translation>Mesure
+     2</translation>
+    </message>
+    <message>
+        <source>Set a value between 1 and %d.</source>
+        <translation>Entrez une valeur entre 1 et %d.</translation>
+    </message>
+    <message>
+        <source>This configuration exceeds 20ms/scan cycle.
+Do you wish to continue?</source>
+        <translation>Cette configuration dépasse 20 ms par cycle de balayage.
+Voulez-vous continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
+        <translation>Fichier de configuration QX4 (*.QX4)|*.QX4||</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file!</source>
+        <translation>Impossible d&apos;enregistrer le fichier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file!</source>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Close configuration session?</source>
+        <translation>Fermer la session de configuration&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remote Settings changed. Upload now?</source>
+        <translation>Paramètres distants modifiés. Les transférer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>TEACH-IN changed. Upload now?</source>
+        <translation>TEACH-IN modifié. Le transférer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez entrer un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Veuillez entrer un nombre entier positif.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez entrer un nombre entier compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Veuillez entrer au maximum %1 caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CAboutBox</name>
+    <message>
+        <source>About QX4 Host</source>
+        <translation>À propos de QX4 Host</translation>
+    </message>
+    <message>
+        <source>Korvex QX4 series - QX4LAN Host Interface</source>
+        <translation>Série Korvex QX4 - Interface QX4LAN Host</translation>
+    </message>
+    <message>
+        <source>Version 1.0.0.10</source>
+        <translation>Version 1.0.0.10</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CHostDlg</name>
+    <message>
+        <source>Adapter address; empty connects to this machine</source>
+        <translation>Adresse de l&apos;adaptateur&#xa0;; vide&#xa0;: cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+</context>
+</TS>

@@ -104,6 +104,8 @@ CHostDlg::~CHostDlg() {
   qApp->removeEventFilter(this);
   discovery.StopDiscovery();
   device.AttachView(nullptr);
+  // The children signal into members that end before QWidget's destructor would delete them.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void CHostDlg::CreateControls() {

@@ -22,7 +22,8 @@ bool WriteConfigFileBytes(const QString& path, std::span<const std::uint8_t> byt
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+  // A short write can hide in the buffer until the commit, which would still rename.
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
     file.cancelWriting();
     return false;
   }

@@ -5,7 +5,7 @@
 namespace qx4 {
 
 // Every row but the settings root, which is never translated.
-const std::array<MarkedText, 27> kStringTableMarks{{
+const std::array<MarkedText, 28> kStringTableMarks{{
     {101, QT_TRANSLATE_NOOP("StringTable", "&About QX4LAN Host...")},
     {103, QT_TRANSLATE_NOOP("StringTable", "Co&nnect")},
     {104, QT_TRANSLATE_NOOP("StringTable", "Disco&nnect")},
@@ -31,6 +31,7 @@ const std::array<MarkedText, 27> kStringTableMarks{{
     {122, QT_TRANSLATE_NOOP("StringTable", "TEACH-IN changed. Upload now?")},
     {124, QT_TRANSLATE_NOOP("StringTable", "Measures")},
     {125, QT_TRANSLATE_NOOP("StringTable", "Configuration")},
+    {126, QT_TRANSLATE_NOOP("StringTable", "Connection lost")},
     {61712, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer.")},
     {61713, QT_TRANSLATE_NOOP("StringTable", "Please enter a positive integer.")},
     {61714, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer between %1 and %2.")},

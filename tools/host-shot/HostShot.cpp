@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
       }
     }
     if (options.state == "remote" || options.state == "teachin") {
+      Spin(100);  // the update pass enables Configure
       Button(window, kConfigure)->click();
       if (options.state == "teachin") window.Sheet().setCurrentIndex(1);
     }

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "DialogAnswers.h"
+#include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
 #include "app/CHostDlg.h"
@@ -89,17 +90,7 @@ class MainWindow : public ::testing::Test {
     ASSERT_TRUE(window->State().configuring);
   }
   std::string SentSince(std::size_t from) const {
-    const auto bytes = sim->ReceivedBytes();
-    std::string letters;
-    for (std::size_t i = from; i + 2 < bytes.size();) {
-      if (bytes[i] != 0x02) {
-        ++i;
-        continue;
-      }
-      letters.push_back(static_cast<char>(bytes[i + 2]));
-      i += std::size_t{bytes[i + 1]} + 4;
-    }
-    return letters;
+    return test::FrameLetters(sim->ReceivedBytes(), from);
   }
 
   std::unique_ptr<qx4sim::Simulator> sim;

@@ -358,10 +358,10 @@ TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
 }
 
 TEST_F(MainWindowFiles, ALowerCaseExtensionIsKeptAndARenamedTargetIsAskedAbout) {
-  Save(folder.filePath("lower.qx4"));
-  EXPECT_EQ(Bytes("lower.qx4").size(), 76);
-  EXPECT_TRUE(Bytes("lower.QX4").isEmpty());
-  Load(folder.filePath("lower.qx4"));
+  Save(folder.filePath("mixed.Qx4"));
+  EXPECT_EQ(Bytes("mixed.Qx4").size(), 76);
+  EXPECT_TRUE(Bytes("mixed.QX4").isEmpty());
+  Load(folder.filePath("mixed.Qx4"));
   EXPECT_FALSE(answers.shown.contains("Can't open file!"));
 
   // conf.txt stands for conf.QX4, which exists: asked, and No keeps it.

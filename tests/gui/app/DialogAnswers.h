@@ -17,6 +17,7 @@ struct DialogAnswers {
   std::map<QString, bool> yes;
   QStringList files;
   QStringList shown;
+  QStringList folders;  // where each file dialog opened
 
   template <typename F>
   void During(F action) {
@@ -41,6 +42,7 @@ struct DialogAnswers {
       }
     } else if (auto* dialog = qobject_cast<QFileDialog*>(active)) {
       shown.append(QStringLiteral("file dialog"));
+      folders.append(dialog->directory().absolutePath());
       if (files.isEmpty()) {
         dialog->reject();
       } else {

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
 
 #include "DialogAnswers.h"
@@ -353,6 +354,9 @@ TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
   window->Device().state.configRecord[6] = 7;
   Load(folder.filePath("settings.QX4"));
   EXPECT_EQ(answers.shown, (QStringList{"file dialog", "file dialog"}));
+  // The first dialog opens in the program's folder, the next in the folder last chosen.
+  EXPECT_EQ(answers.folders, (QStringList{QDir(QX4_PROGRAM_FOLDER).absolutePath(),
+                                          QDir(folder.path()).absolutePath()}));
   EXPECT_EQ(window->Device().state.configRecord[6], 42);
   EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(), "42");
 }
@@ -409,6 +413,49 @@ TEST(ConfigFileIo, AWriteThatFailsMidwayLeavesTheOldFileWhole) {
   std::vector<std::uint8_t> read;
   ASSERT_TRUE(ReadConfigFileBytes(path, read));
   EXPECT_EQ(read, good);
+}
+
+TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
+  auto header = [](char schema, const char* name = "CVirtualQX4") {
+    QByteArray h("\xFF\xFF", 2);
+    h.append(schema).append('\0').append(static_cast<char>(std::strlen(name))).append('\0');
+    return h.append(name);
+  };
+  const QByteArray record("\x01\x03\x01\x00\x00\x00\x2A", 7);  // delay 42
+  const QByteArray beams21("\x15\x00\x00\x00", 4);
+  struct Case {
+    const char* what;
+    QByteArray file;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"schema 1", header(1) + record + QByteArray(33, '\x0F'), true},
+      {"schema 2", header(2) + record + QByteArray(48, '\x0F'), true},
+      {"schema 4", header(4) + beams21 + record + QByteArray(48, '\x0F'), true},
+      {"schema 0", header(0) + beams21 + record + QByteArray(48, '\x0F'), false},
+      {"schema 5", header(5) + beams21 + record + QByteArray(48, '\x0F'), false},
+      {"wrong tag", QByteArray("\xFE\xFF", 2) + header(4).mid(2) + beams21 + record, false},
+      {"wrong name", header(4, "CVirtualQX5") + beams21 + record, false},
+      {"cut in the header", header(4).left(10), false},
+  };
+  for (const Case& c : cases) {
+    window->Device().state.configRecord[6] = 100;
+    window->Device().state.teachInMask.fill(0);
+    QFile f(folder.filePath("case.QX4"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.file);
+    f.close();
+    answers.shown.clear();
+    const QString shownBefore = qobject_cast<QLineEdit*>(PageControl(1116))->text();
+    Load(folder.filePath("case.QX4"));
+    EXPECT_EQ(answers.shown.contains("Can't open file!"), !c.loads) << c.what;
+    EXPECT_EQ(window->Device().state.configRecord[6], c.loads ? 42 : 100) << c.what;
+    EXPECT_EQ(window->Device().state.teachInMask[0], c.loads ? 0x0F : 0) << c.what;
+    // A refused file leaves the page as it was.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(),
+              c.loads ? QStringLiteral("42") : shownBefore)
+        << c.what;
+  }
 }
 
 TEST_F(MainWindowFiles, AFileOfTheOtherCurtainFamilyIsRefused) {

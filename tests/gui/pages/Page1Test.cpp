@@ -15,9 +15,22 @@ namespace qx4 {
 namespace {
 
 enum Id {
-  Software = 1100, Hardware = 1101, Baud = 1102, Binary = 1103, Ascii = 1104, Cyclical = 1105,
-  DigChange = 1106, OnRequest = 1107, AnaChange = 1108, Normal = 1109, Delay = 1116,
-  Measure1 = 1117, Measure2 = 1118, ShortProtocol = 1119, OutputHold = 1120, StopToggle = 1121,
+  Software = 1100,
+  Hardware = 1101,
+  Baud = 1102,
+  Binary = 1103,
+  Ascii = 1104,
+  Cyclical = 1105,
+  DigChange = 1106,
+  OnRequest = 1107,
+  AnaChange = 1108,
+  Normal = 1109,
+  Delay = 1116,
+  Measure1 = 1117,
+  Measure2 = 1118,
+  ShortProtocol = 1119,
+  OutputHold = 1120,
+  StopToggle = 1121,
 };
 constexpr int kTopBeamDark = 2, kTopBeamLight = 3, kTotalBeamsDark = 8;
 
@@ -142,7 +155,7 @@ TEST_F(Page1, TheDelayIsValidatedWhereReadingStops) {
   };
   for (const Case& c : cases) {
     Show({0x00, 3, kTopBeamDark, 0, 0, 0x00, 50});
-    d.Check(Software)->setChecked(true);       // before the delay: read either way
+    d.Check(Software)->setChecked(true);               // before the delay: read either way
     d.List(Measure2)->setCurrentIndex(kTopBeamLight);  // after it: kept on a failure
     d.Type(Delay, QString::fromLatin1(c.typed));
     bool read = false;

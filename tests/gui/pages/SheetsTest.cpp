@@ -128,8 +128,8 @@ TEST_F(Sheets, EveryControlHasANameAndItsCaptionFits) {
   for (QWidget* page : {static_cast<QWidget*>(&sheet->RemotePage()),
                         static_cast<QWidget*>(&sheet->TeachInPage())}) {
     for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className() << " "
-                                                  << w->objectName().toStdString();
+      EXPECT_FALSE(w->accessibleName().isEmpty())
+          << w->metaObject()->className() << " " << w->objectName().toStdString();
       if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
         const int lines = static_cast<int>(button->text().count(QLatin1Char('\n'))) + 1;

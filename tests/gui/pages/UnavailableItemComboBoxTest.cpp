@@ -39,9 +39,9 @@ TEST_F(UnavailableCombo, KeysSkipUnavailableEntries) {
     int to;  // -2: nothing changes and no notification
   };
   const Case cases[] = {
-      {-1, Qt::Key_Down, 2},  {-1, Qt::Key_Right, 2}, {-1, Qt::Key_Up, 2}, {-1, Qt::Key_Left, 2},
-      {-1, Qt::Key_Home, 2},  {-1, Qt::Key_End, 5},   {3, Qt::Key_Down, 5}, {5, Qt::Key_Up, 3},
-      {3, Qt::Key_Left, 2},   {2, Qt::Key_Up, -2},    {5, Qt::Key_Right, -2}, {5, Qt::Key_Home, 2},
+      {-1, Qt::Key_Down, 2}, {-1, Qt::Key_Right, 2}, {-1, Qt::Key_Up, 2},    {-1, Qt::Key_Left, 2},
+      {-1, Qt::Key_Home, 2}, {-1, Qt::Key_End, 5},   {3, Qt::Key_Down, 5},   {5, Qt::Key_Up, 3},
+      {3, Qt::Key_Left, 2},  {2, Qt::Key_Up, -2},    {5, Qt::Key_Right, -2}, {5, Qt::Key_Home, 2},
   };
   for (const Case& c : cases) {
     combo->setCurrentIndex(c.from);
@@ -73,7 +73,8 @@ TEST_F(UnavailableCombo, NoKeyMovesAListWithoutAvailableEntries) {
 
 TEST_F(UnavailableCombo, TypingSelectsOnlyAvailableEntries) {
   QSignalSpy changed(combo, &CUnavailableItemComboBox::SelectionChanged);
-  QTest::keyClick(combo, Qt::Key_B);  // "Beams Status Array" is unavailable; so is "Bottom Beam Dark"
+  QTest::keyClick(combo,
+                  Qt::Key_B);  // "Beams Status Array" is unavailable; so is "Bottom Beam Dark"
   EXPECT_EQ(combo->currentIndex(), -1);
   EXPECT_EQ(changed.count(), 0);
   combo->setCurrentIndex(4);

@@ -168,7 +168,7 @@ TEST_F(SequencesSim, DisconnectingInASessionRunsTheWholeEnd) {
 TEST_F(SequencesSim, ALinkLostMidReplyEndsTheCommandAtOnceAndTheNextConnectWorks) {
   qx4sim::Options options;
   options.record = {0, 3, 1, 0, 0, 0, 100};  // nothing sent unasked
-  options.cutFrame = 3;                        // 'c', 'i', then half of 'd' and the close
+  options.cutFrame = 3;                      // 'c', 'i', then half of 'd' and the close
   Start(options);
   ASSERT_TRUE(seq.ConnectSequence());
   Mark();

@@ -230,8 +230,7 @@ void CHostDlg::Initialise() {
   windowRect = initialWindowRect = geometry();
   // The template's size can be taller than a small screen's work area.
   QSize minimum = initialWindowRect.size();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    minimum = minimum.boundedTo(screen->availableSize());
+  if (const QScreen* shownOn = screen()) minimum = minimum.boundedTo(shownOn->availableSize());
   setMinimumSize(minimum);
 
   tabs->InsertItem(0, Text(StringId::MeasuresTab), 0);

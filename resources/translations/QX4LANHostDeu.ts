@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ConfigFileCommands</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>CurtainRenderer</name>
     <message>
         <source>Korvex QX4 series</source>
@@ -95,7 +104,7 @@
     </message>
     <message>
         <source>&amp;End</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Close connection and exit?</source>
@@ -195,6 +204,10 @@ Möchten Sie fortfahren?</translation>
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie nicht mehr als %1 Zeichen ein.</translation>
     </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
 </context>
 <context>
     <name>qx4::CAboutBox</name>
@@ -216,18 +229,258 @@ Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>qx4::CCustomTabCtrl</name>
+    <message>
+        <source>Tabs</source>
+        <translation>Registerkarten</translation>
+    </message>
+</context>
+<context>
     <name>qx4::CHostDlg</name>
     <message>
-        <source>Adapter address; empty connects to this machine</source>
-        <translation>Adapteradresse; leer verbindet mit diesem Rechner</translation>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Adresse:</translation>
+        <source>Page loading</source>
+        <translation>Seite wird geladen</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
+        <source>&amp;Download</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>IP :</source>
+        <translation>IP :</translation>
+    </message>
+    <message>
+        <source>Show the adapter&apos;s web page</source>
+        <translation>Webseite des Adapters zeigen</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Disco&amp;ver</source>
+        <translation>Su&amp;chen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Fernprog.</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Übertragung freigeben</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Baudrate :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Grundeinst.</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Datenpaket</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Binärübertragung</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>ASCII-Übertragung</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Kurzprotokoll</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Sendemodus</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Zyklisch senden</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Bei Änd. Digitalausgang</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Bei Änd. Analogausgang</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Auf Anforderung</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>&amp;Anfordern</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Erkennung - Ausgangsmodus</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Erkennung :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>TEACH-IN-Modus :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Ausgang :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>Schließer</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>Öffner</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Ausgang
+verzögert</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Ausgangsverzögerung (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Messauswertung</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Messung 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Messung 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Ausgang
+halten</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Stopp-Umschalter</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Bereich festlegen</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Von Strahl :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Bis Strahl :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Invertieren</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>ConfigFileCommands</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>CurtainRenderer</name>
     <message>
         <source>Korvex QX4 series</source>
@@ -195,6 +204,10 @@ Do you wish to continue?</source>
         <source>Please enter no more than %1 characters.</source>
         <translation>Introduzca como máximo %1 caracteres.</translation>
     </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexión perdida</translation>
+    </message>
 </context>
 <context>
     <name>qx4::CAboutBox</name>
@@ -216,18 +229,258 @@ Do you wish to continue?</source>
     </message>
 </context>
 <context>
+    <name>qx4::CCustomTabCtrl</name>
+    <message>
+        <source>Tabs</source>
+        <translation>Pestañas</translation>
+    </message>
+</context>
+<context>
     <name>qx4::CHostDlg</name>
     <message>
-        <source>Adapter address; empty connects to this machine</source>
-        <translation>Dirección del adaptador; vacía conecta con este equipo</translation>
+        <source>Start</source>
+        <translation>Inicio</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Dirección:</translation>
+        <source>Page loading</source>
+        <translation>Cargando página</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>Puerto:</translation>
+        <source>&amp;Download</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Escribir</translation>
+    </message>
+    <message>
+        <source>IP :</source>
+        <translation>IP :</translation>
+    </message>
+    <message>
+        <source>Show the adapter&apos;s web page</source>
+        <translation>Mostrar la página web del adaptador</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Pto. :</translation>
+    </message>
+    <message>
+        <source>Disco&amp;ver</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Guía</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Prog. remota</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Habilitar transmisión</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Baudios :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Conf. inicial</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Paquete de datos</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Transmisión binaria</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>Transmisión ASCII</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Protocolo corto</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Modo de envío</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Envío cíclico</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Al cambiar salida dig.</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Al cambiar salida anal.</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Bajo petición</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>Soli&amp;citar</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Detección - Modo de salida</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Detección :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>Modo TEACH-IN :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluto</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativo</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Salida :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>N. abierto</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>N. cerrado</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Salida
+retardada</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Retardo de salida (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Análisis de medidas</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Medida 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Medida 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Mantener
+salida</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Conmutador de parada</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Definir sección</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Desde haz :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Hasta haz :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Invertir</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ConfigFileCommands</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>CurtainRenderer</name>
     <message>
         <source>Korvex QX4 series</source>
@@ -195,6 +204,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>Please enter no more than %1 characters.</source>
         <translation>Veuillez entrer au maximum %1 caractères.</translation>
     </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
 </context>
 <context>
     <name>qx4::CAboutBox</name>
@@ -216,18 +229,258 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>qx4::CCustomTabCtrl</name>
+    <message>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+</context>
+<context>
     <name>qx4::CHostDlg</name>
     <message>
-        <source>Adapter address; empty connects to this machine</source>
-        <translation>Adresse de l&apos;adaptateur&#xa0;; vide&#xa0;: cet ordinateur</translation>
+        <source>Start</source>
+        <translation>Démarrage</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Adresse&#xa0;:</translation>
+        <source>Page loading</source>
+        <translation>Chargement de la page</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>Port&#xa0;:</translation>
+        <source>&amp;Download</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>É&amp;crire</translation>
+    </message>
+    <message>
+        <source>IP :</source>
+        <translation>IP :</translation>
+    </message>
+    <message>
+        <source>Show the adapter&apos;s web page</source>
+        <translation>Afficher la page web de l&apos;adaptateur</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Disco&amp;ver</source>
+        <translation>C&amp;hercher</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Guide</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Prog. distante</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Activer la transmission</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Conf. défaut</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Paquet de données</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Transmission binaire</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>Transmission ASCII</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Protocole court</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Mode d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Envoi cyclique</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Sur chgt sortie num.</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Sur chgt sortie ana.</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Sur demande</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>De&amp;mander</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Détection - Mode de sortie</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Détection :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>Mode TEACH-IN :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolu</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relatif</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Sortie :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>N. ouvert</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>N. fermé</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Sortie
+retardée</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Retard de sortie (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Analyse des mesures</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Mesure 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Mesure 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Maintien
+sortie</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Bascule d&apos;arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Définir une section</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Du faisceau :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Au faisceau :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Inverser</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>ConfigFileCommands</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+</context>
+<context>
     <name>CurtainRenderer</name>
     <message>
         <source>Korvex QX4 series</source>
@@ -195,6 +204,10 @@ Continuare?</translation>
         <source>Please enter no more than %1 characters.</source>
         <translation>Inserire al massimo %1 caratteri.</translation>
     </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connessione persa</translation>
+    </message>
 </context>
 <context>
     <name>qx4::CAboutBox</name>
@@ -216,18 +229,258 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>qx4::CCustomTabCtrl</name>
+    <message>
+        <source>Tabs</source>
+        <translation>Schede</translation>
+    </message>
+</context>
+<context>
     <name>qx4::CHostDlg</name>
     <message>
-        <source>Adapter address; empty connects to this machine</source>
-        <translation>Indirizzo dell&apos;adattatore; vuoto: questo computer</translation>
+        <source>Start</source>
+        <translation>Avvio</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Indirizzo:</translation>
+        <source>Page loading</source>
+        <translation>Caricamento pagina</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>Porta:</translation>
+        <source>&amp;Download</source>
+        <translation>&amp;Leggi</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Scrivi</translation>
+    </message>
+    <message>
+        <source>IP :</source>
+        <translation>IP :</translation>
+    </message>
+    <message>
+        <source>Show the adapter&apos;s web page</source>
+        <translation>Mostra la pagina web dell&apos;adattatore</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Porta :</translation>
+    </message>
+    <message>
+        <source>Disco&amp;ver</source>
+        <translation>Ce&amp;rca</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Porta seriale</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Guida</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Prog. remota</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Abilita trasmissione</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Baud rate :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Conf. predef.</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Pacchetto dati</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Trasmissione binaria</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>Trasmissione ASCII</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Protocollo breve</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Modo di invio</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Invio ciclico</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Su var. uscita dig.</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Su var. uscita anal.</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Su richiesta</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>Ric&amp;hiedi</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Rilevamento - Modo uscita</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Rilevamento :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>Modo TEACH-IN :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluto</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativo</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Uscita :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>N. aperto</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>N. chiuso</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Uscita
+ritardata</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Ritardo uscita (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Analisi misure</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Misura 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Misura 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Mantieni
+uscita</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Interruttore di stop</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Definisci sezione</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Dal raggio :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Al raggio :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Inverti</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
     </message>
 </context>
 </TS>

@@ -1,91 +1,456 @@
 #include "app/CHostDlg.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QIntValidator>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
+#include <QProgressBar>
+#include <QRegularExpressionValidator>
+#include <QScreen>
 
+#include "app/CAboutBox.h"
+#include "app/CWebBrowser2.h"
+#include "app/GuideOpener.h"
+#include "app/ProgressDisplay.h"
+#include "app/ResizeRules.h"
+#include "controls/AccessibleText.h"
+#include "controls/CCustomTabCtrl.h"
+#include "controls/CGradientButton.h"
+#include "controls/ControlResources.h"
+#include "controls/DialogUnits.h"
+#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
+#include "pages/CSheets.h"
+#include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
 
+using namespace HostDlgId;
+
 namespace {
+constexpr int kProgramIcon = 128;
+constexpr std::uint8_t kRemoteProgrammingDip = 0x80;
+constexpr std::uint8_t kSendOnRequest = 2;
+constexpr int kSendingModeByte = 4;
+constexpr int kPortMinimum = 1;
+constexpr int kPortMaximum = 65535;
+
 QString Text(int id) {
   return QString::fromStdString(LoadText(id));
 }
+
+// A control of the template: its id as object name, its rectangle in dialog units.
+template <class W>
+W* Place(W* widget, int id, int x, int y, int width, int height) {
+  widget->setObjectName(QString::number(id));
+  widget->setGeometry(DialogUnits::ToPixels(x, y, width, height));
+  return widget;
+}
+
+void SetCaption(QAbstractButton* button, const QString& caption) {
+  button->setText(caption);
+  button->setAccessibleName(AccessibleText(caption));
+}
+
+bool IsEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The events after which what is enabled may have changed.
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::FocusIn:
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
-CHostDlg::CHostDlg()
-    : platform(this),
+CHostDlg::CHostDlg(const QString& folder)
+    : programFolder(folder),
+      defaultPage(QDir(folder).filePath(QStringLiteral("Default/index.htm"))),
+      languages(folder),
+      platform(this),
       device(platform),
-      view(new VirtualQX4Ctrl(device.state, this)),
-      address(new QComboBox(this)),
-      port(new QLineEdit(QString::number(HostWindowState::kDefaultPort), this)),
-      connectButton(new QPushButton(Text(StringId::Connect), this)),
-      sequences(device, state, *this, *this, *this, *this) {
+      endpoint(platform),
+      discovery(endpoint, state, *this, *this),
+      sequences(device, state, *this, *this, *this, *this),
+      files(*this, device.state, *this, *this, *this, folder) {
+  settings.LoadSettings(QLocale::system().language());
+  languages.SelectLanguage(settings);
   setWindowTitle(QStringLiteral("QX4LAN Host"));
-  device.AttachView(view);
-
-  port->setObjectName("port");
-  connectButton->setObjectName("connect");
-  address->setEditable(true);
-  address->setInsertPolicy(QComboBox::NoInsert);
-  address->setMinimumWidth(180);
-  address->setToolTip(tr("Adapter address; empty connects to this machine"));
-  port->setValidator(new QIntValidator(0, 65535, port));
-  port->setMaximumWidth(70);
-  connect(connectButton, &QPushButton::clicked, this, &CHostDlg::OnConnectButton);
-
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(new QLabel(tr("Address:"), this));
-  bar->addWidget(address, 1);
-  bar->addWidget(new QLabel(tr("Port:"), this));
-  bar->addWidget(port);
-  bar->addWidget(connectButton);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(bar);
-  layout->addWidget(view, 1);
-  resize(640, 720);
+  setAccessibleName(windowTitle());
+  setFont(DialogUnits::DialogFont());
+  CreateControls();
+  CreateMenu();
+  Initialise();
 }
 
 CHostDlg::~CHostDlg() {
+  qApp->removeEventFilter(this);
+  discovery.StopDiscovery();
   device.AttachView(nullptr);
+  // The children signal into members that end before QWidget's destructor would delete them.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-void CHostDlg::OnConnectButton() {
-  connectButton->setEnabled(false);
-  state.tcpPort = port->text().toInt();
-  sequences.OnConnectButton();
-  connectButton->setEnabled(true);
-  UpdateControls();
+void CHostDlg::CreateControls() {
+  // Made bottom to top: the group box under the controls it frames, the
+  // browser under the device view.
+  auto* group = Place(new QGroupBox(tr("Start"), this), kStartGroup, 300, 321, 151, 42);
+  group->setAccessibleName(AccessibleText(group->title()));
+
+  progressBar = Place(new QProgressBar(this), kProgress, 231, 355, 60, 8);
+  progressBar->setTextVisible(false);
+  progressBar->setAccessibleName(tr("Page loading"));
+  progress = std::make_unique<ProgressDisplay>(platform, *progressBar);
+
+  browser = Place(new CWebBrowser2(*progress, this), kBrowser, 7, 5, 284, 346);
+  view = Place(new VirtualQX4Ctrl(device.state, this), kDeviceView, 7, 5, 284, 346);
+  view->setAccessibleName(QStringLiteral("QX4 Korvex"));
+  device.AttachView(view);
+  progressBar->raise();
+
+  tabs = Place(new CCustomTabCtrl(this), kTabs, 7, 351, 284, 12);
+  connect(tabs, &CCustomTabCtrl::SelectionChanged, this,
+          [this](int index, const QString&) { OnTabChanged(index); });
+
+  auto* frame = Place(new QFrame(this), kSheetFrame, 299, 0, 204, 288);
+  frame->hide();
+  sheet = new CSheets(this);
+  sheet->TeachInPage().SetDevice(device.state, *view);
+  connect(&sheet->RemotePage(), &CPage1::RestoreClicked, this, [this] { OnRestore(); });
+  connect(&sheet->RemotePage(), &CPage1::RequestClicked, this, [this] {
+    device.RequestData();
+    ScheduleUpdate();
+  });
+  connect(sheet, &QTabWidget::currentChanged, this, &CHostDlg::ScheduleUpdate);
+
+  auto button = [this](int id, const QString& caption, int x, int y, int w, int h) {
+    auto* b = Place(new CGradientButton(QString(), this), id, x, y, w, h);
+    SetCaption(b, caption);
+    return b;
+  };
+  configureButton = button(kConfigure, Text(StringId::Configure), 305, 287, 64, 20);
+  auto* download = button(kDownload, tr("&Download"), 369, 287, 64, 20);
+  auto* upload = button(kUpload, tr("&Upload"), 433, 287, 64, 20);
+
+  auto* ipLabel = Place(new QLabel(tr("IP :"), this), kIpLabel, 306, 333, 20, 8);
+  address = Place(new QComboBox(this), kAddress, 329, 330, 103, 60);
+  address->setEditable(true);
+  address->setInsertPolicy(QComboBox::NoInsert);
+  // The drop-down's height is its list's; the box itself is one line.
+  address->resize(address->width(), address->sizeHint().height());
+  auto* resolve = button(kResolve, QStringLiteral(">"), 433, 330, 12, 12);
+  resolve->setAccessibleName(tr("Show the adapter's web page"));
+  auto* portLabel = Place(new QLabel(tr("Port :"), this), kPortLabel, 305, 348, 20, 8);
+  port = Place(new QLineEdit(QString::number(state.tcpPort), this), kPort, 329, 346, 28, 12);
+  port->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), port));
+  for (auto [label, field] : {std::pair<QLabel*, QWidget*>{ipLabel, address}, {portLabel, port}}) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(field);
+    label->setAccessibleName(AccessibleText(label->text()));
+    field->setAccessibleName(label->accessibleName());
+  }
+  auto* discover = button(kDiscover, tr("Disco&ver"), 362, 346, 40, 12);
+  connectButton = button(kConnect, Text(StringId::Connect), 405, 346, 40, 12);
+  exitButton = button(kExit, tr("E&xit"), 457, 334, 40, 20);
+  exitButton->setDefault(true);
+
+  serialPort = Place(new QComboBox(this), kSerialPort, 7, 5, 40, 48);
+  for (int i = 1; i <= 8; ++i) serialPort->addItem(QStringLiteral("COM%1").arg(i));
+  if (serialPort->findText(settings.serialPortName) < 0)
+    serialPort->addItem(settings.serialPortName);
+  serialPort->setCurrentText(settings.serialPortName);
+  serialPort->setAccessibleName(tr("Serial port"));
+  serialPort->hide();
+
+  OnCommand(configureButton, [this] { sequences.OnConfigureButton(); });
+  OnCommand(download, [this] { sequences.OnDownloadButton(); });
+  OnCommand(upload, [this] { sequences.OnUploadButton(); });
+  OnCommand(discover, [this] { discovery.Discover(); });
+  OnCommand(resolve, [this] { discovery.ResolveAddress(); });
+  OnCommand(connectButton, [this] { sequences.OnConnectButton(); });
+  OnCommand(exitButton, [this] { close(); });
+  connect(port, &QLineEdit::textEdited, this, [this] { ReadBoundFields(); });
+  connect(serialPort, &QComboBox::activated, this, [this] { ReadBoundFields(); });
 }
 
-void CHostDlg::UpdateControls() {
-  address->setEnabled(!state.connected);
-  port->setEnabled(!state.connected);
+template <class Handler>
+void CHostDlg::OnCommand(QWidget* button, Handler handler) {
+  connect(static_cast<QAbstractButton*>(button), &QAbstractButton::clicked, this, [this, handler] {
+    handler();
+    ScheduleUpdate();
+  });
+}
+
+void CHostDlg::CreateMenu() {
+  auto add = [this](QMenu* menu, int id, const QString& text, auto handler) {
+    QAction* action = menu->addAction(text, this, handler);
+    action->setObjectName(QString::number(id));
+  };
+  fileMenu = new QMenu(tr("&File"), this);
+  add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); });
+  add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); });
+  fileMenu->addSeparator();
+  add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); });
+  helpMenu = new QMenu(tr("&Help"), this);
+  add(helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); });
+  helpMenu->addSeparator();
+  add(helpMenu, kAbout, Text(StringId::AboutMenu), [this] { ShowAbout(); });
+  for (QMenu* menu : {fileMenu, helpMenu}) {
+    connect(menu, &QMenu::aboutToShow, this, &CHostDlg::UpdateRules);
+    AddMenu(menu);
+  }
+}
+
+void CHostDlg::Initialise() {
+  resize(DialogUnits::ToPixels(510, 370));
+  ApplySkin();
+  // A frameless window has no system menu: Help holds the about box.
+  setWindowIcon(ResourceIcon(kProgramIcon));
+  sheet->PlaceIn(Control(kSheetFrame)->geometry());
+  connectButton->setFocus(Qt::OtherFocusReason);
+  sequences.TakeSnapshot();
+  windowRect = initialWindowRect = geometry();
+  // The template's size can be taller than a small screen's work area.
+  QSize minimum = initialWindowRect.size();
+  if (const QScreen* shownOn = screen()) minimum = minimum.boundedTo(shownOn->availableSize());
+  setMinimumSize(minimum);
+
+  tabs->InsertItem(0, Text(StringId::MeasuresTab), 0);
+  tabs->InsertItem(1, Text(StringId::ConfigurationTab), 1);
+  tabs->SetCurSel(0);
+  tabs->ModifyStyle(0, CCustomTabCtrl::kArrowsWhenNeeded);
+  tabs->ModifyStyle(0, CCustomTabCtrl::kEqualWidths);
+
+  discovery.StartDiscovery();
+  browser->stackUnder(view);
+  ShowDefaultPage();
+
+  updateTimer.setSingleShot(true);
+  updateTimer.setInterval(0);
+  connect(&updateTimer, &QTimer::timeout, this, &CHostDlg::UpdateRules);
+  qApp->installEventFilter(this);
+  UpdateRules();
+}
+
+QWidget* CHostDlg::Control(int id) const {
+  return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+QAction* CHostDlg::Command(int id) const {
+  return findChild<QAction*>(QString::number(id));
+}
+
+void CHostDlg::ScheduleUpdate() {
+  if (!updateTimer.isActive()) updateTimer.start();
+}
+
+void CHostDlg::UpdateRules() {
+  const bool connected = state.connected;
+  const bool configuring = connected && state.configuring;
+  Control(kConfigure)->setEnabled(connected);
+  for (int id : {kDownload, kUpload}) Control(id)->setEnabled(configuring);
+  for (int id : {kAddress, kPort, kDiscover, kResolve, kSerialPort})
+    Control(id)->setEnabled(!connected);
+  for (int id : {kConnect, kExit}) Control(id)->setEnabled(true);
+  for (int id : {kFileOpen, kFileSave}) Command(id)->setEnabled(configuring);
+  UpdatePageRules();
+}
+
+void CHostDlg::UpdatePageRules() {
+  const bool configuring = state.connected && state.configuring;
+  auto enable = [](QWidget* control, bool enabled) {
+    if (control) control->setEnabled(enabled);
+  };
+  if (!sheet->RemotePageActive()) {
+    CPage3& page = sheet->TeachInPage();
+    for (int id = 1300; id <= 1304; ++id) enable(page.Control(id), configuring);
+    return;
+  }
+  CPage1& page = sheet->RemotePage();
+  enable(page.Control(kRestore), configuring);
+  for (int id = 1100; id <= 1118; ++id) {
+    if (id != 1101) enable(page.Control(id), configuring);
+  }
+  enable(page.Control(1119), configuring && page.ShortProtocolAllowed());
+  enable(page.Control(1120), configuring && page.OutputHoldAllowed());
+  enable(page.Control(1101), configuring && page.HardwareAllowed());
+  enable(page.Control(1121), configuring && page.StopToggleAllowed());
+  const DeviceState& s = device.state;
+  enable(page.Control(kRequest), state.connected && !state.configuring &&
+                                     (s.dipSwitches & kRemoteProgrammingDip) != 0 &&
+                                     s.configRecord[kSendingModeByte] == kSendOnRequest);
+}
+
+bool CHostDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &platform &&
+      (event->type() == QEvent::MetaCall || event->type() == QtPlatform::WakeupEventType())) {
+    // A posted call or a link notification: a data message refreshes the dip switches.
+    ScheduleUpdate();
+  } else if (IsUserInput(event->type())) {
+    ScheduleUpdate();
+  } else if (IsEnter(event) && (watched == address || watched == address->lineEdit())) {
+    connectButton->setFocus(Qt::OtherFocusReason);
+    QMetaObject::invokeMethod(connectButton, &QAbstractButton::click, Qt::QueuedConnection);
+    return true;
+  }
+  return CSkinnedFrame::eventFilter(watched, event);
+}
+
+void CHostDlg::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // As a dialog does: the focused push button, or else the default button, Exit.
+      auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      (focused && focused->isEnabled() ? focused : exitButton)->click();
+      return;
+    }
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      CSkinnedFrame::keyPressEvent(event);
+  }
+}
+
+void CHostDlg::resizeEvent(QResizeEvent* event) {
+  CSkinnedFrame::resizeEvent(event);
+  const QRect now = geometry();
+  if (windowRect.isEmpty() || now == windowRect || width() == 0 || height() == 0) return;
+  const int dx = now.width() - windowRect.width();
+  const int dy = now.height() - windowRect.height();
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow()) continue;
+    child->setGeometry(FollowResize(child->objectName().toInt(), child->geometry(), dx, dy));
+  }
+  windowRect = now;
+}
+
+void CHostDlg::showEvent(QShowEvent* event) {
+  CSkinnedFrame::showEvent(event);
+  ScheduleUpdate();
+}
+
+void CHostDlg::closeEvent(QCloseEvent* event) {
+  if (!MayExit()) {
+    event->ignore();
+    return;
+  }
+  settings.SaveSettings();
+  languages.Release();
+  discovery.StopDiscovery();
+  event->accept();
+}
+
+bool CHostDlg::MayExit() {
+  if (!state.connected) return true;
+  if (!ShowMessage(StringId::CloseConnectionAndExit, MessageKind::Question)) return false;
+  const bool disconnected = sequences.DisconnectSequence();
+  ScheduleUpdate();
+  return disconnected;
+}
+
+bool CHostDlg::ReadBoundFields() {
+  settings.serialPortName = serialPort->currentText();
+  bool number = false;
+  const int value = port->text().toInt(&number);
+  // A port outside 1..65535 would be cut to 16 bits by the socket and reach another port.
+  if (!number || value < kPortMinimum || value > kPortMaximum) {
+    const QString message =
+        number ? Text(StringId::EnterIntegerBetween).arg(kPortMinimum).arg(kPortMaximum)
+               : Text(StringId::EnterInteger);
+    QMessageBox::warning(this, windowTitle(), message);
+    port->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  state.tcpPort = value;
+  return true;
+}
+
+void CHostDlg::OnTabChanged(int index) {
+  view->setVisible(index == 0);
+  if (index != 0 && !browserStarted) {
+    browserStarted = true;
+    browser->ShowPage(pendingPage);
+  }
+}
+
+void CHostDlg::OnRestore() {
+  SetDefaultConfiguration(device.state.configRecord);
+  view->ClearSections(true);
+  RecordToPages(device.state.configRecord);
+  ScheduleUpdate();
+}
+
+void CHostDlg::ShowAbout() {
+  CAboutBox box(this);
+  box.exec();
+}
+
+void CHostDlg::OpenGuide() {
+  GuideOpener guide(*documents, GuideOpener::InstalledDocumentationFolder());
+  if (!guide.OpenGuide(settings.languageId))
+    ShowMessage(StringId::CantOpenFile, MessageKind::Error);
 }
 
 bool CHostDlg::ShowMessage(int stringId, MessageKind kind) {
+  const QString text = Text(stringId);
   switch (kind) {
     case MessageKind::Error:
-      QMessageBox::critical(this, windowTitle(), Text(stringId));
+      QMessageBox::critical(this, windowTitle(), text);
       return false;
     case MessageKind::Question:
-      return QMessageBox::question(this, windowTitle(), Text(stringId),
-                                   QMessageBox::Yes | QMessageBox::No,
+      return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                    QMessageBox::No) == QMessageBox::Yes;
     case MessageKind::Warning:
-      return QMessageBox::warning(this, windowTitle(), Text(stringId),
-                                  QMessageBox::Yes | QMessageBox::No,
+      return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) == QMessageBox::Yes;
   }
   return false;
+}
+
+void CHostDlg::RecordToPages(const ConfigRecord& record) {
+  // The sheet exchanges with the device's own record, which is the one the core passes.
+  device.state.configRecord = record;
+  sheet->ExchangeConfiguration(device.state, *view, false);
+  ScheduleUpdate();
+}
+
+bool CHostDlg::PagesToRecord(ConfigRecord& record) {
+  const bool valid = sheet->ExchangeConfiguration(device.state, *view, true);
+  record = device.state.configRecord;
+  return valid;
+}
+
+void CHostDlg::RefreshTeachInPage() {
+  sheet->TeachInPage().UpdateData(false);
+  view->RepaintAll();
+}
+
+void CHostDlg::ResetPages() {
+  sheet->ResetPages();
+}
+
+ConfigPage CHostDlg::ActivePage() const {
+  return sheet->RemotePageActive() ? ConfigPage::RemoteProg : ConfigPage::TeachIn;
 }
 
 std::string CHostDlg::EditText() const {
@@ -107,26 +472,43 @@ void CHostDlg::AppendItem(const std::string& text) {
 }
 
 void CHostDlg::SetConnectCaption(int stringId) {
-  connectButton->setText(Text(stringId));
-  // A lost link changes the state outside the button's handler.
-  QTimer::singleShot(0, this, &CHostDlg::UpdateControls);
+  SetCaption(connectButton, Text(stringId));
+  // A lost link changes the state outside any button's handler.
+  ScheduleUpdate();
+}
+
+void CHostDlg::SetConfigureCaption(int stringId) {
+  SetCaption(configureButton, Text(stringId));
+  ScheduleUpdate();
+}
+
+void CHostDlg::EnableSectionEditing(bool enabled) {
+  view->EnableSectionEditing(enabled);
 }
 
 void CHostDlg::RepaintView() {
   view->RepaintAll();
 }
 
-void CHostDlg::closeEvent(QCloseEvent* event) {
-  if (state.connected) {
-    const auto answer =
-        QMessageBox::question(this, windowTitle(), Text(StringId::CloseConnectionAndExit),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes || !sequences.DisconnectSequence()) {
-      event->ignore();
-      return;
-    }
+void CHostDlg::ShowPage(const std::string& text) {
+  Navigate(QString::fromStdString(text));
+}
+
+void CHostDlg::ShowDefaultPage() {
+  Navigate(defaultPage);
+}
+
+void CHostDlg::Navigate(const QString& text) {
+  // The browser engine starts when its tab is first shown, not with the window.
+  if (browserStarted) {
+    browser->ShowPage(text);
+  } else {
+    pendingPage = text;
   }
-  event->accept();
+}
+
+void CHostDlg::SetBaudRate(int baudRate) {
+  settings.baudRate = baudRate;
 }
 
 }  // namespace qx4

@@ -1,23 +1,42 @@
-// The main window: the adapter's address and port, Connect / Disconnect, and
-// the device view showing the connected curtain live. It runs the core's
-// sequences and stands in for the ports that have no window yet.
+// The main window: the device view and the browser behind the tab strip, the
+// configuration sheet, the connection controls and the configuration buttons,
+// on the program's own frame with its drawn menu. It turns the user's commands
+// into the core's sequences and discovery, keeps the controls' enabling in step
+// with the state, lays its children out when resized and runs the exit path.
 #pragma once
 
-#include <QWidget>
+#include <QRect>
+#include <QTimer>
 
+#include "app/ConfigFileCommands.h"
+#include "app/DesktopOpener.h"
+#include "app/HostDlgIds.h"
+#include "app/HostSettings.h"
+#include "app/LanguageSelector.h"
+#include "controls/CSkinnedFrame.h"
+#include "device/AdapterDiscovery.h"
 #include "device/CVirtualQX4.h"
 #include "device/HostSequences.h"
 #include "device/HostWindowState.h"
+#include "link/DiscoveryEndpoint.h"
 #include "platform/QtPlatform.h"
-#include "view/VirtualQX4Ctrl.h"
 
+class QAction;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
+class QMenu;
+class QProgressBar;
 
 namespace qx4 {
 
-class CHostDlg : public QWidget,
+class CCustomTabCtrl;
+class CGradientButton;
+class CSheets;
+class CWebBrowser2;
+class ProgressDisplay;
+class VirtualQX4Ctrl;
+
+class CHostDlg : public CSkinnedFrame,
                  public MessagePort,
                  public PagesPort,
                  public AddressListPort,
@@ -25,46 +44,104 @@ class CHostDlg : public QWidget,
   Q_OBJECT
 
  public:
-  CHostDlg();
+  // `programFolder` holds the translations and the start page. Loads the
+  // settings and selects their language before any control is made.
+  explicit CHostDlg(const QString& programFolder);
   ~CHostDlg() override;
 
+  QWidget* Control(int id) const;
+  QAction* Command(int id) const;
+  CVirtualQX4& Device() { return device; }
+  const HostWindowState& State() const { return state; }
+  const HostSettings& Settings() const { return settings; }
+  CSheets& Sheet() { return *sheet; }
+  // Where Help > Guide opens its document; the desktop's by default.
+  void SetDocumentOpener(DocumentOpener& opener) { documents = &opener; }
+
+  // MessagePort
   bool ShowMessage(int stringId, MessageKind kind) override;
-  // No pages yet: the record stays as the curtain sent it.
-  void RecordToPages(const ConfigRecord&) override {}
-  bool PagesToRecord(ConfigRecord&) override { return true; }
-  void RefreshTeachInPage() override {}
-  void ResetPages() override {}
-  ConfigPage ActivePage() const override { return ConfigPage::RemoteProg; }
+  // PagesPort
+  void RecordToPages(const ConfigRecord& record) override;
+  bool PagesToRecord(ConfigRecord& record) override;
+  void RefreshTeachInPage() override;
+  void ResetPages() override;
+  ConfigPage ActivePage() const override;
+  // AddressListPort
   std::string EditText() const override;
   void SetEditText(const std::string& text) override;
   std::vector<std::string> Items() const override;
   void AppendItem(const std::string& text) override;
+  // HostWindowPort
   void SetConnectCaption(int stringId) override;
-  void SetConfigureCaption(int) override {}
-  void EnableSectionEditing(bool) override {}
+  void SetConfigureCaption(int stringId) override;
+  void EnableSectionEditing(bool enabled) override;
   void RepaintView() override;
-  void ShowPage(const std::string&) override {}
-  void ShowDefaultPage() override {}
-  void SetBaudRate(int) override {}
-
-  // For observers of the link, such as the performance suite.
-  CVirtualQX4& Device() { return device; }
+  void ShowPage(const std::string& address) override;
+  void ShowDefaultPage() override;
+  void SetBaudRate(int baudRate) override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  void OnConnectButton();
-  void UpdateControls();
+  void CreateControls();
+  void CreateMenu();
+  void Initialise();
+  template <class Handler>
+  void OnCommand(QWidget* button, Handler handler);
+  // One pass of the enabling rules after the events that can change them.
+  void ScheduleUpdate();
+  void UpdateRules();
+  void UpdatePageRules();
+  void OnTabChanged(int index);
+  void OnRestore();
+  // Reads the serial-port selector and the Port field back into their members.
+  bool ReadBoundFields();
+  // The exit path's question and disconnect; false when the window stays.
+  bool MayExit();
+  void Navigate(const QString& text);
+  void ShowAbout();
+  void OpenGuide();
 
+  QString programFolder;
+  QString defaultPage;
+  HostSettings settings;
+  LanguageSelector languages;
   QtPlatform platform;
   CVirtualQX4 device;
   HostWindowState state;
-  VirtualQX4Ctrl* view;
-  QComboBox* address;
-  QLineEdit* port;
-  QPushButton* connectButton;
+
+  VirtualQX4Ctrl* view = nullptr;
+  CWebBrowser2* browser = nullptr;
+  CCustomTabCtrl* tabs = nullptr;
+  QProgressBar* progressBar = nullptr;
+  CSheets* sheet = nullptr;
+  QComboBox* address = nullptr;
+  QLineEdit* port = nullptr;
+  QComboBox* serialPort = nullptr;
+  CGradientButton* configureButton = nullptr;
+  CGradientButton* connectButton = nullptr;
+  CGradientButton* exitButton = nullptr;
+  QMenu* fileMenu = nullptr;
+  QMenu* helpMenu = nullptr;
+  std::unique_ptr<ProgressDisplay> progress;
+
+  DiscoveryEndpoint endpoint;
+  AdapterDiscovery discovery;
   HostSequences sequences;
+  ConfigFileCommands files;
+  DesktopOpener desktop;
+  DocumentOpener* documents = &desktop;
+
+  QTimer updateTimer;
+  QRect windowRect;
+  QRect initialWindowRect;
+  QString pendingPage;
+  bool browserStarted = false;
 };
 
 }  // namespace qx4

@@ -1,28 +1,27 @@
-// The program: settings root and application name, the digit font, the main window.
+// The program: start-up in its fixed order, then the main window until it closes.
 #include <QApplication>
+#include <QThread>
 
 #include "app/CHostDlg.h"
 #include "app/HostSettings.h"
-#include "app/LanguageSelector.h"
 #include "view/ViewFonts.h"
 
 int main(int argc, char** argv) {
-  // The browser engine shares its drawing contexts; this must precede the application.
+  // The sockets need no library start here. The browser engine shares its
+  // drawing contexts, which must be asked for before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   qx4::HostSettings::SetSettingsRoot();
   qx4::ViewFonts::RegisterApplicationFonts();
-  int result = 0;
+  // Where the platform allows it; refused silently elsewhere.
+  QThread::currentThread()->setPriority(QThread::HighPriority);
   {
-    // Until the main window does it in its constructor (and saves at its exit).
-    qx4::HostSettings settings;
-    settings.LoadSettings(QLocale::system().language());
-    qx4::LanguageSelector languages(QCoreApplication::applicationDirPath());
-    languages.SelectLanguage(settings);
-    qx4::CHostDlg window;
+    // The window loads the settings and selects their language as it is built,
+    // and saves them on its exit path.
+    qx4::CHostDlg window(QCoreApplication::applicationDirPath());
     window.show();
-    result = QApplication::exec();
+    QApplication::exec();
   }
   qx4::ViewFonts::RemoveApplicationFonts();
-  return result;
+  return 0;
 }

@@ -146,6 +146,10 @@ void QtPlatform::CancelWakeup(Wakeup& target) {
   ForgetWakeup(target);
 }
 
+QEvent::Type QtPlatform::WakeupEventType() {
+  return WakeupEvent::Type();
+}
+
 bool QtPlatform::event(QEvent* e) {
   if (e->type() != WakeupEvent::Type()) return QObject::event(e);
   {

@@ -8,16 +8,17 @@
 // switches), and the messages the link dropped.
 #include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 #include <string>
 
 #include "app/CHostDlg.h"
+#include "app/HostDlgIds.h"
 #include "device/StringTable.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
@@ -57,14 +58,15 @@ int main(int argc, char** argv) {
   qx4::ViewFonts::RegisterApplicationFonts();
   int result = 0;
   {
-    qx4::CHostDlg window;
+    qx4::CHostDlg window(QCoreApplication::applicationDirPath());
     window.show();
     Usage start;
     QElapsedTimer clock;
     QTimer::singleShot(0, &window, [&] {
       if (!port.isEmpty()) {
-        window.findChild<QLineEdit*>("port")->setText(port);
-        window.findChild<QPushButton*>("connect")->click();  // returns once connected
+        qobject_cast<QLineEdit*>(window.Control(qx4::HostDlgId::kPort))->setText(port);
+        // Returns once connected.
+        qobject_cast<QAbstractButton*>(window.Control(qx4::HostDlgId::kConnect))->click();
       }
       start = Usage::Now();
       clock.start();

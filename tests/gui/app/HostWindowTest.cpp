@@ -23,19 +23,20 @@ qx4sim::Options SimOptions() {
 TEST(HostWindow, ConnectsToTheCurtainShowsItLiveAndDisconnects) {
   qx4sim::Simulator sim(SimOptions());
   ASSERT_TRUE(sim.Start());
-  CHostDlg window;
+  CHostDlg window(QStringLiteral(QX4_PROGRAM_FOLDER));
   window.show();
-  auto* address = window.findChild<QComboBox*>();
-  auto* port = window.findChild<QLineEdit*>("port");
-  auto* button = window.findChild<QPushButton*>("connect");
-  auto* view = window.findChild<VirtualQX4Ctrl*>();
+  auto* address = qobject_cast<QComboBox*>(window.Control(HostDlgId::kAddress));
+  auto* port = qobject_cast<QLineEdit*>(window.Control(HostDlgId::kPort));
+  auto* button = qobject_cast<QPushButton*>(window.Control(HostDlgId::kConnect));
+  auto* view = qobject_cast<VirtualQX4Ctrl*>(window.Control(HostDlgId::kDeviceView));
   ASSERT_TRUE(address && port && button && view);
   address->setEditText("127.0.0.1");
   port->setText(QString::number(sim.TcpPort()));
+  emit port->textEdited(port->text());
 
   button->click();  // identifies and reads the TEACH-IN mask behind the wait popup
   EXPECT_EQ(button->text(), "Disco&nnect");
-  EXPECT_FALSE(port->isEnabled());
+  EXPECT_TRUE(SpinUntil([&] { return !port->isEnabled(); }));
   const QByteArray sent(reinterpret_cast<const char*>(sim.ReceivedBytes().data()),
                         static_cast<qsizetype>(sim.ReceivedBytes().size()));
   EXPECT_TRUE(sent.contains(QByteArray("\x02\x01\x43\x03\xBB", 5)));  // 'C'
@@ -45,7 +46,7 @@ TEST(HostWindow, ConnectsToTheCurtainShowsItLiveAndDisconnects) {
 
   button->click();
   EXPECT_EQ(button->text(), "Co&nnect");
-  EXPECT_TRUE(port->isEnabled());
+  EXPECT_TRUE(SpinUntil([&] { return port->isEnabled(); }));
   EXPECT_TRUE(SpinUntil([&] { return !sim.HostConnected(); }));
 }
 

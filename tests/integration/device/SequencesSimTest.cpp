@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FakeHostWindow.h"
+#include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "device/HostSequences.h"
 #include "device/StringTable.h"
@@ -14,20 +15,6 @@
 
 namespace qx4 {
 namespace {
-
-// The letters of the command frames in `bytes`, wake-up bytes left out.
-std::string Letters(const std::vector<std::uint8_t>& bytes, std::size_t from) {
-  std::string letters;
-  for (std::size_t i = from; i + 2 < bytes.size();) {
-    if (bytes[i] != 0x02) {
-      ++i;
-      continue;
-    }
-    letters.push_back(static_cast<char>(bytes[i + 2]));
-    i += std::size_t{bytes[i + 1]} + 4;
-  }
-  return letters;
-}
 
 class SequencesSim : public ::testing::Test {
  protected:
@@ -49,7 +36,7 @@ class SequencesSim : public ::testing::Test {
     mark = sim->ReceivedBytes().size();
     fake.log.clear();
   }
-  std::string SentSinceMark() const { return Letters(sim->ReceivedBytes(), mark); }
+  std::string SentSinceMark() const { return test::FrameLetters(sim->ReceivedBytes(), mark); }
 
   std::unique_ptr<qx4sim::Simulator> sim;
   RealTimePlatform platform;
@@ -64,7 +51,7 @@ TEST_F(SequencesSim, ConnectIdentifiesReadsTheMaskAndShowsTheAdaptersPage) {
   Start();
   fake.editText = "localhost";
   ASSERT_TRUE(seq.ConnectSequence());
-  EXPECT_EQ(Letters(sim->ReceivedBytes(), 0), "CI");
+  EXPECT_EQ(test::FrameLetters(sim->ReceivedBytes(), 0), "CI");
   EXPECT_EQ(fake.items, std::vector<std::string>{"localhost"}) << "the name, not the address";
   EXPECT_EQ(window.currentAddress, "127.0.0.1");
   EXPECT_EQ(fake.Logged("page"), std::vector<std::string>{"page 127.0.0.1"});

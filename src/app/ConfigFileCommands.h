@@ -1,0 +1,48 @@
+// File > Open and File > Save of the main window: the file dialogs over the
+// last folder used, the ".QX4" name rule, and the device record loaded from or
+// stored into the chosen file.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "device/DeviceState.h"
+#include "device/HostWindowPort.h"
+#include "device/MessagePort.h"
+#include "device/PagesPort.h"
+
+class QWidget;
+
+namespace qx4 {
+
+class ConfigFileCommands {
+  Q_DECLARE_TR_FUNCTIONS(ConfigFileCommands)
+
+ public:
+  // `window` owns the dialogs and gives them its title.
+  ConfigFileCommands(QWidget& window, DeviceState& state, MessagePort& messages, PagesPort& pages,
+                     HostWindowPort& controls, QString startFolder);
+
+  void Open();
+  void Save();
+
+  // The file a chosen name stands for: its extension replaced by ".QX4", except
+  // that ".qx4" in any letter case is kept, since the dialog's filter shows it.
+  static QString FileFor(const QString& chosenPath);
+
+  const QString& LastFolder() const { return lastFolder; }
+
+ private:
+  // The name the user chose in the dialog, empty when cancelled; sets lastFolder.
+  QString Choose(bool save);
+  bool MayReplace(const QString& chosen, const QString& file);
+
+  QWidget& window;
+  DeviceState& state;
+  MessagePort& messages;
+  PagesPort& pages;
+  HostWindowPort& controls;
+  QString lastFolder;
+};
+
+}  // namespace qx4

@@ -1,0 +1,478 @@
+// The main window end to end, offscreen, against the simulated curtain on a
+// loopback port: what is enabled when, the keyboard's Enter rules, the tabs,
+// resizing, a whole configuration session checked in the simulator's byte log,
+// and the configuration files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+#include "DialogAnswers.h"
+#include "FrameLetters.h"
+#include "SimOnLoopback.h"
+#include "SpinUntil.h"
+#include "app/CHostDlg.h"
+#include "app/CWebBrowser2.h"
+#include "app/ConfigFileIo.h"
+#include "controls/CCustomTabCtrl.h"
+#include "device/StringTable.h"
+#include "pages/CSheets.h"
+#include "sim/Simulator.h"
+#include "view/VirtualQX4Ctrl.h"
+
+namespace qx4 {
+namespace {
+
+using namespace HostDlgId;
+
+const QString kCloseAndExit = QStringLiteral("Close connection and exit?");
+const QString kCloseSession = QStringLiteral("Close configuration session?");
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { QSettings().clear(); }
+
+  void StartSim(qx4sim::Options o = {}) {
+    o.rate = 50;
+    sim = std::make_unique<qx4sim::Simulator>(test::SimOnLoopback(o));
+    ASSERT_TRUE(sim->Start()) << sim->Error();
+  }
+  void Open() {
+    window = std::make_unique<CHostDlg>(QStringLiteral(QX4_PROGRAM_FOLDER));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Idle();
+  }
+  void StartAndOpen(qx4sim::Options o = {}) {
+    StartSim(o);
+    Open();
+    Address()->setEditText(QStringLiteral("127.0.0.1"));
+    TypePort(QString::number(sim->TcpPort()));
+  }
+  // The update pass runs once the events are handled.
+  static void Idle() { QTest::qWait(20); }
+
+  QWidget* Control(int id) const { return window->Control(id); }
+  QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(Control(id)); }
+  QComboBox* Address() const { return qobject_cast<QComboBox*>(Control(kAddress)); }
+  QLineEdit* Port() const { return qobject_cast<QLineEdit*>(Control(kPort)); }
+  VirtualQX4Ctrl* View() const { return qobject_cast<VirtualQX4Ctrl*>(Control(kDeviceView)); }
+  QWidget* PageControl(int id) const { return window->Sheet().RemotePage().Control(id); }
+
+  void TypePort(const QString& text) {
+    Port()->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(Port(), Qt::Key_Delete);
+    } else {
+      QTest::keyClicks(Port(), text);
+    }
+  }
+  void Click(int id) {
+    answers.During([&] { Button(id)->click(); });
+    Idle();
+  }
+  void Connect() {
+    Click(kConnect);
+    ASSERT_TRUE(window->State().connected);
+  }
+  void Configure() {
+    Click(kConfigure);
+    ASSERT_TRUE(window->State().configuring);
+  }
+  std::string SentSince(std::size_t from) const {
+    return test::FrameLetters(sim->ReceivedBytes(), from);
+  }
+
+  std::unique_ptr<qx4sim::Simulator> sim;
+  std::unique_ptr<CHostDlg> window;
+  test::DialogAnswers answers;
+};
+
+TEST_F(MainWindow, StartsOffLineWithOnlyTheConnectionControlsUsable) {
+  Open();
+  EXPECT_EQ(window->windowTitle(), "QX4LAN Host");
+  EXPECT_EQ(Port()->text(), "36910");
+  EXPECT_EQ(window->focusWidget(), Control(kConnect));
+  EXPECT_EQ(window->findChild<CCustomTabCtrl*>()->GetCurSel(), 0);
+  EXPECT_TRUE(View()->isVisible());
+  for (int id : {kAddress, kPort, kDiscover, kResolve, kConnect, kExit})
+    EXPECT_TRUE(Control(id)->isEnabled()) << id;
+  for (int id : {kConfigure, kDownload, kUpload}) EXPECT_FALSE(Control(id)->isEnabled()) << id;
+  for (int id : {kFileOpen, kFileSave}) EXPECT_FALSE(window->Command(id)->isEnabled()) << id;
+  for (int id : {1100, 1101, 1116, 1119, 1120, 1121, kRestore, kRequest})
+    EXPECT_FALSE(PageControl(id)->isEnabled()) << id;
+  // The sheet sits where the hidden frame 1001 is.
+  EXPECT_EQ(window->Sheet().geometry(), Control(kSheetFrame)->geometry());
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && w->parentWidget() == window.get()) {
+      EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(MainWindow, EnterInTheAddressBoxConnectsAndElsewhereActsOnExit) {
+  StartAndOpen();
+  Address()->setFocus();
+  answers.During([&] {
+    QTest::keyClick(Address(), Qt::Key_Return);
+    SpinUntil([&] { return window->State().connected; });
+  });
+  ASSERT_TRUE(window->State().connected);
+  EXPECT_EQ(window->focusWidget(), Control(kConnect));
+  EXPECT_EQ(Button(kConnect)->text(), "Disco&nnect");
+  Idle();
+  for (int id : {kAddress, kPort, kDiscover, kResolve}) EXPECT_FALSE(Control(id)->isEnabled());
+
+  // Enter anywhere but on a push button acts on Exit: connected, it asks first; No stays.
+  View()->setFocus();
+  answers.During([&] { QTest::keyClick(View(), Qt::Key_Return); });
+  EXPECT_EQ(answers.shown, QStringList{kCloseAndExit});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->State().connected);
+
+  answers.yes[kCloseAndExit] = true;
+  answers.During([&] { QTest::keyClick(View(), Qt::Key_Return); });
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(SpinUntil([&] { return !sim->HostConnected(); }));
+  // The exit path saved the settings, the baud rate of the closed connection included.
+  EXPECT_EQ(QSettings().value("Settings/Serial Communication/Baud Rate").toInt(), 9600);
+  EXPECT_EQ(QSettings().value("Settings/Language/LangID").toInt(), 9);
+}
+
+TEST_F(MainWindow, EveryExitRouteOffLineClosesAtOnceAndSavesTheSettings) {
+  const std::vector<std::pair<const char*, std::function<void(CHostDlg&)>>> routes = {
+      {"Exit button", [](CHostDlg& w) { qobject_cast<QPushButton*>(w.Control(kExit))->click(); }},
+      {"Escape", [](CHostDlg& w) { QTest::keyClick(w.Control(kConnect), Qt::Key_Escape); }},
+      {"Enter in the Port field",
+       [](CHostDlg& w) {
+         w.Control(kPort)->setFocus();
+         QTest::keyClick(w.Control(kPort), Qt::Key_Enter);
+       }},
+      {"File > Exit", [](CHostDlg& w) { w.Command(kFileExit)->trigger(); }},
+      {"closing the window", [](CHostDlg& w) { w.close(); }},
+  };
+  for (const auto& [name, route] : routes) {
+    QSettings().clear();
+    answers.shown.clear();
+    Open();
+    answers.During([&] { route(*window); });
+    EXPECT_TRUE(answers.shown.isEmpty()) << name << " " << answers.shown.join("/").toStdString();
+    EXPECT_FALSE(window->isVisible()) << name;
+    EXPECT_EQ(QSettings().value("Settings/Serial Communication/Port").toString(), "COM1") << name;
+  }
+}
+
+TEST_F(MainWindow, ThePortFieldTakesOnlyPortNumbers) {
+  StartAndOpen();
+  const int simPort = sim->TcpPort();
+  struct Case {
+    const char* typed;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"", "Please enter an integer."},
+      {"0", "Please enter an integer between 1 and 65535."},
+      {"99999", "Please enter an integer between 1 and 65535."},
+      {"65536", "Please enter an integer between 1 and 65535."},
+  };
+  for (const Case& c : cases) {
+    answers.shown.clear();
+    answers.During([&] {
+      Port()->setText(QString::fromLatin1(c.typed));
+      emit Port()->textEdited(Port()->text());
+    });
+    EXPECT_EQ(answers.shown, QStringList{QString::fromLatin1(c.message)}) << c.typed;
+    EXPECT_EQ(window->State().tcpPort, simPort) << c.typed;
+    EXPECT_EQ(window->focusWidget(), Port()) << c.typed;
+  }
+  TypePort(QStringLiteral("65535"));
+  EXPECT_EQ(window->State().tcpPort, 65535);
+  TypePort(QString::number(simPort));
+  // 99999 was refused, so Connect reaches the last valid port, not 99999 cut to 16 bits.
+  Connect();
+  EXPECT_TRUE(sim->HostConnected());
+}
+
+TEST_F(MainWindow, TheConfigurationTabShowsTheBrowserWhileTheConnectionGoesOn) {
+  StartAndOpen();
+  Connect();
+  auto* tabs = window->findChild<CCustomTabCtrl*>();
+  auto* browser = window->findChild<CWebBrowser2*>();
+  auto pointOn = [tabs](int tab) {
+    for (int x = 0; x < tabs->width(); ++x) {
+      if (tabs->HitTest(QPoint(x, tabs->height() / 2)) == tab)
+        return QPoint(x + 2, tabs->height() / 2);
+    }
+    return QPoint();
+  };
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, pointOn(1));
+  ASSERT_EQ(tabs->GetCurSel(), 1);
+  EXPECT_FALSE(View()->isVisible());
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_EQ(browser->geometry(), View()->geometry());
+  const QString before = View()->MeasureText(0);
+  EXPECT_TRUE(SpinUntil([&] { return View()->MeasureText(0) != before; }));
+  EXPECT_TRUE(window->State().connected);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, pointOn(0));
+  EXPECT_EQ(tabs->GetCurSel(), 0);
+  EXPECT_TRUE(View()->isVisible());
+}
+
+TEST_F(MainWindow, ResizingGrowsTheViewAndMovesTheControlsByTheChange) {
+  Open();
+  const QSize start = window->size();
+  EXPECT_EQ(window->minimumSize(),
+            start.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
+  std::map<int, QRect> before;
+  for (int id : {kDeviceView, kBrowser, kTabs, kConnect, kExit, kAddress, kConfigure, kSheetFrame})
+    before[id] = Control(id)->geometry();
+  const QRect sheet = window->Sheet().geometry();
+  const int dx = 120, dy = 60;
+  window->resize(start + QSize(dx, dy));
+  Idle();
+  EXPECT_EQ(Control(kDeviceView)->geometry(), before[kDeviceView].adjusted(0, 0, dx, dy));
+  EXPECT_EQ(Control(kBrowser)->geometry(), before[kBrowser].adjusted(0, 0, dx, dy));
+  EXPECT_EQ(Control(kTabs)->geometry(), before[kTabs].translated(0, dy).adjusted(0, 0, dx, 0));
+  for (int id : {kConnect, kExit, kAddress})
+    EXPECT_EQ(Control(id)->geometry(), before[id].translated(dx, dy)) << id;
+  for (int id : {kConfigure, kSheetFrame})
+    EXPECT_EQ(Control(id)->geometry(), before[id].translated(dx, 0)) << id;
+  EXPECT_EQ(window->Sheet().geometry(), sheet.translated(dx, 0));
+
+  // Minimising and restoring stores nothing: back at the start size, all is as before.
+  window->showMinimized();
+  window->showNormal();
+  window->resize(start);
+  Idle();
+  for (const auto& [id, rect] : before) EXPECT_EQ(Control(id)->geometry(), rect) << id;
+}
+
+TEST_F(MainWindow, RequestFollowsTheDipSwitchAndTheSendingModeOutsideASession) {
+  qx4sim::Options o;
+  o.record = {1, 3, 1, 0, 2, 0, 100};  // "Send On Request"
+  o.dipSwitches = 0x80;
+  StartAndOpen(o);
+  Connect();
+  EXPECT_TRUE(PageControl(kRequest)->isEnabled());
+  Configure();
+  EXPECT_FALSE(PageControl(kRequest)->isEnabled());
+  answers.yes[kCloseSession] = true;
+  Click(kConfigure);
+  ASSERT_FALSE(window->State().configuring);
+  EXPECT_TRUE(PageControl(kRequest)->isEnabled());
+  // The next data message brings the switch out of remote programming.
+  sim->SetDipSwitches(0x00);
+  qobject_cast<QAbstractButton*>(PageControl(kRequest))->click();
+  EXPECT_TRUE(SpinUntil([&] {
+    Idle();
+    return !PageControl(kRequest)->isEnabled();
+  }));
+}
+
+TEST_F(MainWindow, ASessionEditsUploadsEndsAndDisconnects) {
+  StartAndOpen();
+  Connect();
+  Configure();
+  for (int id : {kDownload, kUpload, kConfigure}) EXPECT_TRUE(Control(id)->isEnabled()) << id;
+  for (int id : {kFileOpen, kFileSave}) EXPECT_TRUE(window->Command(id)->isEnabled()) << id;
+  EXPECT_TRUE(PageControl(1116)->isEnabled());
+  EXPECT_EQ(Button(kConfigure)->text(), "&End");
+
+  // "Send On Request" is byte 4 of the record.
+  QTest::mouseClick(PageControl(1107), Qt::LeftButton, {}, QPoint(5, 5));
+  answers.yes[QString::fromStdString(LoadText(StringId::ScanCycleExceeded))] = true;
+  std::size_t mark = sim->ReceivedBytes().size();
+  Click(kUpload);
+  EXPECT_EQ(SentSince(mark), "H");
+  EXPECT_EQ(sim->Record()[4], 2);
+
+  // The TEACH-IN page's Download reads the mask alone.
+  window->Sheet().setCurrentIndex(1);
+  mark = sim->ReceivedBytes().size();
+  Click(kDownload);
+  EXPECT_EQ(SentSince(mark), "I");
+
+  answers.yes[kCloseSession] = true;
+  mark = sim->ReceivedBytes().size();
+  Click(kConfigure);
+  EXPECT_FALSE(window->State().configuring);
+  EXPECT_EQ(SentSince(mark), "E");
+  EXPECT_EQ(answers.shown.last(), kCloseSession);
+  Click(kConnect);
+  EXPECT_FALSE(window->State().connected);
+  EXPECT_EQ(Button(kConnect)->text(), "Co&nnect");
+  EXPECT_TRUE(SpinUntil([&] { return !sim->HostConnected(); }));
+  EXPECT_TRUE(Control(kPort)->isEnabled());
+}
+
+class MainWindowFiles : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    StartAndOpen();
+    Connect();
+    Configure();
+  }
+  void Save(const QString& chosen) {
+    answers.files = {chosen};
+    answers.During([&] { window->Command(kFileSave)->trigger(); });
+  }
+  void Load(const QString& chosen) {
+    answers.files = {chosen};
+    answers.During([&] { window->Command(kFileOpen)->trigger(); });
+  }
+  QByteArray Bytes(const QString& name) const {
+    QFile f(folder.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
+  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("42"));
+  Save(folder.filePath("settings.txt"));
+  const QByteArray file = Bytes("settings.QX4");
+  ASSERT_EQ(file.size(), 76);
+  EXPECT_EQ(file.left(17), QByteArray("\xFF\xFF\x04\x00\x0B\x00"
+                                      "CVirtualQX4",
+                                      17));
+  EXPECT_EQ(static_cast<std::uint8_t>(file[21 + 6]), 42);
+
+  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("7"));
+  window->Device().state.configRecord[6] = 7;
+  Load(folder.filePath("settings.QX4"));
+  EXPECT_EQ(answers.shown, (QStringList{"file dialog", "file dialog"}));
+  // The first dialog opens in the program's folder, the next in the folder last chosen.
+  EXPECT_EQ(answers.folders, (QStringList{QDir(QX4_PROGRAM_FOLDER).absolutePath(),
+                                          QDir(folder.path()).absolutePath()}));
+  EXPECT_EQ(window->Device().state.configRecord[6], 42);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(), "42");
+}
+
+TEST_F(MainWindowFiles, ALowerCaseExtensionIsKeptAndARenamedTargetIsAskedAbout) {
+  Save(folder.filePath("mixed.Qx4"));
+  EXPECT_EQ(Bytes("mixed.Qx4").size(), 76);
+  EXPECT_TRUE(Bytes("mixed.QX4").isEmpty());
+  Load(folder.filePath("mixed.Qx4"));
+  EXPECT_FALSE(answers.shown.contains("Can't open file!"));
+
+  // conf.txt stands for conf.QX4, which exists: asked, and No keeps it.
+  QFile old(folder.filePath("conf.QX4"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  answers.shown.clear();
+  Save(folder.filePath("conf.txt"));
+  ASSERT_EQ(answers.shown.size(), 2);
+  EXPECT_TRUE(answers.shown[1].contains("conf.QX4"));
+  EXPECT_EQ(Bytes("conf.QX4"), "old");
+}
+
+TEST_F(MainWindowFiles, AnInvalidPageValueStopsSaveBeforeTheDialog) {
+  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("300"));
+  Save(folder.filePath("never.QX4"));
+  ASSERT_EQ(answers.shown.size(), 1);
+  EXPECT_NE(answers.shown[0], "file dialog");
+  EXPECT_TRUE(Bytes("never.QX4").isEmpty());
+}
+
+TEST_F(MainWindowFiles, AFileThatCannotBeWrittenIsReported) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("taken.QX4"));
+  answers.yes[QStringLiteral("taken.QX4 already exists.\nDo you want to replace it?")] = true;
+  Save(folder.filePath("taken.txt"));
+  EXPECT_TRUE(answers.shown.contains("Can't save file!"));
+}
+
+TEST(ConfigFileIo, AWriteThatFailsMidwayLeavesTheOldFileWhole) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("good.QX4");
+  const std::vector<std::uint8_t> good(76, 0x11), other(76, 0x22);
+  ASSERT_TRUE(WriteConfigFileBytes(path, good));
+  // Files of this process may not grow past 16 bytes: the write fails midway.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = WriteConfigFileBytes(path, other);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(written);
+  std::vector<std::uint8_t> read;
+  ASSERT_TRUE(ReadConfigFileBytes(path, read));
+  EXPECT_EQ(read, good);
+}
+
+TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
+  auto header = [](char schema, const char* name = "CVirtualQX4") {
+    QByteArray h("\xFF\xFF", 2);
+    h.append(schema).append('\0').append(static_cast<char>(std::strlen(name))).append('\0');
+    return h.append(name);
+  };
+  const QByteArray record("\x01\x03\x01\x00\x00\x00\x2A", 7);  // delay 42
+  const QByteArray beams21("\x15\x00\x00\x00", 4);
+  struct Case {
+    const char* what;
+    QByteArray file;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"schema 1", header(1) + record + QByteArray(33, '\x0F'), true},
+      {"schema 2", header(2) + record + QByteArray(48, '\x0F'), true},
+      {"schema 4", header(4) + beams21 + record + QByteArray(48, '\x0F'), true},
+      {"schema 0", header(0) + beams21 + record + QByteArray(48, '\x0F'), false},
+      {"schema 5", header(5) + beams21 + record + QByteArray(48, '\x0F'), false},
+      {"wrong tag", QByteArray("\xFE\xFF", 2) + header(4).mid(2) + beams21 + record, false},
+      {"wrong name", header(4, "CVirtualQX5") + beams21 + record, false},
+      {"cut in the header", header(4).left(10), false},
+  };
+  for (const Case& c : cases) {
+    window->Device().state.configRecord[6] = 100;
+    window->Device().state.teachInMask.fill(0);
+    QFile f(folder.filePath("case.QX4"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.file);
+    f.close();
+    answers.shown.clear();
+    const QString shownBefore = qobject_cast<QLineEdit*>(PageControl(1116))->text();
+    Load(folder.filePath("case.QX4"));
+    EXPECT_EQ(answers.shown.contains("Can't open file!"), !c.loads) << c.what;
+    EXPECT_EQ(window->Device().state.configRecord[6], c.loads ? 42 : 100) << c.what;
+    EXPECT_EQ(window->Device().state.teachInMask[0], c.loads ? 0x0F : 0) << c.what;
+    // A refused file leaves the page as it was.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(),
+              c.loads ? QStringLiteral("42") : shownBefore)
+        << c.what;
+  }
+}
+
+TEST_F(MainWindowFiles, AFileOfTheOtherCurtainFamilyIsRefused) {
+  QByteArray other(
+      "\xFF\xFF\x04\x00\x0B\x00"
+      "CVirtualQX4",
+      17);
+  other.append(QByteArray("\x06\x00\x00\x00", 4)).append(QByteArray(55, '\0'));
+  QFile f(folder.filePath("six.QX4"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(other);
+  f.close();
+  const ConfigRecord record = window->Device().state.configRecord;
+  Load(folder.filePath("six.QX4"));
+  EXPECT_TRUE(answers.shown.contains("Can't open file!"));
+  EXPECT_EQ(window->Device().state.configRecord, record);
+}
+
+}  // namespace
+}  // namespace qx4

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/SocketSystem.h"
+
 namespace qx4::test {
 
 class BlackHole {
@@ -20,8 +22,8 @@ class BlackHole {
   std::string PortText() const { return std::to_string(port); }
 
  private:
-  int listener = -1;
-  std::vector<int> fillers;
+  qx4sim::Socket listener = qx4sim::kNoSocket;
+  std::vector<qx4sim::Socket> fillers;
   std::uint16_t port = 0;
 };
 

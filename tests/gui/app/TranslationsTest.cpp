@@ -43,7 +43,8 @@ std::vector<Message> MarkedInTheSources(const QString& folder) {
   for (const char* dir : {"src/app", "src/pages", "src/controls", "src/view"})
     args << QDir(QStringLiteral(QX4_SOURCE_DIR)).filePath(QLatin1String(dir));
   // The include path lets lupdate see the namespace of each class.
-  args << QStringLiteral("-I") << QDir(QStringLiteral(QX4_SOURCE_DIR)).filePath(QStringLiteral("src"))
+  args << QStringLiteral("-I")
+       << QDir(QStringLiteral(QX4_SOURCE_DIR)).filePath(QStringLiteral("src"))
        << QStringLiteral("-extensions") << QStringLiteral("cpp,h") << QStringLiteral("-silent")
        << QStringLiteral("-ts") << ts;
   QProcess lupdate;
@@ -82,9 +83,9 @@ TEST(Translations, EveryTextTheCodeMarksIsTranslatedInEveryLanguage) {
 
 // The room a control's caption needs beside its indicator or inside its frame.
 void ExpectCaptionFits(const QWidget& w, const char* suffix) {
-  const std::string where =
-      std::string(suffix) + " " + w.objectName().toStdString() + ": " +
-      w.property("text").toString().toStdString() + w.property("title").toString().toStdString();
+  const std::string where = std::string(suffix) + " " + w.objectName().toStdString() + ": " +
+                            w.property("text").toString().toStdString() +
+                            w.property("title").toString().toStdString();
   if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w) ||
       qobject_cast<const QLabel*>(&w)) {
     EXPECT_LE(w.sizeHint().width(), w.width()) << where;
@@ -98,12 +99,13 @@ void ExpectCaptionFits(const QWidget& w, const char* suffix) {
     EXPECT_LE(w.fontMetrics().horizontalAdvance(text) + 6, w.width()) << where;
   } else if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
     EXPECT_LE(w.fontMetrics().horizontalAdvance(group->title()) + 8, w.width()) << where;
-  } else if (const auto* list = qobject_cast<const QComboBox*>(&w); list && list->isVisibleTo(w.parentWidget())) {
+  } else if (const auto* list = qobject_cast<const QComboBox*>(&w);
+             list && list->isVisibleTo(w.parentWidget())) {
     // Each entry whole in the closed field, beside the arrow.
     QStyleOptionComboBox option;
     option.initFrom(list);
-    const QRect field =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
     for (int i = 0; i < list->count(); ++i) {
       EXPECT_LE(w.fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
           << where << list->itemText(i).toStdString();

@@ -261,7 +261,7 @@ Do you wish to continue?</source>
     </message>
     <message>
         <source>Res&amp;tore</source>
-        <translation>Res&amp;taurar</translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Data Packet</source>

@@ -261,7 +261,7 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Res&amp;tore</source>
-        <translation>Res&amp;taurer</translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>Data Packet</source>

@@ -261,7 +261,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Res&amp;tore</source>
-        <translation>Ripris&amp;tina</translation>
+        <translation>Ri&amp;pristina</translation>
     </message>
     <message>
         <source>Data Packet</source>
@@ -404,7 +404,7 @@ fissa</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Cancella</translation>
+        <translation>Canc&amp;ella</translation>
     </message>
     <message>
         <source>In&amp;vert</source>

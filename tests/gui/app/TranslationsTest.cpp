@@ -18,8 +18,12 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <map>
 
+#include "app/LanguageSelector.h"
+#include "app/LanguageTable.h"
 #include "device/DeviceState.h"
+#include "device/StringTable.h"
 #include "pages/CSheets.h"
 #include "view/VirtualQX4Ctrl.h"
 
@@ -29,6 +33,12 @@ namespace {
 QString QmFile(const char* suffix) {
   return QDir(QStringLiteral(QX4_PROGRAM_FOLDER))
       .filePath(QStringLiteral("QX4LANHost%1.qm").arg(QLatin1String(suffix)));
+}
+
+// The letter after a caption's &, in upper case; none without one.
+QChar Mnemonic(const QString& caption) {
+  const qsizetype at = caption.indexOf(QLatin1Char('&'));
+  return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toUpper() : QChar();
 }
 
 struct Message {
@@ -127,6 +137,31 @@ TEST(Translations, ThePagesCaptionsFitTheirControlsInEveryLanguage) {
       }
     }
     QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+// Alt with a letter must reach one button: each page's mnemonics differ from
+// each other and from those of the main window's buttons beside the sheet.
+TEST(Translations, MnemonicsOfThePagesAndTheMainButtonsDifferInEveryLanguage) {
+  for (const LanguageRow& row : LanguageTable::kRows) {
+    SCOPED_TRACE(row.suffix);
+    LanguageSelector selector((QStringLiteral(QX4_PROGRAM_FOLDER)));
+    ASSERT_TRUE(selector.SelectLanguage(row.id));
+    QStringList mainButtons;
+    for (int id : {StringId::Connect, StringId::Disconnect, StringId::Configure, StringId::End})
+      mainButtons << QString::fromStdString(LoadText(id));
+    CSheets sheet;
+    for (QWidget* page : {static_cast<QWidget*>(&sheet.RemotePage()),
+                          static_cast<QWidget*>(&sheet.TeachInPage())}) {
+      std::map<QChar, QString> taken;
+      for (const QString& caption : mainButtons) taken[Mnemonic(caption)] = caption;
+      for (const auto* button : page->findChildren<QAbstractButton*>()) {
+        const QChar letter = Mnemonic(button->text());
+        if (letter.isNull()) continue;
+        const auto [at, added] = taken.emplace(letter, button->text());
+        EXPECT_TRUE(added) << button->text().toStdString() << " and " << at->second.toStdString();
+      }
+    }
   }
 }
 

@@ -34,6 +34,8 @@ CSkinnedFrame::CSkinnedFrame(QWidget* parent) : QWidget(parent) {
 void CSkinnedFrame::AddMenu(QMenu* menu) {
   const int index = static_cast<int>(titles.size());
   titles.append(Title{menu, QString(menu->title()).remove(QLatin1Char('&')), QRect()});
+  // A title opened from the keyboard gets no leave event: it turns normal when its menu closes.
+  connect(menu, &QMenu::aboutToHide, this, [this] { SetHover(-1, lit); });
   const QKeySequence mnemonic = QKeySequence::mnemonic(menu->title());
   if (!mnemonic.isEmpty()) {
     connect(new QShortcut(mnemonic, this), &QShortcut::activated, this,

@@ -71,7 +71,14 @@ TEST_F(SkinnedFrame, TitlesOpenTheirMenusByPointerAndByAltLetter) {
   help->hide();
   QTest::keyClick(&frame, Qt::Key_F, Qt::AltModifier);
   EXPECT_TRUE(file->isVisible());
+  // Closed again, the title no longer shows as hovered, though no pointer left it.
+  const QRect f = frame.MenuTitleRect(0);
+  EXPECT_EQ(test::OnScreen(frame).pixel(f.left() + 1, f.top() + 1),
+            CSkinnedFrame::kHoverBackground | 0xFF000000u);
   file->hide();
+  EXPECT_EQ(frame.HoveredTitle(), -1);
+  EXPECT_NE(test::OnScreen(frame).pixel(f.left() + 1, f.top() + 1),
+            CSkinnedFrame::kHoverBackground | 0xFF000000u);
 }
 
 TEST_F(SkinnedFrame, CaptionButtonsActOnReleaseOverTheThirdPressed) {

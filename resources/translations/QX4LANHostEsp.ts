@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Disco&amp;nnect</source>
-        <translation>C&amp;ortar</translation>
+        <translation>Desco&amp;nectar</translation>
     </message>
     <message>
         <source>&amp;Configure</source>

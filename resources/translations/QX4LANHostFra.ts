@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Disco&amp;nnect</source>
-        <translation>Co&amp;uper</translation>
+        <translation>Déco&amp;nnecter</translation>
     </message>
     <message>
         <source>&amp;Configure</source>

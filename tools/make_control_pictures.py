@@ -13,9 +13,8 @@ the curtain. Only the standard library is used.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+from png_file import write_png
 
 HEADER_TOP = (44, 70, 122)
 HEADER_BOTTOM = (16, 28, 58)
@@ -25,23 +24,6 @@ FOOTER_BOTTOM = (30, 42, 70)
 BEAM = (255, 96, 80)
 BAR_LIGHT = (214, 217, 222)
 BAR_DARK = (70, 72, 78)
-
-
-def write_png(path, rows, alpha=False):
-    height = len(rows)
-    width = len(rows[0])
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    colour_type = 6 if alpha else 2
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def mix(a, b, t):

@@ -9,9 +9,8 @@ receiver, the section marker (36x2) and the grey, green and red status lamps
 where a picture is drawn keyed. Only the standard library is used.
 """
 import os
-import struct
 import sys
-import zlib
+from png_file import write_png
 
 KEY = (255, 0, 255)
 
@@ -28,22 +27,6 @@ TX_LENS = [(120, 24, 22), (214, 64, 48), (120, 24, 22)]
 RX_LENS = [(24, 44, 92), (78, 128, 206), (24, 44, 92)]
 END_CAP = (64, 66, 72)
 END_CAP_LIGHT = (96, 98, 106)
-
-
-def write_png(path, rows):
-    height = len(rows)
-    width = len(rows[0])
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def mix(a, b, t):

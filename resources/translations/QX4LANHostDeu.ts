@@ -69,11 +69,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Contig. Beams Dark</source>
-        <translation>Zusammenh. Strahlen dunkel</translation>
+        <translation>Zus. Strahlen dunkel</translation>
     </message>
     <message>
         <source>Contig. Beams Light</source>
-        <translation>Zusammenh. Strahlen hell</translation>
+        <translation>Zus. Strahlen hell</translation>
     </message>
     <message>
         <source>Transitions Dark</source>
@@ -481,6 +481,210 @@ halten</translation>
     <message>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Fernprog.</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Übertragung freigeben</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Baudrate :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Standardkonf.</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Datenpaket</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Binäre Übertragung</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>ASCII-Übertragung</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Kurzprotokoll</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Sendemodus</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Zyklisch senden</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Senden bei Änderung Dig.-Ausg.</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Senden bei Änderung Ana.-Ausg.</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Senden auf Anforderung</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>&amp;Anfordern</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Erkennungsanalyse - Ausgangsmodus</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Erkennung :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>TEACH-IN-Modus :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Ausgangsmodus :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>Schließer</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>Öffner</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Ausgang
+verzögert</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Ausgangsverzögerung (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Messwertanalyse</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Messung 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Messung 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Ausg.
+halten</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Stopp umschalten</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Abschnitt festlegen</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Von Strahl :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Bis Strahl :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Invertieren</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSkinnedFrame</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

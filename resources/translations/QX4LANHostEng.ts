@@ -477,4 +477,206 @@ Hold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSkinnedFrame</name>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -33,7 +33,7 @@ Do you want to replace it?</source>
     <name>Measures</name>
     <message>
         <source>Beams Status Array</source>
-        <translation>Matriz de estado de haces</translation>
+        <translation>Estado de haces</translation>
     </message>
     <message>
         <source>Top Beam Dark</source>
@@ -65,7 +65,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total Beams Light</source>
-        <translation>Total de haces iluminados</translation>
+        <translation>Total haces iluminados</translation>
     </message>
     <message>
         <source>Contig. Beams Dark</source>
@@ -73,7 +73,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Contig. Beams Light</source>
-        <translation>Haces contig. iluminados</translation>
+        <translation>Haces contig. ilum.</translation>
     </message>
     <message>
         <source>Transitions Dark</source>
@@ -81,7 +81,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Transitions Light </source>
-        <translation>Transiciones a iluminado</translation>
+        <translation>Transic. a iluminado</translation>
     </message>
 </context>
 <context>
@@ -96,7 +96,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Disco&amp;nnect</source>
-        <translation>C&amp;ortar</translation>
+        <translation>Desco&amp;nectar</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
@@ -481,6 +481,210 @@ salida</translation>
     <message>
         <source>Configuration</source>
         <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Prog. remota</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Habilitar transmisión</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Velocidad :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Conf. por defecto</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Paquete de datos</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Transmisión binaria</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>Transmisión ASCII</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Protocolo corto</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Modo de envío</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Envío cíclico</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Envío al cambiar salida dig.</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Envío al cambiar salida anal.</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Envío bajo petición</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>&amp;Solicitar</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Análisis de detección - Modo de salida</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Detección :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>Modo TEACH-IN :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluto</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativo</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Modo de salida :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>N. abierto</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>N. cerrado</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Salida
+retardada</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Retardo de salida (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Análisis de medidas</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Medida 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Medida 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Salida
+fija</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Alternar parada</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Definir sección</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Desde haz :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Hasta haz :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Invertir</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSkinnedFrame</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

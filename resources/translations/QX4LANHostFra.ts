@@ -33,7 +33,7 @@ Voulez-vous le remplacer ?</translation>
     <name>Measures</name>
     <message>
         <source>Beams Status Array</source>
-        <translation>Tableau d&apos;état des faisceaux</translation>
+        <translation>État des faisceaux</translation>
     </message>
     <message>
         <source>Top Beam Dark</source>
@@ -69,11 +69,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Contig. Beams Dark</source>
-        <translation>Faisceaux contig. occultés</translation>
+        <translation>Faisc. contig. occultés</translation>
     </message>
     <message>
         <source>Contig. Beams Light</source>
-        <translation>Faisceaux contig. libres</translation>
+        <translation>Faisc. contig. libres</translation>
     </message>
     <message>
         <source>Transitions Dark</source>
@@ -96,7 +96,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Disco&amp;nnect</source>
-        <translation>Co&amp;uper</translation>
+        <translation>Déco&amp;nnecter</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
@@ -481,6 +481,210 @@ sortie</translation>
     <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Prog. à distance</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Activation transmission</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Conf. par défaut</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Paquet de données</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Transmission binaire</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>Transmission ASCII</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Protocole court</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Mode d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Envoi cyclique</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Envoi si changement sortie num.</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Envoi si changement sortie ana.</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Envoi sur demande</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>&amp;Demander</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Analyse de détection - Mode de sortie</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Détection :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>Mode TEACH-IN :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolu</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relatif</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Mode de sortie :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>N. ouvert</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>N. fermé</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Sortie
+retardée</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Retard de sortie (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Analyse des mesures</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Mesure 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Mesure 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Sortie
+figée</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Basculer l&apos;arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Définir une section</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Du faisceau :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Au faisceau :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Inverser</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSkinnedFrame</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

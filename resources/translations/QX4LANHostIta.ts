@@ -37,27 +37,27 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Top Beam Dark</source>
-        <translation>Raggio superiore oscurato</translation>
+        <translation>Raggio sup. oscurato</translation>
     </message>
     <message>
         <source>Top Beam Light</source>
-        <translation>Raggio superiore libero</translation>
+        <translation>Raggio sup. libero</translation>
     </message>
     <message>
         <source>Bottom Beam Dark</source>
-        <translation>Raggio inferiore oscurato</translation>
+        <translation>Raggio inf. oscurato</translation>
     </message>
     <message>
         <source>Bottom Beam Light</source>
-        <translation>Raggio inferiore libero</translation>
+        <translation>Raggio inf. libero</translation>
     </message>
     <message>
         <source>Middle Beam Dark</source>
-        <translation>Raggio centrale oscurato</translation>
+        <translation>Raggio centr. oscurato</translation>
     </message>
     <message>
         <source>Middle Beam Light</source>
-        <translation>Raggio centrale libero</translation>
+        <translation>Raggio centr. libero</translation>
     </message>
     <message>
         <source>Total Beams Dark</source>
@@ -481,6 +481,210 @@ uscita</translation>
     <message>
         <source>Configuration</source>
         <translation>Configurazione</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage1</name>
+    <message>
+        <source>Remote Prog.</source>
+        <translation>Prog. remota</translation>
+    </message>
+    <message>
+        <source>Transmission Enable</source>
+        <translation>Abilitazione trasmissione</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>Baud rate :</translation>
+    </message>
+    <message>
+        <source>Default Conf.</source>
+        <translation>Conf. predefinita</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>Ri&amp;pristina</translation>
+    </message>
+    <message>
+        <source>Data Packet</source>
+        <translation>Pacchetto dati</translation>
+    </message>
+    <message>
+        <source>Binary Transmission</source>
+        <translation>Trasmissione binaria</translation>
+    </message>
+    <message>
+        <source>ASCII Transmission</source>
+        <translation>Trasmissione ASCII</translation>
+    </message>
+    <message>
+        <source>Short Protocol</source>
+        <translation>Protocollo breve</translation>
+    </message>
+    <message>
+        <source>Sending Mode</source>
+        <translation>Modalità di invio</translation>
+    </message>
+    <message>
+        <source>Send Cyclical</source>
+        <translation>Invio ciclico</translation>
+    </message>
+    <message>
+        <source>Send On Dig. Output Change</source>
+        <translation>Invio al cambio uscita dig.</translation>
+    </message>
+    <message>
+        <source>Send On Ana. Output Change</source>
+        <translation>Invio al cambio uscita anal.</translation>
+    </message>
+    <message>
+        <source>Send On Request</source>
+        <translation>Invio su richiesta</translation>
+    </message>
+    <message>
+        <source>&amp;Request</source>
+        <translation>&amp;Richiedi</translation>
+    </message>
+    <message>
+        <source>Detection Analysis - Output Mode</source>
+        <translation>Analisi rilevamento - Modalità uscita</translation>
+    </message>
+    <message>
+        <source>Detection :</source>
+        <translation>Rilevamento :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>TEACH-IN Mode :</source>
+        <translation>Modo TEACH-IN :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluto</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relativo</translation>
+    </message>
+    <message>
+        <source>Output Mode :</source>
+        <translation>Modo uscita :</translation>
+    </message>
+    <message>
+        <source>N. Open</source>
+        <translation>N. aperto</translation>
+    </message>
+    <message>
+        <source>N. Closed</source>
+        <translation>N. chiuso</translation>
+    </message>
+    <message>
+        <source>Output
+Delayed</source>
+        <translation>Uscita
+ritardata</translation>
+    </message>
+    <message>
+        <source>Output delay (ms)</source>
+        <translation>Ritardo uscita (ms)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Measurement Analysis</source>
+        <translation>Analisi misure</translation>
+    </message>
+    <message>
+        <source>Measure 1 :</source>
+        <translation>Misura 1 :</translation>
+    </message>
+    <message>
+        <source>Measure 2 :</source>
+        <translation>Misura 2 :</translation>
+    </message>
+    <message>
+        <source>Output
+Hold</source>
+        <translation>Uscita
+fissa</translation>
+    </message>
+    <message>
+        <source>Stop Toggle</source>
+        <translation>Commuta arresto</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CPage3</name>
+    <message>
+        <source>TEACH-IN</source>
+        <translation>TEACH-IN</translation>
+    </message>
+    <message>
+        <source>Define Section</source>
+        <translation>Definisci sezione</translation>
+    </message>
+    <message>
+        <source>From Beam :</source>
+        <translation>Dal raggio :</translation>
+    </message>
+    <message>
+        <source>To Beam :</source>
+        <translation>Al raggio :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>Canc&amp;ella</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Inverti</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSheets</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+</context>
+<context>
+    <name>qx4::CSkinnedFrame</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include "controls/CGradientButton.h"
 #include "controls/DialogUnits.h"
 
 // Outside any namespace, as the resource's initialiser is.
@@ -60,7 +61,7 @@ CAboutBox::CAboutBox(QWidget* parent)
               DialogUnits::ToPixels(65, 101, 119, 8));
   CentredText(this, tr("Version 1.0.0.10"), DialogUnits::ToPixels(65, 88, 119, 8));
 
-  ok = new QPushButton(tr("OK"), this);
+  ok = new CGradientButton(tr("OK"), this);
   ok->setAccessibleName(ok->text());
   ok->setDefault(true);
   ok->setGeometry(DialogUnits::ToPixels(100, 129, 50, 14));

@@ -8,6 +8,7 @@
 
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
+#include "controls/SkinnedFrameAccessible.h"
 
 namespace qx4 {
 
@@ -29,11 +30,14 @@ void Tile(QPainter& p, const DibBitmap& tile, int from, int to, int y) {
 CSkinnedFrame::CSkinnedFrame(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setMouseTracking(true);
+  SkinnedFrameAccessible::Install();
 }
 
 void CSkinnedFrame::AddMenu(QMenu* menu) {
   const int index = static_cast<int>(titles.size());
   titles.append(Title{menu, QString(menu->title()).remove(QLatin1Char('&')), QRect()});
+  // A title opened from the keyboard gets no leave event: it turns normal when its menu closes.
+  connect(menu, &QMenu::aboutToHide, this, [this] { SetHover(-1, lit); });
   const QKeySequence mnemonic = QKeySequence::mnemonic(menu->title());
   if (!mnemonic.isEmpty()) {
     connect(new QShortcut(mnemonic, this), &QShortcut::activated, this,
@@ -71,6 +75,14 @@ void CSkinnedFrame::LayOutTitles() {
   }
 }
 
+QString CSkinnedFrame::MenuTitle(int index) const {
+  return index >= 0 && index < MenuCount() ? titles[index].text : QString();
+}
+
+QRect CSkinnedFrame::MenuTitleRect(int index) const {
+  return index >= 0 && index < MenuCount() ? titles[index].rect : QRect();
+}
+
 QRect CSkinnedFrame::CaptionButtonRect(CaptionButton which) const {
   const QSize image = captionButtons[0].IsLoaded() ? captionButtons[0].Size() : QSize(113, 28);
   const int left = width() - image.width() - 1;
@@ -78,6 +90,20 @@ QRect CSkinnedFrame::CaptionButtonRect(CaptionButton which) const {
   const int from = left + i * image.width() / 3;
   const int to = left + (i + 1) * image.width() / 3;
   return {from, 1, to - from, image.height()};
+}
+
+QString CSkinnedFrame::CaptionButtonName(CaptionButton which) const {
+  switch (which) {
+    case Minimize:
+      return tr("Minimize");
+    case Maximize:
+      return isMaximized() ? tr("Restore") : tr("Maximize");
+    case Close:
+      return tr("Close");
+    case None:
+      break;
+  }
+  return QString();
 }
 
 void CSkinnedFrame::paintEvent(QPaintEvent*) {
@@ -188,7 +214,11 @@ void CSkinnedFrame::mouseReleaseEvent(QMouseEvent* event) {
   const CaptionButton was = pressed;
   pressed = None;
   if (was == None || CaptionButtonAt(event->position().toPoint()) != was) return;
-  switch (was) {
+  PressCaptionButton(was);
+}
+
+void CSkinnedFrame::PressCaptionButton(CaptionButton which) {
+  switch (which) {
     case Minimize:
       showMinimized();
       break;

@@ -31,9 +31,17 @@ class CSkinnedFrame : public QWidget {
   // the header and the footer and moves every control below the header.
   void ApplySkin();
 
-  QRect MenuTitleRect(int index) const { return titles[index].rect; }
+  int MenuCount() const { return static_cast<int>(titles.size()); }
+  QString MenuTitle(int index) const;
+  QRect MenuTitleRect(int index) const;
   QRect CaptionButtonRect(CaptionButton which) const;
+  // The caption button's name as a screen reader announces it.
+  QString CaptionButtonName(CaptionButton which) const;
   int HoveredTitle() const { return hovered; }
+
+  // What a click on a title or a caption button does.
+  void OpenMenu(int index);
+  void PressCaptionButton(CaptionButton which);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,7 +57,6 @@ class CSkinnedFrame : public QWidget {
     QRect rect;
   };
   void LayOutTitles();
-  void OpenMenu(int index);
   int TitleAt(QPoint at) const;
   CaptionButton CaptionButtonAt(QPoint at) const;
   Qt::Edges EdgesAt(QPoint at) const;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +85,9 @@ void CPage1::CreateControls() {
   };
   const auto measureList = [this](const QString& name, int id, int x, int y, int w) {
     auto* list = Place(new CUnavailableItemComboBox(this), id, x, y, w, 12);
+    // The names are marked for translation under "Measures" with the string table's rows.
     for (std::string_view text : kMeasureTexts) {
-      list->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+      list->addItem(QCoreApplication::translate("Measures", std::string(text).c_str()));
     }
     // As loaded from the template: every entry unavailable until the first write marks them.
     for (int i = 0; i < kMeasureCount; ++i) list->SetItemAvailable(i, false);

@@ -1,5 +1,6 @@
 #include "view/CurtainRenderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -15,10 +16,10 @@ namespace qx4 {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Korvex QX4 series");
-const QString kTransmitter = QStringLiteral("TRANSMITTER");
-const QString kReceiver = QStringLiteral("RECEIVER");
-const QString kTeachIn = QStringLiteral("TEACH-IN");
+constexpr char kTitle[] = "Korvex QX4 series";
+constexpr char kTransmitter[] = "TRANSMITTER";
+constexpr char kReceiver[] = "RECEIVER";
+constexpr char kTeachIn[] = "TEACH-IN";
 const QString kDigitsSample = QStringLiteral("000");
 
 // The extent of `text` formatted into an empty rectangle.
@@ -39,6 +40,12 @@ QRect Scaled(const QRect& r, qreal ratio) {
   const auto s = [ratio](int v) { return DeviceLength(v, ratio); };
   return QRect(QPoint(s(r.left()), s(r.top())),
                QPoint(s(r.right() + 1) - 1, s(r.bottom() + 1) - 1));
+}
+
+// A caption of the picture in the selected language; the program marks the
+// four for translation under this context.
+QString Caption(const char* text) {
+  return QCoreApplication::translate("CurtainRenderer", text);
 }
 
 QString Text(int id) {
@@ -81,10 +88,10 @@ ViewLayoutInput CurtainRenderer::LayoutInput(int w, int h) const {
   ViewLayoutInput in;
   in.clientWidth = w;
   in.clientHeight = h;
-  in.title = Extent(fonts.title, kTitle, Qt::TextSingleLine);
-  in.txLabel = Extent(fonts.label, kTransmitter, Qt::TextSingleLine);
-  in.rxLabel = Extent(fonts.label, kReceiver, Qt::TextSingleLine);
-  in.tiLabel = Extent(fonts.label, kTeachIn, Qt::TextSingleLine);
+  in.title = Extent(fonts.title, Caption(kTitle), Qt::TextSingleLine);
+  in.txLabel = Extent(fonts.label, Caption(kTransmitter), Qt::TextSingleLine);
+  in.rxLabel = Extent(fonts.label, Caption(kReceiver), Qt::TextSingleLine);
+  in.tiLabel = Extent(fonts.label, Caption(kTeachIn), Qt::TextSingleLine);
   in.digits = Extent(fonts.digits, kDigitsSample, Qt::TextSingleLine);
   in.measure1Caption = Extent(fonts.caption, Text(StringId::Measure1), 0);
   in.measure2Caption = Extent(fonts.caption, Text(StringId::Measure2), 0);
@@ -151,7 +158,8 @@ bool CurtainRenderer::PaintDrawing(QImage& surface, const ViewLayout& l, int scr
 
     p.setPen(QColor(ViewColours::Ink));
     p.setFont(fonts.title);
-    p.drawText(ToQRect(l.title), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, kTitle);
+    p.drawText(ToQRect(l.title), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               Caption(kTitle));
     DrawLabels(p, l);
   }
   // Row for row in device pixels: a scaled copy would blur or drop rows at fractional ratios.
@@ -216,9 +224,9 @@ void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
 }
 
 void CurtainRenderer::DrawLabels(QPainter& p, const ViewLayout& l) const {
-  const std::pair<const ViewRect*, const QString*> labels[] = {{&l.transmitterLabel, &kTransmitter},
-                                                               {&l.receiverLabel, &kReceiver},
-                                                               {&l.teachInLabel, &kTeachIn}};
+  const std::pair<const ViewRect*, const char*> labels[] = {{&l.transmitterLabel, kTransmitter},
+                                                            {&l.receiverLabel, kReceiver},
+                                                            {&l.teachInLabel, kTeachIn}};
   p.setFont(fonts.label);
   p.setPen(QColor(lowColour ? ViewColours::BarLabelLow : ViewColours::BarLabel));
   for (const auto& [rect, text] : labels) {
@@ -227,7 +235,7 @@ void CurtainRenderer::DrawLabels(QPainter& p, const ViewLayout& l) const {
       FillVerticalGradient(p, r.adjusted(-2, -1, 2, 1), QColor(ViewColours::BarLabelTop),
                            QColor(ViewColours::BarLabelBottom));
     }
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, *text);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Caption(text));
   }
 }
 

@@ -9,17 +9,19 @@
 #include <QTranslator>
 
 #include "app/CAboutBox.h"
+#include "controls/CGradientButton.h"
 
 namespace qx4 {
 namespace {
 
-TEST(AboutBox, CentresItsPictureAndEndsWithOk) {
+TEST(AboutBox, CentresItsPictureAndEndsWithItsGradientOk) {
   CAboutBox box;
   EXPECT_EQ(box.windowTitle(), "About QX4 Host");
   box.show();
   const QRect picture = box.Picture()->geometry();
   EXPECT_LE(std::abs(picture.left() - (box.width() - picture.right() - 1)), 1);
   EXPECT_TRUE(box.OkButton()->isDefault());
+  EXPECT_NE(qobject_cast<CGradientButton*>(box.OkButton()), nullptr) << "OK has the program's face";
   box.OkButton()->click();
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.result(), QDialog::Accepted);

@@ -1,9 +1,11 @@
 // The skinned frame: its pictures, the drawn menu titles and the caption buttons.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <map>
 
 #include "ScreenReadback.h"
 #include "controls/CSkinnedFrame.h"
@@ -71,7 +73,14 @@ TEST_F(SkinnedFrame, TitlesOpenTheirMenusByPointerAndByAltLetter) {
   help->hide();
   QTest::keyClick(&frame, Qt::Key_F, Qt::AltModifier);
   EXPECT_TRUE(file->isVisible());
+  // Closed again, the title no longer shows as hovered, though no pointer left it.
+  const QRect f = frame.MenuTitleRect(0);
+  EXPECT_EQ(test::OnScreen(frame).pixel(f.left() + 1, f.top() + 1),
+            CSkinnedFrame::kHoverBackground | 0xFF000000u);
   file->hide();
+  EXPECT_EQ(frame.HoveredTitle(), -1);
+  EXPECT_NE(test::OnScreen(frame).pixel(f.left() + 1, f.top() + 1),
+            CSkinnedFrame::kHoverBackground | 0xFF000000u);
 }
 
 TEST_F(SkinnedFrame, CaptionButtonsActOnReleaseOverTheThirdPressed) {
@@ -98,6 +107,48 @@ TEST_F(SkinnedFrame, CaptionButtonsActOnReleaseOverTheThirdPressed) {
                     frame.CaptionButtonRect(CSkinnedFrame::Close).center());
   QApplication::processEvents();
   EXPECT_FALSE(frame.isVisible());
+}
+
+// The drawn titles and caption buttons are there for a screen reader too:
+// named, where they are drawn, and pressable.
+TEST_F(SkinnedFrame, DrawnTitlesAndCaptionButtonsAreNamedAndPressable) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
+  ASSERT_NE(window, nullptr);
+  std::map<QString, QAccessibleInterface*> byName;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* c = window->child(i);
+    ASSERT_NE(c, nullptr) << i;
+    EXPECT_EQ(window->indexOfChild(c), i);
+    EXPECT_EQ(c->parent(), window);
+    byName[c->text(QAccessible::Name)] = c;
+  }
+  const struct {
+    const char* name;
+    QRect drawn;
+  } items[] = {
+      {"File", frame.MenuTitleRect(0)},
+      {"Help", frame.MenuTitleRect(1)},
+      {"Minimize", frame.CaptionButtonRect(CSkinnedFrame::Minimize)},
+      {"Maximize", frame.CaptionButtonRect(CSkinnedFrame::Maximize)},
+      {"Close", frame.CaptionButtonRect(CSkinnedFrame::Close)},
+      {"client", child->geometry()},
+  };
+  for (const auto& item : items) {
+    ASSERT_TRUE(byName.count(item.name)) << item.name;
+    EXPECT_EQ(byName[item.name]->rect(),
+              QRect(frame.mapToGlobal(item.drawn.topLeft()), item.drawn.size()))
+        << item.name;
+  }
+
+  QAccessibleActionInterface* press = byName["Help"]->actionInterface();
+  ASSERT_NE(press, nullptr);
+  press->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(help->isVisible());
+  help->hide();
+  QAccessibleInterface* maximize = byName["Maximize"];
+  maximize->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(frame.isMaximized());
+  EXPECT_EQ(maximize->text(QAccessible::Name), "Restore");
 }
 
 // Frameless, the window resizes from its edges: the pointer shows where.

@@ -1,0 +1,191 @@
+// The translations against the code as it is now: every text the code marks
+// for translation has one in each language, and the configuration pages show
+// their captions whole in every language.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "app/LanguageSelector.h"
+#include "app/LanguageTable.h"
+#include "device/DeviceState.h"
+#include "device/StringTable.h"
+#include "pages/CSheets.h"
+#include "view/VirtualQX4Ctrl.h"
+
+namespace qx4 {
+namespace {
+
+QString QmFile(const char* suffix) {
+  return QDir(QStringLiteral(QX4_PROGRAM_FOLDER))
+      .filePath(QStringLiteral("QX4LANHost%1.qm").arg(QLatin1String(suffix)));
+}
+
+// The letter after a caption's &, in upper case; none without one.
+QChar Mnemonic(const QString& caption) {
+  const qsizetype at = caption.indexOf(QLatin1Char('&'));
+  return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toUpper() : QChar();
+}
+
+struct Message {
+  QString context;
+  QString source;
+};
+
+// What lupdate finds in the sources today, whatever the checked-in .ts files hold.
+std::vector<Message> MarkedInTheSources(const QString& folder) {
+  const QString ts = QDir(folder).filePath(QStringLiteral("marked.ts"));
+  QStringList args;
+  for (const char* dir : {"src/app", "src/pages", "src/controls", "src/view"})
+    args << QDir(QStringLiteral(QX4_SOURCE_DIR)).filePath(QLatin1String(dir));
+  // The include path lets lupdate see the namespace of each class.
+  args << QStringLiteral("-I")
+       << QDir(QStringLiteral(QX4_SOURCE_DIR)).filePath(QStringLiteral("src"))
+       << QStringLiteral("-extensions") << QStringLiteral("cpp,h") << QStringLiteral("-silent")
+       << QStringLiteral("-ts") << ts;
+  QProcess lupdate;
+  lupdate.start(QStringLiteral(QX4_LUPDATE), args);
+  EXPECT_TRUE(lupdate.waitForFinished(60000));
+  EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+  std::vector<Message> messages;
+  QFile file(ts);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QString context;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+    if (xml.name() == QLatin1String("source")) messages.push_back({context, xml.readElementText()});
+  }
+  return messages;
+}
+
+TEST(Translations, EveryTextTheCodeMarksIsTranslatedInEveryLanguage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::vector<Message> marked = MarkedInTheSources(folder.path());
+  ASSERT_FALSE(marked.empty());
+  for (const char* suffix : {"Deu", "Esp", "Fra", "Ita"}) {
+    SCOPED_TRACE(suffix);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QmFile(suffix)));
+    for (const Message& m : marked) {
+      EXPECT_FALSE(translator.translate(m.context.toUtf8(), m.source.toUtf8()).isEmpty())
+          << m.context.toStdString() << ": " << m.source.toStdString();
+    }
+  }
+}
+
+// The room a control's caption needs beside its indicator or inside its frame.
+void ExpectCaptionFits(const QWidget& w, const char* suffix) {
+  const std::string where = std::string(suffix) + " " + w.objectName().toStdString() + ": " +
+                            w.property("text").toString().toStdString() +
+                            w.property("title").toString().toStdString();
+  if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w) ||
+      qobject_cast<const QLabel*>(&w)) {
+    EXPECT_LE(w.sizeHint().width(), w.width()) << where;
+    EXPECT_LE(w.fontMetrics()
+                  .boundingRect(QRect(), Qt::TextShowMnemonic, w.property("text").toString())
+                  .height(),
+              w.height())
+        << where;
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    EXPECT_LE(w.fontMetrics().horizontalAdvance(text) + 6, w.width()) << where;
+  } else if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
+    EXPECT_LE(w.fontMetrics().horizontalAdvance(group->title()) + 8, w.width()) << where;
+  } else if (const auto* list = qobject_cast<const QComboBox*>(&w);
+             list && list->isVisibleTo(w.parentWidget())) {
+    // Each entry whole in the closed field, beside the arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    for (int i = 0; i < list->count(); ++i) {
+      EXPECT_LE(w.fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
+          << where << list->itemText(i).toStdString();
+    }
+  }
+}
+
+TEST(Translations, ThePagesCaptionsFitTheirControlsInEveryLanguage) {
+  for (const char* suffix : {"Eng", "Deu", "Esp", "Fra", "Ita"}) {
+    SCOPED_TRACE(suffix);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QmFile(suffix)));
+    QCoreApplication::installTranslator(&translator);
+    CSheets sheet;
+    for (QWidget* page : {static_cast<QWidget*>(&sheet.RemotePage()),
+                          static_cast<QWidget*>(&sheet.TeachInPage())}) {
+      for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        ExpectCaptionFits(*w, suffix);
+      }
+    }
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+// Alt with a letter must reach one button: each page's mnemonics differ from
+// each other and from those of the main window's buttons beside the sheet.
+TEST(Translations, MnemonicsOfThePagesAndTheMainButtonsDifferInEveryLanguage) {
+  for (const LanguageRow& row : LanguageTable::kRows) {
+    SCOPED_TRACE(row.suffix);
+    LanguageSelector selector((QStringLiteral(QX4_PROGRAM_FOLDER)));
+    ASSERT_TRUE(selector.SelectLanguage(row.id));
+    QStringList mainButtons;
+    for (int id : {StringId::Connect, StringId::Disconnect, StringId::Configure, StringId::End})
+      mainButtons << QString::fromStdString(LoadText(id));
+    CSheets sheet;
+    for (QWidget* page : {static_cast<QWidget*>(&sheet.RemotePage()),
+                          static_cast<QWidget*>(&sheet.TeachInPage())}) {
+      std::map<QChar, QString> taken;
+      for (const QString& caption : mainButtons) taken[Mnemonic(caption)] = caption;
+      for (const auto* button : page->findChildren<QAbstractButton*>()) {
+        const QChar letter = Mnemonic(button->text());
+        if (letter.isNull()) continue;
+        const auto [at, added] = taken.emplace(letter, button->text());
+        EXPECT_TRUE(added) << button->text().toStdString() << " and " << at->second.toStdString();
+      }
+    }
+  }
+}
+
+// The texts marked outside Qt code reach the screen: the measure names in the
+// lists and the captions of the picture.
+TEST(Translations, TheMeasureListsAndThePictureShowTheSelectedLanguage) {
+  DeviceState state;
+  const auto transmitterLabelWidth = [&state] {
+    return VirtualQX4Ctrl(state).Layout().transmitterLabel.Width();
+  };
+  const int english = transmitterLabelWidth();
+  for (const char* suffix : {"Deu", "Esp", "Fra", "Ita"}) {
+    SCOPED_TRACE(suffix);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QmFile(suffix)));
+    QCoreApplication::installTranslator(&translator);
+    CSheets sheet;
+    const auto* list = qobject_cast<QComboBox*>(sheet.RemotePage().Control(1117));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->itemText(2), translator.translate("Measures", "Top Beam Dark"));
+    EXPECT_NE(transmitterLabelWidth(), english);
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+}  // namespace
+}  // namespace qx4

@@ -1,690 +1,501 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
-<context>
-    <name>ConfigFileCommands</name>
-    <message>
-        <source>%1 already exists.
+    <context>
+        <name>ConfigFileCommands</name>
+        <message>
+            <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
+            <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>CurtainRenderer</name>
-    <message>
-        <source>Korvex QX4 series</source>
-        <translation>Korvex QX4-Serie</translation>
-    </message>
-    <message>
-        <source>TRANSMITTER</source>
-        <translation>SENDER</translation>
-    </message>
-    <message>
-        <source>RECEIVER</source>
-        <translation>EMPFÄNGER</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-</context>
-<context>
-    <name>Measures</name>
-    <message>
-        <source>Beams Status Array</source>
-        <translation>Strahlstatus-Feld</translation>
-    </message>
-    <message>
-        <source>Top Beam Dark</source>
-        <translation>Oberster Strahl dunkel</translation>
-    </message>
-    <message>
-        <source>Top Beam Light</source>
-        <translation>Oberster Strahl hell</translation>
-    </message>
-    <message>
-        <source>Bottom Beam Dark</source>
-        <translation>Unterster Strahl dunkel</translation>
-    </message>
-    <message>
-        <source>Bottom Beam Light</source>
-        <translation>Unterster Strahl hell</translation>
-    </message>
-    <message>
-        <source>Middle Beam Dark</source>
-        <translation>Mittlerer Strahl dunkel</translation>
-    </message>
-    <message>
-        <source>Middle Beam Light</source>
-        <translation>Mittlerer Strahl hell</translation>
-    </message>
-    <message>
-        <source>Total Beams Dark</source>
-        <translation>Strahlen dunkel gesamt</translation>
-    </message>
-    <message>
-        <source>Total Beams Light</source>
-        <translation>Strahlen hell gesamt</translation>
-    </message>
-    <message>
-        <source>Contig. Beams Dark</source>
-        <translation>Zus. Strahlen dunkel</translation>
-    </message>
-    <message>
-        <source>Contig. Beams Light</source>
-        <translation>Zus. Strahlen hell</translation>
-    </message>
-    <message>
-        <source>Transitions Dark</source>
-        <translation>Übergänge dunkel</translation>
-    </message>
-    <message>
-        <source>Transitions Light </source>
-        <translation>Übergänge hell</translation>
-    </message>
-</context>
-<context>
-    <name>StringTable</name>
-    <message>
-        <source>&amp;About QX4LAN Host...</source>
-        <translation>&amp;Info über QX4LAN Host...</translation>
-    </message>
-    <message>
-        <source>Co&amp;nnect</source>
-        <translation>&amp;Verbinden</translation>
-    </message>
-    <message>
-        <source>Disco&amp;nnect</source>
-        <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>&amp;Configure</source>
-        <translation>&amp;Konfigurieren</translation>
-    </message>
-    <message>
-        <source>&amp;End</source>
-        <translation>&amp;Ende</translation>
-    </message>
-    <message>
-        <source>Close connection and exit?</source>
-        <translation>Verbindung schließen und beenden?</translation>
-    </message>
-    <message>
-        <source>Communication error!</source>
-        <translation>Kommunikationsfehler!</translation>
-    </message>
-    <message>
-        <source>Waiting for connection...</source>
-        <translation>Warte auf Verbindung...</translation>
-    </message>
-    <message>
-        <source>Configuring...</source>
-        <translation>Konfigurieren...</translation>
-    </message>
-    <message>
-        <source>On line</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Off line</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>Measure
+        </message>
+    </context>
+    <context>
+        <name>CurtainRenderer</name>
+        <message>
+            <source>Korvex QX4 series</source>
+            <translation>Korvex QX4-Serie</translation>
+        </message>
+        <message>
+            <source>TRANSMITTER</source>
+            <translation>SENDER</translation>
+        </message>
+        <message>
+            <source>RECEIVER</source>
+            <translation>EMPFÄNGER</translation>
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+    </context>
+    <context>
+        <name>Measures</name>
+        <message>
+            <source>Beams Status Array</source>
+            <translation>Strahlstatus-Feld</translation>
+        </message>
+        <message>
+            <source>Top Beam Dark</source>
+            <translation>Oberster Strahl dunkel</translation>
+        </message>
+        <message>
+            <source>Top Beam Light</source>
+            <translation>Oberster Strahl hell</translation>
+        </message>
+        <message>
+            <source>Bottom Beam Dark</source>
+            <translation>Unterster Strahl dunkel</translation>
+        </message>
+        <message>
+            <source>Bottom Beam Light</source>
+            <translation>Unterster Strahl hell</translation>
+        </message>
+        <message>
+            <source>Middle Beam Dark</source>
+            <translation>Mittlerer Strahl dunkel</translation>
+        </message>
+        <message>
+            <source>Middle Beam Light</source>
+            <translation>Mittlerer Strahl hell</translation>
+        </message>
+        <message>
+            <source>Total Beams Dark</source>
+            <translation>Strahlen dunkel gesamt</translation>
+        </message>
+        <message>
+            <source>Total Beams Light</source>
+            <translation>Strahlen hell gesamt</translation>
+        </message>
+        <message>
+            <source>Contig. Beams Dark</source>
+            <translation>Zus. Strahlen dunkel</translation>
+        </message>
+        <message>
+            <source>Contig. Beams Light</source>
+            <translation>Zus. Strahlen hell</translation>
+        </message>
+        <message>
+            <source>Transitions Dark</source>
+            <translation>Übergänge dunkel</translation>
+        </message>
+        <message>
+            <source>Transitions Light </source>
+            <translation>Übergänge hell</translation>
+        </message>
+    </context>
+    <context>
+        <name>StringTable</name>
+        <message>
+            <source>&amp;About QX4LAN Host...</source>
+            <translation>&amp;Info über QX4LAN Host...</translation>
+        </message>
+        <message>
+            <source>Co&amp;nnect</source>
+            <translation>&amp;Verbinden</translation>
+        </message>
+        <message>
+            <source>Disco&amp;nnect</source>
+            <translation>&amp;Trennen</translation>
+        </message>
+        <message>
+            <source>&amp;Configure</source>
+            <translation>&amp;Konfigurieren</translation>
+        </message>
+        <message>
+            <source>&amp;End</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>Close connection and exit?</source>
+            <translation>Verbindung schließen und beenden?</translation>
+        </message>
+        <message>
+            <source>Communication error!</source>
+            <translation>Kommunikationsfehler!</translation>
+        </message>
+        <message>
+            <source>Waiting for connection...</source>
+            <translation>Warte auf Verbindung...</translation>
+        </message>
+        <message>
+            <source>Configuring...</source>
+            <translation>Konfigurieren...</translation>
+        </message>
+        <message>
+            <source>On line</source>
+            <translation>Online</translation>
+        </message>
+        <message>
+            <source>Off line</source>
+            <translation>Offline</translation>
+        </message>
+        <message>
+            <source>Measure
      1</source>
-        <translation>Messwert
+            <translation>Messwert
      1</translation>
-    </message>
-    <message>
-        <source>Measure
+        </message>
+        <message>
+            <source>Measure
      2</source>
-        <translation>Messwert
+            <translation>Messwert
      2</translation>
-    </message>
-    <message>
-        <source>Set a value between 1 and %d.</source>
-        <translation>Geben Sie einen Wert zwischen 1 und %d ein.</translation>
-    </message>
-    <message>
-        <source>This configuration exceeds 20ms/scan cycle.
+        </message>
+        <message>
+            <source>Set a value between 1 and %d.</source>
+            <translation>Geben Sie einen Wert zwischen 1 und %d ein.</translation>
+        </message>
+        <message>
+            <source>This configuration exceeds 20ms/scan cycle.
 Do you wish to continue?</source>
-        <translation>Diese Konfiguration überschreitet 20 ms pro Abtastzyklus.
+            <translation>Diese Konfiguration überschreitet 20 ms pro Abtastzyklus.
 Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
-        <translation>QX4-Konfigurationsdatei (*.QX4)|*.QX4||</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file!</source>
-        <translation>Datei kann nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file!</source>
-        <translation>Datei kann nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>Close configuration session?</source>
-        <translation>Konfigurationssitzung schließen?</translation>
-    </message>
-    <message>
-        <source>Remote Settings changed. Upload now?</source>
-        <translation>Ferneinstellungen geändert. Jetzt übertragen?</translation>
-    </message>
-    <message>
-        <source>TEACH-IN changed. Upload now?</source>
-        <translation>TEACH-IN geändert. Jetzt übertragen?</translation>
-    </message>
-    <message>
-        <source>Measures</source>
-        <translation>Messwerte</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation>Verbindung unterbrochen</translation>
-    </message>
-    <message>
-        <source>Please enter an integer.</source>
-        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
-    </message>
-    <message>
-        <source>Please enter a positive integer.</source>
-        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
-    </message>
-    <message>
-        <source>Please enter an integer between %1 and %2.</source>
-        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>Bitte geben Sie nicht mehr als %1 Zeichen ein.</translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation>Verbindung verloren</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CAboutBox</name>
-    <message>
-        <source>About QX4 Host</source>
-        <translation>Info über QX4 Host</translation>
-    </message>
-    <message>
-        <source>Korvex QX4 series - QX4LAN Host Interface</source>
-        <translation>Korvex QX4-Serie - QX4LAN Host-Schnittstelle</translation>
-    </message>
-    <message>
-        <source>Version 1.0.0.10</source>
-        <translation>Version 1.0.0.10</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CCustomTabCtrl</name>
-    <message>
-        <source>Tabs</source>
-        <translation>Registerkarten</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CHostDlg</name>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Page loading</source>
-        <translation>Seite wird geladen</translation>
-    </message>
-    <message>
-        <source>&amp;Download</source>
-        <translation>&amp;Lesen</translation>
-    </message>
-    <message>
-        <source>&amp;Upload</source>
-        <translation>&amp;Schreiben</translation>
-    </message>
-    <message>
-        <source>IP :</source>
-        <translation>IP :</translation>
-    </message>
-    <message>
-        <source>Show the adapter&apos;s web page</source>
-        <translation>Webseite des Adapters zeigen</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Port :</translation>
-    </message>
-    <message>
-        <source>Disco&amp;ver</source>
-        <translation>Su&amp;chen</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Serial port</source>
-        <translation>Serielle Schnittstelle</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Öffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Guide</source>
-        <translation>&amp;Anleitung</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation>Fernprog.</translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation>Übertragung freigeben</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation>Baudrate :</translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation>Grundeinst.</translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation>&amp;Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation>Datenpaket</translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation>Binärübertragung</translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation>ASCII-Übertragung</translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation>Kurzprotokoll</translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation>Sendemodus</translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation>Zyklisch senden</translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation>Bei Änd. Digitalausgang</translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation>Bei Änd. Analogausgang</translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation>Auf Anforderung</translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation>&amp;Anfordern</translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation>Erkennung - Ausgangsmodus</translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation>Erkennung :</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation>TEACH-IN-Modus :</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation>Absolut</translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation>Relativ</translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation>Ausgang :</translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation>Schließer</translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation>Öffner</translation>
-    </message>
-    <message>
-        <source>Output
+        </message>
+        <message>
+            <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
+            <translation>QX4-Konfigurationsdatei (*.QX4)|*.QX4||</translation>
+        </message>
+        <message>
+            <source>Can't save file!</source>
+            <translation>Datei kann nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Can't open file!</source>
+            <translation>Datei kann nicht geöffnet werden!</translation>
+        </message>
+        <message>
+            <source>Close configuration session?</source>
+            <translation>Konfigurationssitzung schließen?</translation>
+        </message>
+        <message>
+            <source>Remote Settings changed. Upload now?</source>
+            <translation>Ferneinstellungen geändert. Jetzt übertragen?</translation>
+        </message>
+        <message>
+            <source>TEACH-IN changed. Upload now?</source>
+            <translation>TEACH-IN geändert. Jetzt übertragen?</translation>
+        </message>
+        <message>
+            <source>Measures</source>
+            <translation>Messwerte</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Konfiguration</translation>
+        </message>
+        <message>
+            <source>Connection lost</source>
+            <translation>Verbindung unterbrochen</translation>
+        </message>
+        <message>
+            <source>Please enter an integer.</source>
+            <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %1 and %2.</source>
+            <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+        </message>
+        <message>
+            <source>Please enter no more than %1 characters.</source>
+            <translation>Bitte geben Sie nicht mehr als %1 Zeichen ein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CAboutBox</name>
+        <message>
+            <source>About QX4 Host</source>
+            <translation>Info über QX4 Host</translation>
+        </message>
+        <message>
+            <source>Korvex QX4 series - QX4LAN Host Interface</source>
+            <translation>Korvex QX4-Serie - QX4LAN Host-Schnittstelle</translation>
+        </message>
+        <message>
+            <source>Version 1.0.0.10</source>
+            <translation>Version 1.0.0.10</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CCustomTabCtrl</name>
+        <message>
+            <source>Tabs</source>
+            <translation>Registerkarten</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CHostDlg</name>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Page loading</source>
+            <translation>Seite wird geladen</translation>
+        </message>
+        <message>
+            <source>&amp;Download</source>
+            <translation>&amp;Lesen</translation>
+        </message>
+        <message>
+            <source>&amp;Upload</source>
+            <translation>&amp;Schreiben</translation>
+        </message>
+        <message>
+            <source>IP :</source>
+            <translation>IP :</translation>
+        </message>
+        <message>
+            <source>Show the adapter's web page</source>
+            <translation>Webseite des Adapters zeigen</translation>
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation>Port :</translation>
+        </message>
+        <message>
+            <source>Disco&amp;ver</source>
+            <translation>Su&amp;chen</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>Serial port</source>
+            <translation>Serielle Schnittstelle</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Öffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;Guide</source>
+            <translation>&amp;Anleitung</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage1</name>
+        <message>
+            <source>Remote Prog.</source>
+            <translation>Fernprog.</translation>
+        </message>
+        <message>
+            <source>Transmission Enable</source>
+            <translation>Übertragung freigeben</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
+        </message>
+        <message>
+            <source>Baud Rate :</source>
+            <translation>Baudrate :</translation>
+        </message>
+        <message>
+            <source>Default Conf.</source>
+            <translation>Standardkonf.</translation>
+        </message>
+        <message>
+            <source>Res&amp;tore</source>
+            <translation>&amp;Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Data Packet</source>
+            <translation>Datenpaket</translation>
+        </message>
+        <message>
+            <source>Binary Transmission</source>
+            <translation>Binäre Übertragung</translation>
+        </message>
+        <message>
+            <source>ASCII Transmission</source>
+            <translation>ASCII-Übertragung</translation>
+        </message>
+        <message>
+            <source>Short Protocol</source>
+            <translation>Kurzprotokoll</translation>
+        </message>
+        <message>
+            <source>Sending Mode</source>
+            <translation>Sendemodus</translation>
+        </message>
+        <message>
+            <source>Send Cyclical</source>
+            <translation>Zyklisch senden</translation>
+        </message>
+        <message>
+            <source>Send On Dig. Output Change</source>
+            <translation>Senden bei Änderung Dig.-Ausg.</translation>
+        </message>
+        <message>
+            <source>Send On Ana. Output Change</source>
+            <translation>Senden bei Änderung Ana.-Ausg.</translation>
+        </message>
+        <message>
+            <source>Send On Request</source>
+            <translation>Senden auf Anforderung</translation>
+        </message>
+        <message>
+            <source>&amp;Request</source>
+            <translation>&amp;Anfordern</translation>
+        </message>
+        <message>
+            <source>Detection Analysis - Output Mode</source>
+            <translation>Erkennungsanalyse - Ausgangsmodus</translation>
+        </message>
+        <message>
+            <source>Detection :</source>
+            <translation>Erkennung :</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+        <message>
+            <source>TEACH-IN Mode :</source>
+            <translation>TEACH-IN-Modus :</translation>
+        </message>
+        <message>
+            <source>Absolute</source>
+            <translation>Absolut</translation>
+        </message>
+        <message>
+            <source>Relative</source>
+            <translation>Relativ</translation>
+        </message>
+        <message>
+            <source>Output Mode :</source>
+            <translation>Ausgangsmodus :</translation>
+        </message>
+        <message>
+            <source>N. Open</source>
+            <translation>Schließer</translation>
+        </message>
+        <message>
+            <source>N. Closed</source>
+            <translation>Öffner</translation>
+        </message>
+        <message>
+            <source>Output
 Delayed</source>
-        <translation>Ausgang
+            <translation>Ausgang
 verzögert</translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation>Ausgangsverzögerung (ms)</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation>Messauswertung</translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation>Messung 1 :</translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation>Messung 2 :</translation>
-    </message>
-    <message>
-        <source>Output
+        </message>
+        <message>
+            <source>Output delay (ms)</source>
+            <translation>Ausgangsverzögerung (ms)</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Measurement Analysis</source>
+            <translation>Messwertanalyse</translation>
+        </message>
+        <message>
+            <source>Measure 1 :</source>
+            <translation>Messung 1 :</translation>
+        </message>
+        <message>
+            <source>Measure 2 :</source>
+            <translation>Messung 2 :</translation>
+        </message>
+        <message>
+            <source>Output
 Hold</source>
-        <translation>Ausgang
+            <translation>Ausg.
 halten</translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation>Stopp-Umschalter</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation>Bereich festlegen</translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation>Von Strahl :</translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation>Bis Strahl :</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation>&amp;Invertieren</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation>Fernprog.</translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation>Übertragung freigeben</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation>Baudrate :</translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation>Standardkonf.</translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation>&amp;Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation>Datenpaket</translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation>Binäre Übertragung</translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation>ASCII-Übertragung</translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation>Kurzprotokoll</translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation>Sendemodus</translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation>Zyklisch senden</translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation>Senden bei Änderung Dig.-Ausg.</translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation>Senden bei Änderung Ana.-Ausg.</translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation>Senden auf Anforderung</translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation>&amp;Anfordern</translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation>Erkennungsanalyse - Ausgangsmodus</translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation>Erkennung :</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation>TEACH-IN-Modus :</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation>Absolut</translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation>Relativ</translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation>Ausgangsmodus :</translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation>Schließer</translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation>Öffner</translation>
-    </message>
-    <message>
-        <source>Output
-Delayed</source>
-        <translation>Ausgang
-verzögert</translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation>Ausgangsverzögerung (ms)</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation>Messwertanalyse</translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation>Messung 1 :</translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation>Messung 2 :</translation>
-    </message>
-    <message>
-        <source>Output
-Hold</source>
-        <translation>Ausg.
-halten</translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation>Stopp umschalten</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation>Abschnitt festlegen</translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation>Von Strahl :</translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation>Bis Strahl :</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation>&amp;Invertieren</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSkinnedFrame</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Stop Toggle</source>
+            <translation>Stopp umschalten</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage3</name>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+        <message>
+            <source>Define Section</source>
+            <translation>Abschnitt festlegen</translation>
+        </message>
+        <message>
+            <source>From Beam :</source>
+            <translation>Von Strahl :</translation>
+        </message>
+        <message>
+            <source>To Beam :</source>
+            <translation>Bis Strahl :</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>In&amp;vert</source>
+            <translation>&amp;Invertieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSheets</name>
+        <message>
+            <source>Configuration</source>
+            <translation>Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSkinnedFrame</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maximieren</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
 </TS>

@@ -1,682 +1,495 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
-<context>
-    <name>ConfigFileCommands</name>
-    <message>
-        <source>%1 already exists.
+    <context>
+        <name>ConfigFileCommands</name>
+        <message>
+            <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CurtainRenderer</name>
-    <message>
-        <source>Korvex QX4 series</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TRANSMITTER</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RECEIVER</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Measures</name>
-    <message>
-        <source>Beams Status Array</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top Beam Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top Beam Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom Beam Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom Beam Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Middle Beam Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Middle Beam Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Beams Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Beams Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contig. Beams Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contig. Beams Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transitions Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transitions Light </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>StringTable</name>
-    <message>
-        <source>&amp;About QX4LAN Host...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Co&amp;nnect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disco&amp;nnect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close connection and exit?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuring...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measure
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CurtainRenderer</name>
+        <message>
+            <source>Korvex QX4 series</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TRANSMITTER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RECEIVER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Measures</name>
+        <message>
+            <source>Beams Status Array</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Top Beam Dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Top Beam Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bottom Beam Dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bottom Beam Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Middle Beam Dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Middle Beam Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total Beams Dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total Beams Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Contig. Beams Dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Contig. Beams Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transitions Dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transitions Light </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>StringTable</name>
+        <message>
+            <source>&amp;About QX4LAN Host...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Co&amp;nnect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disco&amp;nnect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Configure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;End</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close connection and exit?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Communication error!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Waiting for connection...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Configuring...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>On line</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Off line</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measure
      1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measure
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measure
      2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set a value between 1 and %d.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This configuration exceeds 20ms/scan cycle.
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set a value between 1 and %d.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This configuration exceeds 20ms/scan cycle.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close configuration session?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Settings changed. Upload now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TEACH-IN changed. Upload now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a positive integer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CAboutBox</name>
-    <message>
-        <source>About QX4 Host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvex QX4 series - QX4LAN Host Interface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version 1.0.0.10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CCustomTabCtrl</name>
-    <message>
-        <source>Tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CHostDlg</name>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the adapter&apos;s web page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disco&amp;ver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Guide</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't save file!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't open file!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close configuration session?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remote Settings changed. Upload now?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TEACH-IN changed. Upload now?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection lost</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter an integer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter an integer between %1 and %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter no more than %1 characters.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::CAboutBox</name>
+        <message>
+            <source>About QX4 Host</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Korvex QX4 series - QX4LAN Host Interface</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Version 1.0.0.10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::CCustomTabCtrl</name>
+        <message>
+            <source>Tabs</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::CHostDlg</name>
+        <message>
+            <source>Start</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Page loading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Upload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the adapter's web page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disco&amp;ver</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Serial port</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Guide</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage1</name>
+        <message>
+            <source>Remote Prog.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transmission Enable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Baud Rate :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Default Conf.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Res&amp;tore</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Packet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Binary Transmission</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ASCII Transmission</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Short Protocol</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sending Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send Cyclical</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send On Dig. Output Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send On Ana. Output Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send On Request</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Request</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detection Analysis - Output Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detection :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TEACH-IN Mode :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Absolute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Relative</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Mode :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>N. Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>N. Closed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output
 Delayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output delay (ms)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measurement Analysis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measure 1 :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measure 2 :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output
 Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output
-Delayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output
-Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSkinnedFrame</name>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop Toggle</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage3</name>
+        <message>
+            <source>TEACH-IN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Define Section</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>From Beam :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>To Beam :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>In&amp;vert</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSheets</name>
+        <message>
+            <source>Configuration</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSkinnedFrame</name>
+        <message>
+            <source>Minimize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -1,690 +1,501 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
-<context>
-    <name>ConfigFileCommands</name>
-    <message>
-        <source>%1 already exists.
+    <context>
+        <name>ConfigFileCommands</name>
+        <message>
+            <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 existe déjà.
+            <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
-    </message>
-</context>
-<context>
-    <name>CurtainRenderer</name>
-    <message>
-        <source>Korvex QX4 series</source>
-        <translation>Série Korvex QX4</translation>
-    </message>
-    <message>
-        <source>TRANSMITTER</source>
-        <translation>ÉMETTEUR</translation>
-    </message>
-    <message>
-        <source>RECEIVER</source>
-        <translation>RÉCEPTEUR</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-</context>
-<context>
-    <name>Measures</name>
-    <message>
-        <source>Beams Status Array</source>
-        <translation>État des faisceaux</translation>
-    </message>
-    <message>
-        <source>Top Beam Dark</source>
-        <translation>Faisceau haut occulté</translation>
-    </message>
-    <message>
-        <source>Top Beam Light</source>
-        <translation>Faisceau haut libre</translation>
-    </message>
-    <message>
-        <source>Bottom Beam Dark</source>
-        <translation>Faisceau bas occulté</translation>
-    </message>
-    <message>
-        <source>Bottom Beam Light</source>
-        <translation>Faisceau bas libre</translation>
-    </message>
-    <message>
-        <source>Middle Beam Dark</source>
-        <translation>Faisceau central occulté</translation>
-    </message>
-    <message>
-        <source>Middle Beam Light</source>
-        <translation>Faisceau central libre</translation>
-    </message>
-    <message>
-        <source>Total Beams Dark</source>
-        <translation>Total faisceaux occultés</translation>
-    </message>
-    <message>
-        <source>Total Beams Light</source>
-        <translation>Total faisceaux libres</translation>
-    </message>
-    <message>
-        <source>Contig. Beams Dark</source>
-        <translation>Faisc. contig. occultés</translation>
-    </message>
-    <message>
-        <source>Contig. Beams Light</source>
-        <translation>Faisc. contig. libres</translation>
-    </message>
-    <message>
-        <source>Transitions Dark</source>
-        <translation>Transitions occultées</translation>
-    </message>
-    <message>
-        <source>Transitions Light </source>
-        <translation>Transitions libres</translation>
-    </message>
-</context>
-<context>
-    <name>StringTable</name>
-    <message>
-        <source>&amp;About QX4LAN Host...</source>
-        <translation>À &amp;propos de QX4LAN Host...</translation>
-    </message>
-    <message>
-        <source>Co&amp;nnect</source>
-        <translation>Co&amp;nnecter</translation>
-    </message>
-    <message>
-        <source>Disco&amp;nnect</source>
-        <translation>Déco&amp;nnecter</translation>
-    </message>
-    <message>
-        <source>&amp;Configure</source>
-        <translation>&amp;Configurer</translation>
-    </message>
-    <message>
-        <source>&amp;End</source>
-        <translation>&amp;Terminer</translation>
-    </message>
-    <message>
-        <source>Close connection and exit?</source>
-        <translation>Fermer la connexion et quitter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Communication error!</source>
-        <translation>Erreur de communication&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Waiting for connection...</source>
-        <translation>Attente de connexion...</translation>
-    </message>
-    <message>
-        <source>Configuring...</source>
-        <translation>Configuration...</translation>
-    </message>
-    <message>
-        <source>On line</source>
-        <translation>En ligne</translation>
-    </message>
-    <message>
-        <source>Off line</source>
-        <translation>Hors ligne</translation>
-    </message>
-    <message>
-        <source>Measure
+        </message>
+    </context>
+    <context>
+        <name>CurtainRenderer</name>
+        <message>
+            <source>Korvex QX4 series</source>
+            <translation>Série Korvex QX4</translation>
+        </message>
+        <message>
+            <source>TRANSMITTER</source>
+            <translation>ÉMETTEUR</translation>
+        </message>
+        <message>
+            <source>RECEIVER</source>
+            <translation>RÉCEPTEUR</translation>
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+    </context>
+    <context>
+        <name>Measures</name>
+        <message>
+            <source>Beams Status Array</source>
+            <translation>État des faisceaux</translation>
+        </message>
+        <message>
+            <source>Top Beam Dark</source>
+            <translation>Faisceau haut occulté</translation>
+        </message>
+        <message>
+            <source>Top Beam Light</source>
+            <translation>Faisceau haut libre</translation>
+        </message>
+        <message>
+            <source>Bottom Beam Dark</source>
+            <translation>Faisceau bas occulté</translation>
+        </message>
+        <message>
+            <source>Bottom Beam Light</source>
+            <translation>Faisceau bas libre</translation>
+        </message>
+        <message>
+            <source>Middle Beam Dark</source>
+            <translation>Faisceau central occulté</translation>
+        </message>
+        <message>
+            <source>Middle Beam Light</source>
+            <translation>Faisceau central libre</translation>
+        </message>
+        <message>
+            <source>Total Beams Dark</source>
+            <translation>Total faisceaux occultés</translation>
+        </message>
+        <message>
+            <source>Total Beams Light</source>
+            <translation>Total faisceaux libres</translation>
+        </message>
+        <message>
+            <source>Contig. Beams Dark</source>
+            <translation>Faisc. contig. occultés</translation>
+        </message>
+        <message>
+            <source>Contig. Beams Light</source>
+            <translation>Faisc. contig. libres</translation>
+        </message>
+        <message>
+            <source>Transitions Dark</source>
+            <translation>Transitions occultées</translation>
+        </message>
+        <message>
+            <source>Transitions Light </source>
+            <translation>Transitions libres</translation>
+        </message>
+    </context>
+    <context>
+        <name>StringTable</name>
+        <message>
+            <source>&amp;About QX4LAN Host...</source>
+            <translation>À &amp;propos de QX4LAN Host...</translation>
+        </message>
+        <message>
+            <source>Co&amp;nnect</source>
+            <translation>Co&amp;nnecter</translation>
+        </message>
+        <message>
+            <source>Disco&amp;nnect</source>
+            <translation>Déco&amp;nnecter</translation>
+        </message>
+        <message>
+            <source>&amp;Configure</source>
+            <translation>&amp;Configurer</translation>
+        </message>
+        <message>
+            <source>&amp;End</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+        <message>
+            <source>Close connection and exit?</source>
+            <translation>Fermer la connexion et quitter ?</translation>
+        </message>
+        <message>
+            <source>Communication error!</source>
+            <translation>Erreur de communication !</translation>
+        </message>
+        <message>
+            <source>Waiting for connection...</source>
+            <translation>Attente de connexion...</translation>
+        </message>
+        <message>
+            <source>Configuring...</source>
+            <translation>Configuration...</translation>
+        </message>
+        <message>
+            <source>On line</source>
+            <translation>En ligne</translation>
+        </message>
+        <message>
+            <source>Off line</source>
+            <translation>Hors ligne</translation>
+        </message>
+        <message>
+            <source>Measure
      1</source>
-        <translation>Mesure
+            <translation>Mesure
      1</translation>
-    </message>
-    <message>
-        <source>Measure
+        </message>
+        <message>
+            <source>Measure
      2</source>
-        <translation>Mesure
+            <translation>Mesure
      2</translation>
-    </message>
-    <message>
-        <source>Set a value between 1 and %d.</source>
-        <translation>Entrez une valeur entre 1 et %d.</translation>
-    </message>
-    <message>
-        <source>This configuration exceeds 20ms/scan cycle.
+        </message>
+        <message>
+            <source>Set a value between 1 and %d.</source>
+            <translation>Entrez une valeur entre 1 et %d.</translation>
+        </message>
+        <message>
+            <source>This configuration exceeds 20ms/scan cycle.
 Do you wish to continue?</source>
-        <translation>Cette configuration dépasse 20 ms par cycle de balayage.
-Voulez-vous continuer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
-        <translation>Fichier de configuration QX4 (*.QX4)|*.QX4||</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file!</source>
-        <translation>Impossible d&apos;enregistrer le fichier&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file!</source>
-        <translation>Impossible d&apos;ouvrir le fichier&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Close configuration session?</source>
-        <translation>Fermer la session de configuration&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Remote Settings changed. Upload now?</source>
-        <translation>Paramètres distants modifiés. Les transférer maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>TEACH-IN changed. Upload now?</source>
-        <translation>TEACH-IN modifié. Le transférer maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Measures</source>
-        <translation>Mesures</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation>Connexion perdue</translation>
-    </message>
-    <message>
-        <source>Please enter an integer.</source>
-        <translation>Veuillez entrer un nombre entier.</translation>
-    </message>
-    <message>
-        <source>Please enter a positive integer.</source>
-        <translation>Veuillez entrer un nombre entier positif.</translation>
-    </message>
-    <message>
-        <source>Please enter an integer between %1 and %2.</source>
-        <translation>Veuillez entrer un nombre entier compris entre %1 et %2.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>Veuillez entrer au maximum %1 caractères.</translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation>Connexion perdue</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CAboutBox</name>
-    <message>
-        <source>About QX4 Host</source>
-        <translation>À propos de QX4 Host</translation>
-    </message>
-    <message>
-        <source>Korvex QX4 series - QX4LAN Host Interface</source>
-        <translation>Série Korvex QX4 - Interface QX4LAN Host</translation>
-    </message>
-    <message>
-        <source>Version 1.0.0.10</source>
-        <translation>Version 1.0.0.10</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CCustomTabCtrl</name>
-    <message>
-        <source>Tabs</source>
-        <translation>Onglets</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CHostDlg</name>
-    <message>
-        <source>Start</source>
-        <translation>Démarrage</translation>
-    </message>
-    <message>
-        <source>Page loading</source>
-        <translation>Chargement de la page</translation>
-    </message>
-    <message>
-        <source>&amp;Download</source>
-        <translation>&amp;Lire</translation>
-    </message>
-    <message>
-        <source>&amp;Upload</source>
-        <translation>É&amp;crire</translation>
-    </message>
-    <message>
-        <source>IP :</source>
-        <translation>IP :</translation>
-    </message>
-    <message>
-        <source>Show the adapter&apos;s web page</source>
-        <translation>Afficher la page web de l&apos;adaptateur</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Port :</translation>
-    </message>
-    <message>
-        <source>Disco&amp;ver</source>
-        <translation>C&amp;hercher</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Serial port</source>
-        <translation>Port série</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Guide</source>
-        <translation>&amp;Guide</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation>Prog. distante</translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation>Activer la transmission</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Logiciel</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Matériel</translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation>Débit :</translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation>Conf. défaut</translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation>&amp;Restaurer</translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation>Paquet de données</translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation>Transmission binaire</translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation>Transmission ASCII</translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation>Protocole court</translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation>Mode d&apos;envoi</translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation>Envoi cyclique</translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation>Sur chgt sortie num.</translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation>Sur chgt sortie ana.</translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation>Sur demande</translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation>De&amp;mander</translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation>Détection - Mode de sortie</translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation>Détection :</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation>Mode TEACH-IN :</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation>Absolu</translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation>Relatif</translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation>Sortie :</translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation>N. ouvert</translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation>N. fermé</translation>
-    </message>
-    <message>
-        <source>Output
+            <translation>Cette configuration dépasse 20 ms par cycle de balayage.
+Voulez-vous continuer ?</translation>
+        </message>
+        <message>
+            <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
+            <translation>Fichier de configuration QX4 (*.QX4)|*.QX4||</translation>
+        </message>
+        <message>
+            <source>Can't save file!</source>
+            <translation>Impossible d'enregistrer le fichier !</translation>
+        </message>
+        <message>
+            <source>Can't open file!</source>
+            <translation>Impossible d'ouvrir le fichier !</translation>
+        </message>
+        <message>
+            <source>Close configuration session?</source>
+            <translation>Fermer la session de configuration ?</translation>
+        </message>
+        <message>
+            <source>Remote Settings changed. Upload now?</source>
+            <translation>Paramètres distants modifiés. Les transférer maintenant ?</translation>
+        </message>
+        <message>
+            <source>TEACH-IN changed. Upload now?</source>
+            <translation>TEACH-IN modifié. Le transférer maintenant ?</translation>
+        </message>
+        <message>
+            <source>Measures</source>
+            <translation>Mesures</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Connection lost</source>
+            <translation>Connexion perdue</translation>
+        </message>
+        <message>
+            <source>Please enter an integer.</source>
+            <translation>Veuillez entrer un nombre entier.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Veuillez entrer un nombre entier positif.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %1 and %2.</source>
+            <translation>Veuillez entrer un nombre entier compris entre %1 et %2.</translation>
+        </message>
+        <message>
+            <source>Please enter no more than %1 characters.</source>
+            <translation>Veuillez entrer au maximum %1 caractères.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CAboutBox</name>
+        <message>
+            <source>About QX4 Host</source>
+            <translation>À propos de QX4 Host</translation>
+        </message>
+        <message>
+            <source>Korvex QX4 series - QX4LAN Host Interface</source>
+            <translation>Série Korvex QX4 - Interface QX4LAN Host</translation>
+        </message>
+        <message>
+            <source>Version 1.0.0.10</source>
+            <translation>Version 1.0.0.10</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CCustomTabCtrl</name>
+        <message>
+            <source>Tabs</source>
+            <translation>Onglets</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CHostDlg</name>
+        <message>
+            <source>Start</source>
+            <translation>Démarrage</translation>
+        </message>
+        <message>
+            <source>Page loading</source>
+            <translation>Chargement de la page</translation>
+        </message>
+        <message>
+            <source>&amp;Download</source>
+            <translation>&amp;Lire</translation>
+        </message>
+        <message>
+            <source>&amp;Upload</source>
+            <translation>É&amp;crire</translation>
+        </message>
+        <message>
+            <source>IP :</source>
+            <translation>IP :</translation>
+        </message>
+        <message>
+            <source>Show the adapter's web page</source>
+            <translation>Afficher la page web de l'adaptateur</translation>
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation>Port :</translation>
+        </message>
+        <message>
+            <source>Disco&amp;ver</source>
+            <translation>C&amp;hercher</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Serial port</source>
+            <translation>Port série</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Ouvrir</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>&amp;Guide</source>
+            <translation>&amp;Guide</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage1</name>
+        <message>
+            <source>Remote Prog.</source>
+            <translation>Prog. à distance</translation>
+        </message>
+        <message>
+            <source>Transmission Enable</source>
+            <translation>Activation transmission</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Logiciel</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Matériel</translation>
+        </message>
+        <message>
+            <source>Baud Rate :</source>
+            <translation>Débit :</translation>
+        </message>
+        <message>
+            <source>Default Conf.</source>
+            <translation>Conf. par défaut</translation>
+        </message>
+        <message>
+            <source>Res&amp;tore</source>
+            <translation>&amp;Restaurer</translation>
+        </message>
+        <message>
+            <source>Data Packet</source>
+            <translation>Paquet de données</translation>
+        </message>
+        <message>
+            <source>Binary Transmission</source>
+            <translation>Transmission binaire</translation>
+        </message>
+        <message>
+            <source>ASCII Transmission</source>
+            <translation>Transmission ASCII</translation>
+        </message>
+        <message>
+            <source>Short Protocol</source>
+            <translation>Protocole court</translation>
+        </message>
+        <message>
+            <source>Sending Mode</source>
+            <translation>Mode d'envoi</translation>
+        </message>
+        <message>
+            <source>Send Cyclical</source>
+            <translation>Envoi cyclique</translation>
+        </message>
+        <message>
+            <source>Send On Dig. Output Change</source>
+            <translation>Envoi si changement sortie num.</translation>
+        </message>
+        <message>
+            <source>Send On Ana. Output Change</source>
+            <translation>Envoi si changement sortie ana.</translation>
+        </message>
+        <message>
+            <source>Send On Request</source>
+            <translation>Envoi sur demande</translation>
+        </message>
+        <message>
+            <source>&amp;Request</source>
+            <translation>&amp;Demander</translation>
+        </message>
+        <message>
+            <source>Detection Analysis - Output Mode</source>
+            <translation>Analyse de détection - Mode de sortie</translation>
+        </message>
+        <message>
+            <source>Detection :</source>
+            <translation>Détection :</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+        <message>
+            <source>TEACH-IN Mode :</source>
+            <translation>Mode TEACH-IN :</translation>
+        </message>
+        <message>
+            <source>Absolute</source>
+            <translation>Absolu</translation>
+        </message>
+        <message>
+            <source>Relative</source>
+            <translation>Relatif</translation>
+        </message>
+        <message>
+            <source>Output Mode :</source>
+            <translation>Mode de sortie :</translation>
+        </message>
+        <message>
+            <source>N. Open</source>
+            <translation>N. ouvert</translation>
+        </message>
+        <message>
+            <source>N. Closed</source>
+            <translation>N. fermé</translation>
+        </message>
+        <message>
+            <source>Output
 Delayed</source>
-        <translation>Sortie
+            <translation>Sortie
 retardée</translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation>Retard de sortie (ms)</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation>Analyse des mesures</translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation>Mesure 1 :</translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation>Mesure 2 :</translation>
-    </message>
-    <message>
-        <source>Output
+        </message>
+        <message>
+            <source>Output delay (ms)</source>
+            <translation>Retard de sortie (ms)</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Measurement Analysis</source>
+            <translation>Analyse des mesures</translation>
+        </message>
+        <message>
+            <source>Measure 1 :</source>
+            <translation>Mesure 1 :</translation>
+        </message>
+        <message>
+            <source>Measure 2 :</source>
+            <translation>Mesure 2 :</translation>
+        </message>
+        <message>
+            <source>Output
 Hold</source>
-        <translation>Maintien
-sortie</translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation>Bascule d&apos;arrêt</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation>Définir une section</translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation>Du faisceau :</translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation>Au faisceau :</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation>&amp;Inverser</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation>Prog. à distance</translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation>Activation transmission</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Logiciel</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Matériel</translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation>Débit :</translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation>Conf. par défaut</translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation>&amp;Restaurer</translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation>Paquet de données</translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation>Transmission binaire</translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation>Transmission ASCII</translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation>Protocole court</translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation>Mode d&apos;envoi</translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation>Envoi cyclique</translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation>Envoi si changement sortie num.</translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation>Envoi si changement sortie ana.</translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation>Envoi sur demande</translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation>&amp;Demander</translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation>Analyse de détection - Mode de sortie</translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation>Détection :</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation>Mode TEACH-IN :</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation>Absolu</translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation>Relatif</translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation>Mode de sortie :</translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation>N. ouvert</translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation>N. fermé</translation>
-    </message>
-    <message>
-        <source>Output
-Delayed</source>
-        <translation>Sortie
-retardée</translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation>Retard de sortie (ms)</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation>Analyse des mesures</translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation>Mesure 1 :</translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation>Mesure 2 :</translation>
-    </message>
-    <message>
-        <source>Output
-Hold</source>
-        <translation>Sortie
+            <translation>Sortie
 figée</translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation>Basculer l&apos;arrêt</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation>Définir une section</translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation>Du faisceau :</translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation>Au faisceau :</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation>&amp;Inverser</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSkinnedFrame</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Agrandir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Stop Toggle</source>
+            <translation>Basculer l'arrêt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage3</name>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+        <message>
+            <source>Define Section</source>
+            <translation>Définir une section</translation>
+        </message>
+        <message>
+            <source>From Beam :</source>
+            <translation>Du faisceau :</translation>
+        </message>
+        <message>
+            <source>To Beam :</source>
+            <translation>Au faisceau :</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Ajouter</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>&amp;Effacer</translation>
+        </message>
+        <message>
+            <source>In&amp;vert</source>
+            <translation>&amp;Inverser</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSheets</name>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSkinnedFrame</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
 </TS>

@@ -1,690 +1,501 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
-<context>
-    <name>ConfigFileCommands</name>
-    <message>
-        <source>%1 already exists.
+    <context>
+        <name>ConfigFileCommands</name>
+        <message>
+            <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 esiste già.
+            <translation>%1 esiste già.
 Sostituirlo?</translation>
-    </message>
-</context>
-<context>
-    <name>CurtainRenderer</name>
-    <message>
-        <source>Korvex QX4 series</source>
-        <translation>Serie Korvex QX4</translation>
-    </message>
-    <message>
-        <source>TRANSMITTER</source>
-        <translation>TRASMETTITORE</translation>
-    </message>
-    <message>
-        <source>RECEIVER</source>
-        <translation>RICEVITORE</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-</context>
-<context>
-    <name>Measures</name>
-    <message>
-        <source>Beams Status Array</source>
-        <translation>Matrice stato raggi</translation>
-    </message>
-    <message>
-        <source>Top Beam Dark</source>
-        <translation>Raggio sup. oscurato</translation>
-    </message>
-    <message>
-        <source>Top Beam Light</source>
-        <translation>Raggio sup. libero</translation>
-    </message>
-    <message>
-        <source>Bottom Beam Dark</source>
-        <translation>Raggio inf. oscurato</translation>
-    </message>
-    <message>
-        <source>Bottom Beam Light</source>
-        <translation>Raggio inf. libero</translation>
-    </message>
-    <message>
-        <source>Middle Beam Dark</source>
-        <translation>Raggio centr. oscurato</translation>
-    </message>
-    <message>
-        <source>Middle Beam Light</source>
-        <translation>Raggio centr. libero</translation>
-    </message>
-    <message>
-        <source>Total Beams Dark</source>
-        <translation>Totale raggi oscurati</translation>
-    </message>
-    <message>
-        <source>Total Beams Light</source>
-        <translation>Totale raggi liberi</translation>
-    </message>
-    <message>
-        <source>Contig. Beams Dark</source>
-        <translation>Raggi contig. oscurati</translation>
-    </message>
-    <message>
-        <source>Contig. Beams Light</source>
-        <translation>Raggi contig. liberi</translation>
-    </message>
-    <message>
-        <source>Transitions Dark</source>
-        <translation>Transizioni oscurate</translation>
-    </message>
-    <message>
-        <source>Transitions Light </source>
-        <translation>Transizioni libere</translation>
-    </message>
-</context>
-<context>
-    <name>StringTable</name>
-    <message>
-        <source>&amp;About QX4LAN Host...</source>
-        <translation>&amp;Informazioni su QX4LAN Host...</translation>
-    </message>
-    <message>
-        <source>Co&amp;nnect</source>
-        <translation>Co&amp;nnetti</translation>
-    </message>
-    <message>
-        <source>Disco&amp;nnect</source>
-        <translation>Disco&amp;nnetti</translation>
-    </message>
-    <message>
-        <source>&amp;Configure</source>
-        <translation>&amp;Configura</translation>
-    </message>
-    <message>
-        <source>&amp;End</source>
-        <translation>&amp;Termina</translation>
-    </message>
-    <message>
-        <source>Close connection and exit?</source>
-        <translation>Chiudere la connessione e uscire?</translation>
-    </message>
-    <message>
-        <source>Communication error!</source>
-        <translation>Errore di comunicazione!</translation>
-    </message>
-    <message>
-        <source>Waiting for connection...</source>
-        <translation>In attesa di connessione...</translation>
-    </message>
-    <message>
-        <source>Configuring...</source>
-        <translation>Configurazione...</translation>
-    </message>
-    <message>
-        <source>On line</source>
-        <translation>In linea</translation>
-    </message>
-    <message>
-        <source>Off line</source>
-        <translation>Non in linea</translation>
-    </message>
-    <message>
-        <source>Measure
+        </message>
+    </context>
+    <context>
+        <name>CurtainRenderer</name>
+        <message>
+            <source>Korvex QX4 series</source>
+            <translation>Serie Korvex QX4</translation>
+        </message>
+        <message>
+            <source>TRANSMITTER</source>
+            <translation>TRASMETTITORE</translation>
+        </message>
+        <message>
+            <source>RECEIVER</source>
+            <translation>RICEVITORE</translation>
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+    </context>
+    <context>
+        <name>Measures</name>
+        <message>
+            <source>Beams Status Array</source>
+            <translation>Matrice stato raggi</translation>
+        </message>
+        <message>
+            <source>Top Beam Dark</source>
+            <translation>Raggio sup. oscurato</translation>
+        </message>
+        <message>
+            <source>Top Beam Light</source>
+            <translation>Raggio sup. libero</translation>
+        </message>
+        <message>
+            <source>Bottom Beam Dark</source>
+            <translation>Raggio inf. oscurato</translation>
+        </message>
+        <message>
+            <source>Bottom Beam Light</source>
+            <translation>Raggio inf. libero</translation>
+        </message>
+        <message>
+            <source>Middle Beam Dark</source>
+            <translation>Raggio centr. oscurato</translation>
+        </message>
+        <message>
+            <source>Middle Beam Light</source>
+            <translation>Raggio centr. libero</translation>
+        </message>
+        <message>
+            <source>Total Beams Dark</source>
+            <translation>Totale raggi oscurati</translation>
+        </message>
+        <message>
+            <source>Total Beams Light</source>
+            <translation>Totale raggi liberi</translation>
+        </message>
+        <message>
+            <source>Contig. Beams Dark</source>
+            <translation>Raggi contig. oscurati</translation>
+        </message>
+        <message>
+            <source>Contig. Beams Light</source>
+            <translation>Raggi contig. liberi</translation>
+        </message>
+        <message>
+            <source>Transitions Dark</source>
+            <translation>Transizioni oscurate</translation>
+        </message>
+        <message>
+            <source>Transitions Light </source>
+            <translation>Transizioni libere</translation>
+        </message>
+    </context>
+    <context>
+        <name>StringTable</name>
+        <message>
+            <source>&amp;About QX4LAN Host...</source>
+            <translation>&amp;Informazioni su QX4LAN Host...</translation>
+        </message>
+        <message>
+            <source>Co&amp;nnect</source>
+            <translation>Co&amp;nnetti</translation>
+        </message>
+        <message>
+            <source>Disco&amp;nnect</source>
+            <translation>Disco&amp;nnetti</translation>
+        </message>
+        <message>
+            <source>&amp;Configure</source>
+            <translation>&amp;Configura</translation>
+        </message>
+        <message>
+            <source>&amp;End</source>
+            <translation>&amp;Termina</translation>
+        </message>
+        <message>
+            <source>Close connection and exit?</source>
+            <translation>Chiudere la connessione e uscire?</translation>
+        </message>
+        <message>
+            <source>Communication error!</source>
+            <translation>Errore di comunicazione!</translation>
+        </message>
+        <message>
+            <source>Waiting for connection...</source>
+            <translation>In attesa di connessione...</translation>
+        </message>
+        <message>
+            <source>Configuring...</source>
+            <translation>Configurazione...</translation>
+        </message>
+        <message>
+            <source>On line</source>
+            <translation>In linea</translation>
+        </message>
+        <message>
+            <source>Off line</source>
+            <translation>Non in linea</translation>
+        </message>
+        <message>
+            <source>Measure
      1</source>
-        <translation>Misura
+            <translation>Misura
      1</translation>
-    </message>
-    <message>
-        <source>Measure
+        </message>
+        <message>
+            <source>Measure
      2</source>
-        <translation>Misura
+            <translation>Misura
      2</translation>
-    </message>
-    <message>
-        <source>Set a value between 1 and %d.</source>
-        <translation>Impostare un valore tra 1 e %d.</translation>
-    </message>
-    <message>
-        <source>This configuration exceeds 20ms/scan cycle.
+        </message>
+        <message>
+            <source>Set a value between 1 and %d.</source>
+            <translation>Impostare un valore tra 1 e %d.</translation>
+        </message>
+        <message>
+            <source>This configuration exceeds 20ms/scan cycle.
 Do you wish to continue?</source>
-        <translation>Questa configurazione supera 20 ms per ciclo di scansione.
+            <translation>Questa configurazione supera 20 ms per ciclo di scansione.
 Continuare?</translation>
-    </message>
-    <message>
-        <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
-        <translation>File di configurazione QX4 (*.QX4)|*.QX4||</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file!</source>
-        <translation>Impossibile salvare il file!</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open file!</source>
-        <translation>Impossibile aprire il file!</translation>
-    </message>
-    <message>
-        <source>Close configuration session?</source>
-        <translation>Chiudere la sessione di configurazione?</translation>
-    </message>
-    <message>
-        <source>Remote Settings changed. Upload now?</source>
-        <translation>Impostazioni remote modificate. Trasferirle ora?</translation>
-    </message>
-    <message>
-        <source>TEACH-IN changed. Upload now?</source>
-        <translation>TEACH-IN modificato. Trasferirlo ora?</translation>
-    </message>
-    <message>
-        <source>Measures</source>
-        <translation>Misure</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configurazione</translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation>Connessione persa</translation>
-    </message>
-    <message>
-        <source>Please enter an integer.</source>
-        <translation>Inserire un numero intero.</translation>
-    </message>
-    <message>
-        <source>Please enter a positive integer.</source>
-        <translation>Inserire un numero intero positivo.</translation>
-    </message>
-    <message>
-        <source>Please enter an integer between %1 and %2.</source>
-        <translation>Inserire un numero intero compreso tra %1 e %2.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>Inserire al massimo %1 caratteri.</translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation>Connessione persa</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CAboutBox</name>
-    <message>
-        <source>About QX4 Host</source>
-        <translation>Informazioni su QX4 Host</translation>
-    </message>
-    <message>
-        <source>Korvex QX4 series - QX4LAN Host Interface</source>
-        <translation>Serie Korvex QX4 - Interfaccia QX4LAN Host</translation>
-    </message>
-    <message>
-        <source>Version 1.0.0.10</source>
-        <translation>Versione 1.0.0.10</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CCustomTabCtrl</name>
-    <message>
-        <source>Tabs</source>
-        <translation>Schede</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CHostDlg</name>
-    <message>
-        <source>Start</source>
-        <translation>Avvio</translation>
-    </message>
-    <message>
-        <source>Page loading</source>
-        <translation>Caricamento pagina</translation>
-    </message>
-    <message>
-        <source>&amp;Download</source>
-        <translation>&amp;Leggi</translation>
-    </message>
-    <message>
-        <source>&amp;Upload</source>
-        <translation>&amp;Scrivi</translation>
-    </message>
-    <message>
-        <source>IP :</source>
-        <translation>IP :</translation>
-    </message>
-    <message>
-        <source>Show the adapter&apos;s web page</source>
-        <translation>Mostra la pagina web dell&apos;adattatore</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Porta :</translation>
-    </message>
-    <message>
-        <source>Disco&amp;ver</source>
-        <translation>Ce&amp;rca</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Serial port</source>
-        <translation>Porta seriale</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Apri</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Salva</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;iuto</translation>
-    </message>
-    <message>
-        <source>&amp;Guide</source>
-        <translation>&amp;Guida</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation>Prog. remota</translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation>Abilita trasmissione</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation>Baud rate :</translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation>Conf. predef.</translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation>&amp;Ripristina</translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation>Pacchetto dati</translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation>Trasmissione binaria</translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation>Trasmissione ASCII</translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation>Protocollo breve</translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation>Modo di invio</translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation>Invio ciclico</translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation>Su var. uscita dig.</translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation>Su var. uscita anal.</translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation>Su richiesta</translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation>Ric&amp;hiedi</translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation>Rilevamento - Modo uscita</translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation>Rilevamento :</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation>Modo TEACH-IN :</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation>Assoluto</translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation>Relativo</translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation>Uscita :</translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation>N. aperto</translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation>N. chiuso</translation>
-    </message>
-    <message>
-        <source>Output
+        </message>
+        <message>
+            <source>QX4 Configutation File (*.QX4)|*.QX4||</source>
+            <translation>File di configurazione QX4 (*.QX4)|*.QX4||</translation>
+        </message>
+        <message>
+            <source>Can't save file!</source>
+            <translation>Impossibile salvare il file!</translation>
+        </message>
+        <message>
+            <source>Can't open file!</source>
+            <translation>Impossibile aprire il file!</translation>
+        </message>
+        <message>
+            <source>Close configuration session?</source>
+            <translation>Chiudere la sessione di configurazione?</translation>
+        </message>
+        <message>
+            <source>Remote Settings changed. Upload now?</source>
+            <translation>Impostazioni remote modificate. Trasferirle ora?</translation>
+        </message>
+        <message>
+            <source>TEACH-IN changed. Upload now?</source>
+            <translation>TEACH-IN modificato. Trasferirlo ora?</translation>
+        </message>
+        <message>
+            <source>Measures</source>
+            <translation>Misure</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configurazione</translation>
+        </message>
+        <message>
+            <source>Connection lost</source>
+            <translation>Connessione persa</translation>
+        </message>
+        <message>
+            <source>Please enter an integer.</source>
+            <translation>Inserire un numero intero.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Inserire un numero intero positivo.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %1 and %2.</source>
+            <translation>Inserire un numero intero compreso tra %1 e %2.</translation>
+        </message>
+        <message>
+            <source>Please enter no more than %1 characters.</source>
+            <translation>Inserire al massimo %1 caratteri.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CAboutBox</name>
+        <message>
+            <source>About QX4 Host</source>
+            <translation>Informazioni su QX4 Host</translation>
+        </message>
+        <message>
+            <source>Korvex QX4 series - QX4LAN Host Interface</source>
+            <translation>Serie Korvex QX4 - Interfaccia QX4LAN Host</translation>
+        </message>
+        <message>
+            <source>Version 1.0.0.10</source>
+            <translation>Versione 1.0.0.10</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CCustomTabCtrl</name>
+        <message>
+            <source>Tabs</source>
+            <translation>Schede</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CHostDlg</name>
+        <message>
+            <source>Start</source>
+            <translation>Avvio</translation>
+        </message>
+        <message>
+            <source>Page loading</source>
+            <translation>Caricamento pagina</translation>
+        </message>
+        <message>
+            <source>&amp;Download</source>
+            <translation>&amp;Leggi</translation>
+        </message>
+        <message>
+            <source>&amp;Upload</source>
+            <translation>&amp;Scrivi</translation>
+        </message>
+        <message>
+            <source>IP :</source>
+            <translation>IP :</translation>
+        </message>
+        <message>
+            <source>Show the adapter's web page</source>
+            <translation>Mostra la pagina web dell'adattatore</translation>
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation>Porta :</translation>
+        </message>
+        <message>
+            <source>Disco&amp;ver</source>
+            <translation>Ce&amp;rca</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Esci</translation>
+        </message>
+        <message>
+            <source>Serial port</source>
+            <translation>Porta seriale</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Apri</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Salva</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;iuto</translation>
+        </message>
+        <message>
+            <source>&amp;Guide</source>
+            <translation>&amp;Guida</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage1</name>
+        <message>
+            <source>Remote Prog.</source>
+            <translation>Prog. remota</translation>
+        </message>
+        <message>
+            <source>Transmission Enable</source>
+            <translation>Abilitazione trasmissione</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
+        </message>
+        <message>
+            <source>Baud Rate :</source>
+            <translation>Baud rate :</translation>
+        </message>
+        <message>
+            <source>Default Conf.</source>
+            <translation>Conf. predefinita</translation>
+        </message>
+        <message>
+            <source>Res&amp;tore</source>
+            <translation>Ri&amp;pristina</translation>
+        </message>
+        <message>
+            <source>Data Packet</source>
+            <translation>Pacchetto dati</translation>
+        </message>
+        <message>
+            <source>Binary Transmission</source>
+            <translation>Trasmissione binaria</translation>
+        </message>
+        <message>
+            <source>ASCII Transmission</source>
+            <translation>Trasmissione ASCII</translation>
+        </message>
+        <message>
+            <source>Short Protocol</source>
+            <translation>Protocollo breve</translation>
+        </message>
+        <message>
+            <source>Sending Mode</source>
+            <translation>Modalità di invio</translation>
+        </message>
+        <message>
+            <source>Send Cyclical</source>
+            <translation>Invio ciclico</translation>
+        </message>
+        <message>
+            <source>Send On Dig. Output Change</source>
+            <translation>Invio al cambio uscita dig.</translation>
+        </message>
+        <message>
+            <source>Send On Ana. Output Change</source>
+            <translation>Invio al cambio uscita anal.</translation>
+        </message>
+        <message>
+            <source>Send On Request</source>
+            <translation>Invio su richiesta</translation>
+        </message>
+        <message>
+            <source>&amp;Request</source>
+            <translation>&amp;Richiedi</translation>
+        </message>
+        <message>
+            <source>Detection Analysis - Output Mode</source>
+            <translation>Analisi rilevamento - Modalità uscita</translation>
+        </message>
+        <message>
+            <source>Detection :</source>
+            <translation>Rilevamento :</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+        <message>
+            <source>TEACH-IN Mode :</source>
+            <translation>Modo TEACH-IN :</translation>
+        </message>
+        <message>
+            <source>Absolute</source>
+            <translation>Assoluto</translation>
+        </message>
+        <message>
+            <source>Relative</source>
+            <translation>Relativo</translation>
+        </message>
+        <message>
+            <source>Output Mode :</source>
+            <translation>Modo uscita :</translation>
+        </message>
+        <message>
+            <source>N. Open</source>
+            <translation>N. aperto</translation>
+        </message>
+        <message>
+            <source>N. Closed</source>
+            <translation>N. chiuso</translation>
+        </message>
+        <message>
+            <source>Output
 Delayed</source>
-        <translation>Uscita
+            <translation>Uscita
 ritardata</translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation>Ritardo uscita (ms)</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation>Analisi misure</translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation>Misura 1 :</translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation>Misura 2 :</translation>
-    </message>
-    <message>
-        <source>Output
+        </message>
+        <message>
+            <source>Output delay (ms)</source>
+            <translation>Ritardo uscita (ms)</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Measurement Analysis</source>
+            <translation>Analisi misure</translation>
+        </message>
+        <message>
+            <source>Measure 1 :</source>
+            <translation>Misura 1 :</translation>
+        </message>
+        <message>
+            <source>Measure 2 :</source>
+            <translation>Misura 2 :</translation>
+        </message>
+        <message>
+            <source>Output
 Hold</source>
-        <translation>Mantieni
-uscita</translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation>Interruttore di stop</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation>Definisci sezione</translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation>Dal raggio :</translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation>Al raggio :</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Aggiungi</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Cancella</translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation>&amp;Inverti</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation>Configurazione</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage1</name>
-    <message>
-        <source>Remote Prog.</source>
-        <translation>Prog. remota</translation>
-    </message>
-    <message>
-        <source>Transmission Enable</source>
-        <translation>Abilitazione trasmissione</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Baud Rate :</source>
-        <translation>Baud rate :</translation>
-    </message>
-    <message>
-        <source>Default Conf.</source>
-        <translation>Conf. predefinita</translation>
-    </message>
-    <message>
-        <source>Res&amp;tore</source>
-        <translation>Ri&amp;pristina</translation>
-    </message>
-    <message>
-        <source>Data Packet</source>
-        <translation>Pacchetto dati</translation>
-    </message>
-    <message>
-        <source>Binary Transmission</source>
-        <translation>Trasmissione binaria</translation>
-    </message>
-    <message>
-        <source>ASCII Transmission</source>
-        <translation>Trasmissione ASCII</translation>
-    </message>
-    <message>
-        <source>Short Protocol</source>
-        <translation>Protocollo breve</translation>
-    </message>
-    <message>
-        <source>Sending Mode</source>
-        <translation>Modalità di invio</translation>
-    </message>
-    <message>
-        <source>Send Cyclical</source>
-        <translation>Invio ciclico</translation>
-    </message>
-    <message>
-        <source>Send On Dig. Output Change</source>
-        <translation>Invio al cambio uscita dig.</translation>
-    </message>
-    <message>
-        <source>Send On Ana. Output Change</source>
-        <translation>Invio al cambio uscita anal.</translation>
-    </message>
-    <message>
-        <source>Send On Request</source>
-        <translation>Invio su richiesta</translation>
-    </message>
-    <message>
-        <source>&amp;Request</source>
-        <translation>&amp;Richiedi</translation>
-    </message>
-    <message>
-        <source>Detection Analysis - Output Mode</source>
-        <translation>Analisi rilevamento - Modalità uscita</translation>
-    </message>
-    <message>
-        <source>Detection :</source>
-        <translation>Rilevamento :</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>TEACH-IN Mode :</source>
-        <translation>Modo TEACH-IN :</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation>Assoluto</translation>
-    </message>
-    <message>
-        <source>Relative</source>
-        <translation>Relativo</translation>
-    </message>
-    <message>
-        <source>Output Mode :</source>
-        <translation>Modo uscita :</translation>
-    </message>
-    <message>
-        <source>N. Open</source>
-        <translation>N. aperto</translation>
-    </message>
-    <message>
-        <source>N. Closed</source>
-        <translation>N. chiuso</translation>
-    </message>
-    <message>
-        <source>Output
-Delayed</source>
-        <translation>Uscita
-ritardata</translation>
-    </message>
-    <message>
-        <source>Output delay (ms)</source>
-        <translation>Ritardo uscita (ms)</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
-        <source>Measurement Analysis</source>
-        <translation>Analisi misure</translation>
-    </message>
-    <message>
-        <source>Measure 1 :</source>
-        <translation>Misura 1 :</translation>
-    </message>
-    <message>
-        <source>Measure 2 :</source>
-        <translation>Misura 2 :</translation>
-    </message>
-    <message>
-        <source>Output
-Hold</source>
-        <translation>Uscita
+            <translation>Uscita
 fissa</translation>
-    </message>
-    <message>
-        <source>Stop Toggle</source>
-        <translation>Commuta arresto</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CPage3</name>
-    <message>
-        <source>TEACH-IN</source>
-        <translation>TEACH-IN</translation>
-    </message>
-    <message>
-        <source>Define Section</source>
-        <translation>Definisci sezione</translation>
-    </message>
-    <message>
-        <source>From Beam :</source>
-        <translation>Dal raggio :</translation>
-    </message>
-    <message>
-        <source>To Beam :</source>
-        <translation>Al raggio :</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Aggiungi</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>Canc&amp;ella</translation>
-    </message>
-    <message>
-        <source>In&amp;vert</source>
-        <translation>&amp;Inverti</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSheets</name>
-    <message>
-        <source>Configuration</source>
-        <translation>Configurazione</translation>
-    </message>
-</context>
-<context>
-    <name>qx4::CSkinnedFrame</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Ingrandisci</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Stop Toggle</source>
+            <translation>Commuta arresto</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CPage3</name>
+        <message>
+            <source>TEACH-IN</source>
+            <translation>TEACH-IN</translation>
+        </message>
+        <message>
+            <source>Define Section</source>
+            <translation>Definisci sezione</translation>
+        </message>
+        <message>
+            <source>From Beam :</source>
+            <translation>Dal raggio :</translation>
+        </message>
+        <message>
+            <source>To Beam :</source>
+            <translation>Al raggio :</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Aggiungi</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>Canc&amp;ella</translation>
+        </message>
+        <message>
+            <source>In&amp;vert</source>
+            <translation>&amp;Inverti</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSheets</name>
+        <message>
+            <source>Configuration</source>
+            <translation>Configurazione</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::CSkinnedFrame</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Riduci a icona</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Ripristina</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Ingrandisci</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
 </TS>

@@ -13,6 +13,9 @@ extern "C" const char* __tsan_default_suppressions() {
          "race:libQt6Gui.so\n"
          "race:libQt6Widgets.so\n"
          "race:libglib-2.0.so\n"
-         "race:libfontconfig.so\n";
+         "race:libfontconfig.so\n"
+         // The browser engine's pool threads may still be winding down at exit.
+         "thread:libQt6WebEngineCore.so\n"
+         "race:libQt6WebEngineCore.so\n";
 }
 #endif

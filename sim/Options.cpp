@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "sim/Curtain.h"
+
 namespace qx4sim {
 namespace {
 
@@ -35,10 +37,6 @@ bool ParseHexBytes(const std::string& text, std::uint8_t* out, std::size_t maxCo
   }
   count = digits.size() / 2;
   return true;
-}
-
-int MaxSegmentsOf(char family) {
-  return family == 'q' ? 17 : 16;
 }
 
 }  // namespace
@@ -223,13 +221,13 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     }
   }
 
-  if (segments > MaxSegmentsOf(o.family)) {
-    error = "--segments: at most " + std::to_string(MaxSegmentsOf(o.family)) + " for family " +
-            std::string(1, o.family);
+  if (segments > Curtain::MaxSegmentsOf(o.family)) {
+    error = "--segments: at most " + std::to_string(Curtain::MaxSegmentsOf(o.family)) +
+            " for family " + std::string(1, o.family);
     return false;
   }
   o.segments = static_cast<int>(segments);
-  const int beamCount = o.segments * (o.family == 'q' ? 6 : 21);
+  const int beamCount = o.segments * Curtain::BeamsPerSegmentOf(o.family);
   if (o.countBytes == 1 && beamCount > 255) {
     error = "--count-bytes 1: " + std::to_string(beamCount) + " beams do not fit in one byte";
     return false;

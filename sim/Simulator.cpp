@@ -17,7 +17,7 @@ constexpr std::uint16_t kHttpFallbackPort = 8080;
 constexpr auto kMaxCatchUp = std::chrono::milliseconds(20);
 
 int CountBytesFor(const Options& o) {
-  const int beams = o.segments * (o.family == 'q' ? 6 : 21);
+  const int beams = o.segments * Curtain::BeamsPerSegmentOf(o.family);
   return o.countBytes == 2 || beams > 255 ? 2 : 1;
 }
 
@@ -34,7 +34,7 @@ Curtain MakeCurtain(const Options& o) {
 
 Simulator::Simulator(const Options& options)
     : options_(options),
-      scene_(options.scene, options.segments * (options.family == 'q' ? 6 : 21)),
+      scene_(options.scene, options.segments * Curtain::BeamsPerSegmentOf(options.family)),
       curtain_(MakeCurtain(options)),
       http_([this] { return RenderPage(); }) {}
 

@@ -107,7 +107,7 @@ bool CVirtualQX4::Disconnect() {
     link.StopLink();
   }
   ResetState(true);
-  state.SetBeamCount(11 * state.beamsPerSegment);
+  state.SetBeamCount(state.ShortSpanBeams());
   return true;
 }
 
@@ -303,8 +303,8 @@ void CVirtualQX4::StartShortProtocol() {
       r[2] < FirstSingleMeasure || r[3] != 0 || (r[5] & RecordAsciiBit) != 0) {
     return;
   }
-  const bool wide = state.beamsPerSegment * state.maxSegments > 254 &&
-                    state.beamCount > 11 * state.beamsPerSegment;
+  const bool wide =
+      state.beamsPerSegment * state.maxSegments > 254 && state.beamCount > state.ShortSpanBeams();
   pendingShortSwitch = wide ? ShortSwitch::StartWide : ShortSwitch::StartNarrow;
   platform.StartTimer(this, ShortProtocolTimer, ShortProtocolSettleMs);
 }
@@ -456,15 +456,15 @@ void CVirtualQX4::OnEndReply(const LinkMessage&) {
 }
 
 CVirtualQX4::IdentifyResult CVirtualQX4::ApplyIdentification(const LinkMessage& m) {
-  const bool sixBeam = m.letter == 'q';
-  const int k = m.length == (sixBeam ? 11 : 10) ? 2 : 1;
+  const CurtainFamily& family = *FindFamily(m.letter);  // the dispatch admits only its letters
+  const int k = m.length == family.wideCountReplyLength ? 2 : 1;
   const int n = k == 2 ? static_cast<std::int16_t>(PayloadByte(m, 0) | (PayloadByte(m, 1) << 8))
                        : PayloadByte(m, 0);
-  if (sixBeam && PayloadByte(m, k + 8) != SixBeamSegment) return IdentifyResult::BadSegment;
+  if (family.replyNamesSegment && PayloadByte(m, k + 8) != family.beamsPerSegment) {
+    return IdentifyResult::BadSegment;
+  }
 
-  state.beamsPerSegment = sixBeam ? 6 : 21;
-  state.maxSegments = sixBeam ? 17 : 16;
-  state.spanBeams = 11 * state.beamsPerSegment;
+  state.ApplyFamily(family);
   if (!state.SetBeamCount(n)) return IdentifyResult::BadCount;
   state.dipSwitches = PayloadByte(m, k);
   for (int i = 0; i < kConfigRecordSize; ++i) {

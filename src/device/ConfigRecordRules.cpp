@@ -27,7 +27,7 @@ void SetDefaultConfiguration(ConfigRecord& record) {
 int ScanCycleTime(const DeviceState& state) {
   const ConfigRecord& record = state.configRecord;
   const int segments = state.Segments();
-  const double perSegment = state.beamsPerSegment == 6 ? 0.5 : 1.3;
+  const double perSegment = state.Family().scanMsPerSegment;
   const int base = static_cast<int>(perSegment * segments + 0.025 * state.beamCount + 0.5);
   if (record[0] == 0) return base;
 

@@ -57,7 +57,4 @@ inline constexpr std::uint8_t RecordShortProtocolBit = 0x80;  // byte 0
 inline constexpr std::uint8_t RecordAsciiBit = 0x40;          // byte 5
 inline constexpr int FirstSingleMeasure = 2;                  // measure 1 past the beam array
 
-// Family of the 'q' identification reply.
-inline constexpr int SixBeamSegment = 6;
-
 }  // namespace qx4::device

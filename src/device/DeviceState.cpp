@@ -11,10 +11,8 @@ int BaudRateForIndex(int index) {
 
 void DeviceState::ResetState(bool resetModel) {
   if (resetModel) {
-    beamsPerSegment = 21;
-    maxSegments = 16;
-    beamCount = 231;
-    spanBeams = 231;
+    ApplyFamily(kDefaultFamily);
+    beamCount = spanBeams;
   }
   beamStates.fill(0);
   teachInMask.fill(0);
@@ -32,11 +30,17 @@ void DeviceState::ResetState(bool resetModel) {
   if (observer) observer->OnStateReset();
 }
 
+void DeviceState::ApplyFamily(const CurtainFamily& family) {
+  beamsPerSegment = family.beamsPerSegment;
+  maxSegments = family.maxSegments;
+  spanBeams = ShortSpanBeams();
+}
+
 bool DeviceState::SetBeamCount(int n) {
   if (n % beamsPerSegment != 0 || n < beamsPerSegment || n > beamsPerSegment * maxSegments) {
     return false;
   }
-  const int shortSpan = 11 * beamsPerSegment;
+  const int shortSpan = ShortSpanBeams();
   if (n <= shortSpan) {
     spanBeams = std::min(spanBeams, shortSpan);
   } else if (spanBeams <= shortSpan) {
@@ -48,9 +52,7 @@ bool DeviceState::SetBeamCount(int n) {
 }
 
 int DeviceState::SpanSegments() const {
-  if (spanBeams > 16 * beamsPerSegment) return 17;
-  if (spanBeams > 11 * beamsPerSegment) return 16;
-  return 11;
+  return spanBeams > ShortSpanBeams() ? maxSegments : kShortSpanSegments;
 }
 
 bool DeviceState::Locate(int k, int& byte, std::uint8_t& mask) const {

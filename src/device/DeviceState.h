@@ -8,6 +8,7 @@
 #include <string>
 
 #include "device/ConfigRecord.h"
+#include "device/CurtainFamily.h"
 
 namespace qx4 {
 
@@ -31,6 +32,9 @@ class DeviceState {
   DeviceState() { ResetState(true); }
 
   void ResetState(bool resetModel);
+  // Takes the family's model with the short span; beamCount is left to SetBeamCount.
+  void ApplyFamily(const CurtainFamily& family);
+  const CurtainFamily& Family() const { return FamilyWithBeamsPerSegment(beamsPerSegment); }
   bool SetBeamCount(int n);
   bool IsBeamSet(int k, const BeamArray& array) const;
   // Sets or inverts beam k's bit; k outside the array is ignored.
@@ -41,16 +45,17 @@ class DeviceState {
   int BytesPerSegment() const { return (beamsPerSegment + 7) / 8; }
   int Segments() const { return beamCount / beamsPerSegment; }
   int SpanSegments() const;
+  int ShortSpanBeams() const { return kShortSpanSegments * beamsPerSegment; }
   int BeamBytes() const { return BytesPerSegment() * Segments(); }
   int TeachInBytes() const { return BytesPerSegment() * SpanSegments(); }
 
   void AttachObserver(ModelObserver* o) { observer = o; }
 
   // The model, learned at identification.
-  std::int32_t beamsPerSegment = 21;
-  std::int32_t maxSegments = 16;
-  std::int32_t spanBeams = 231;
-  std::int32_t beamCount = 231;
+  std::int32_t beamsPerSegment = kDefaultFamily.beamsPerSegment;
+  std::int32_t maxSegments = kDefaultFamily.maxSegments;
+  std::int32_t spanBeams = ShortSpanBeams();
+  std::int32_t beamCount = ShortSpanBeams();
 
   BeamArray beamStates{};           // 1 = beam dark
   BeamArray teachInMask{};          // 1 = beam inside a TEACH-IN section

@@ -53,8 +53,7 @@ class CurtainRenderer {
   void DrawDisplay(QPainter& target, const QRect& box, const QString& text, QRgb colour) const;
 
   const ViewFonts& Fonts() const { return fonts; }
-  // Rows per beam: 2 for 21 beams a segment, 7 for 6.
-  int BeamPitch() const { return state.beamsPerSegment == 6 ? 7 : 2; }
+  int BeamPitch() const { return state.Family().viewBeamPitch; }
 
  private:
   QImage MakeImage(int w, int h) const;

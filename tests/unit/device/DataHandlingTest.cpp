@@ -232,12 +232,12 @@ namespace {
 // beam, k + 1, over every beam of the curtain.
 TEST(DarkBeams, MatchRuleOverEveryBeamForBothFamilies) {
   std::minstd_rand random(7);
-  for (const int perSegment : {21, 6}) {
-    for (int segments = 1; segments <= (perSegment == 6 ? 17 : 16); ++segments) {
+  for (const CurtainFamily& family : kCurtainFamilies) {
+    const int perSegment = family.beamsPerSegment;
+    for (int segments = 1; segments <= family.maxSegments; ++segments) {
       for (int round = 0; round < 20; ++round) {
         DeviceState s;
-        s.beamsPerSegment = perSegment;
-        s.maxSegments = perSegment == 6 ? 17 : 16;
+        s.ApplyFamily(family);
         ASSERT_TRUE(s.SetBeamCount(perSegment * segments));
         s.sessionState = SessionState::OnLine;
         s.streaming = s.beamDataValid = true;

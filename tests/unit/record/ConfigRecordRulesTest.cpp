@@ -7,9 +7,7 @@ namespace {
 
 DeviceState Curtain(int beamsPerSegment, int segments, const ConfigRecord& record) {
   DeviceState state;
-  state.beamsPerSegment = beamsPerSegment;
-  state.maxSegments = beamsPerSegment == 6 ? 17 : 16;
-  state.spanBeams = 11 * beamsPerSegment;
+  state.ApplyFamily(FamilyWithBeamsPerSegment(beamsPerSegment));
   EXPECT_TRUE(state.SetBeamCount(beamsPerSegment * segments));
   state.configRecord = record;
   return state;

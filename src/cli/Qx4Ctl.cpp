@@ -10,6 +10,7 @@
 #include "cli/RecordText.h"
 #include "device/ConfigRecordRules.h"
 #include "device/ConfigurationFile.h"
+#include "device/DeviceConstants.h"
 #include "device/StringTable.h"
 
 namespace qx4::cli {
@@ -17,21 +18,13 @@ namespace qx4::cli {
 namespace {
 
 constexpr int kRequestWaitMs = 2500;
-constexpr int kShortProtocolSettleMs = 50;
+// Lets the short-protocol switch that identification may have started end first.
+constexpr int kRequestAfterConnectMs = 50;
+static_assert(kRequestAfterConnectMs > static_cast<int>(device::ShortProtocolSettleMs));
 constexpr int kDiscoverWaitMs = 2000;
 // Silence after which watch asks the curtain who it is, to tell a quiet one from a dead link.
 constexpr std::uint32_t kWatchSilenceMs = 5000;
-constexpr std::uint8_t kProgrammingRemote = 0x80;
 constexpr std::uint8_t kSendOnRequest = 2;
-// The host's mark in lastStateByte: the next data message counts as a change.
-constexpr std::uint8_t kForceRedraw = 0x40;
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 template <std::size_t N>
 std::optional<int> ButtonIndex(const std::string_view (&names)[N], const std::string& text) {
@@ -191,7 +184,7 @@ ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   }
   QX4_TRY(c.Connect());
   const WatchPrinter& printer = c.StartWatch(out, count);
-  c.State().lastStateByte |= kForceRedraw;
+  c.Device().RedrawNextTime();
   const auto ended = [&] { return InterruptRequested().load() || printer.Done(); };
   for (;;) {
     c.RunUntil(
@@ -276,14 +269,14 @@ ExitCode WriteTeachIn(CtlClient& c, const CtlArguments& a, std::ostream& out) {
 ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
   QX4_TRY(c.Connect());
   const DeviceState& s = c.State();
-  if ((s.dipSwitches & kProgrammingRemote) == 0 || s.configRecord[4] != kSendOnRequest) {
+  if ((s.dipSwitches & device::ProgrammingModeBit) == 0 || s.configRecord[4] != kSendOnRequest) {
     c.Err() << "qx4ctl: request needs the curtain in remote programming mode and sending on "
                "request\n";
     return ExitRefused;
   }
-  c.RunUntil([] { return false; }, kShortProtocolSettleMs);
+  c.RunUntil([] { return false; }, kRequestAfterConnectMs);
   const WatchPrinter& printer = c.StartWatch(out, 1);
-  c.State().lastStateByte |= kForceRedraw;
+  c.Device().RedrawNextTime();
   if (!c.Device().RequestData()) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CommunicationError)
             << " (writing the request ESC 'F' failed)\n";

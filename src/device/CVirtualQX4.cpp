@@ -216,6 +216,10 @@ bool CVirtualQX4::RequestData() {
   return link.Write(RequestDataBytes.data(), n, kNoTimeLimit) == n;
 }
 
+void CVirtualQX4::RedrawNextTime() {
+  state.lastStateByte = static_cast<std::uint8_t>(state.lastStateByte | StateMarkBit);
+}
+
 void CVirtualQX4::CloseWaitPopup() {
   if (waitPopup) waitPopup->Close();
 }
@@ -276,8 +280,8 @@ void CVirtualQX4::OnReplyTimer() {
 
 void CVirtualQX4::OnSupervisionTimer() {
   platform.StopTimer(this, SupervisionTimer);
-  state.lastStateByte =
-      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, 0x07) | StateMarkBit);
+  state.lastStateByte = static_cast<std::uint8_t>(
+      ClearBits(state.lastStateByte, StateClearedOnSilence) | StateMarkBit);
   state.streaming = false;
   RedrawClearingMeasures();
   // Bytes still arrive but none made a valid message: the curtain may have
@@ -303,8 +307,8 @@ void CVirtualQX4::StartShortProtocol() {
       r[2] < FirstSingleMeasure || r[3] != 0 || (r[5] & RecordAsciiBit) != 0) {
     return;
   }
-  const bool wide =
-      state.beamsPerSegment * state.maxSegments > 254 && state.beamCount > state.ShortSpanBeams();
+  const bool wide = state.beamsPerSegment * state.maxSegments > NarrowShortProtocolMax &&
+                    state.beamCount > state.ShortSpanBeams();
   pendingShortSwitch = wide ? ShortSwitch::StartWide : ShortSwitch::StartNarrow;
   platform.StartTimer(this, ShortProtocolTimer, ShortProtocolSettleMs);
 }
@@ -393,7 +397,8 @@ void CVirtualQX4::OnEnterReply(const LinkMessage&) {
   state.beamDataValid = false;
   state.sessionState = SessionState::Configuring;
   state.lastStateByte =
-      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, 0x06) | 0x01 | StateMarkBit);
+      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, StateClearedOnConfiguring) |
+                                StateSetOnConfiguring | StateMarkBit);
   RedrawClearingMeasures();
   EndCommand();
 }

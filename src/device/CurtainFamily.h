@@ -8,14 +8,14 @@
 namespace qx4 {
 
 struct CurtainFamily {
-  std::uint8_t letter;         // of the identification reply
+  std::uint8_t letter;  // of the identification reply
   int beamsPerSegment;
   int maxSegments;
-  int wideCountReplyLength;    // identification payload length when the count takes two bytes
-  bool replyNamesSegment;      // the reply ends with beamsPerSegment, checked on arrival
-  double scanMsPerSegment;     // scan time one segment adds to a cycle
-  int viewBeamPitch;           // rows of the curtain view per beam
-  int viewRowShift;            // rows the view draws beam blocks and the TEACH-IN column higher
+  int wideCountReplyLength;  // identification payload length when the count takes two bytes
+  bool replyNamesSegment;    // the reply ends with beamsPerSegment, checked on arrival
+  double scanMsPerSegment;   // scan time one segment adds to a cycle
+  int viewBeamPitch;         // rows of the curtain view per beam
+  int viewRowShift;          // rows the view draws beam blocks and the TEACH-IN column higher
 };
 
 // clang-format off

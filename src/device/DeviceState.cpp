@@ -5,8 +5,8 @@
 namespace qx4 {
 
 int BaudRateForIndex(int index) {
-  static constexpr std::array<int, 4> kRates{9600, 19200, 38400, 57600};
-  return kRates[static_cast<std::size_t>(std::clamp(index, 0, 3))];
+  const int last = static_cast<int>(kBaudRates.size()) - 1;
+  return kBaudRates[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
 void DeviceState::ResetState(bool resetModel) {
@@ -24,8 +24,8 @@ void DeviceState::ResetState(bool resetModel) {
   lastStateByte = 0;
   wakeCount = sendCount = 0;
   wakeUp = wakeDone = replyReceived = streaming = beamDataValid = linkLost = false;
-  hostAddress = "127.0.0.1";
-  hostPort = "23";
+  hostAddress = kResetHostAddress;
+  hostPort = kResetHostPort;
   recordedBaudIndex = 0;
   if (observer) observer->OnStateReset();
 }

@@ -15,6 +15,9 @@ namespace qx4 {
 enum class SessionState : std::int32_t { OffLine = 0, OnLine = 1, Configuring = 2 };
 
 inline constexpr int kBeamArrayBytes = 48;
+// What ResetState leaves in hostAddress and hostPort until a connect fills them.
+inline constexpr const char* kResetHostAddress = "127.0.0.1";
+inline constexpr const char* kResetHostPort = "23";
 using BeamArray = std::array<std::uint8_t, kBeamArrayBytes>;
 
 // Told when the model changes, so a view can lay itself out again.
@@ -81,8 +84,8 @@ class DeviceState {
   // The adapter closed or broke the connection; cleared by the next connect.
   bool linkLost = false;
 
-  std::string hostAddress = "127.0.0.1";
-  std::string hostPort = "23";
+  std::string hostAddress = kResetHostAddress;
+  std::string hostPort = kResetHostPort;
   std::int32_t recordedBaudIndex = 0;
 
  private:

@@ -87,6 +87,20 @@ TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   EXPECT_EQ(core.state.lastStateByte, 0x80);
 }
 
+// What qx4ctl's watch and request rely on to print the first message even when
+// it repeats the last one shown.
+TEST_F(DataHandling, RedrawNextTimeShowsTheNextIdenticalMessageOnly) {
+  Identify(5, defaultRecord);
+  core.HandleMessage(Beams(0x01, 0x80));
+  view.calls.clear();
+  core.RedrawNextTime();
+  core.HandleMessage(Beams(0x01, 0x80));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams"}));
+  view.calls.clear();
+  core.HandleMessage(Beams(0x01, 0x80));
+  EXPECT_TRUE(view.calls.empty());
+}
+
 TEST_F(DataHandling, DroppedMessageStillRestartsSupervision) {
   Identify(5, defaultRecord);
   core.HandleMessage(Message('A', Bytes(15, 0)));

@@ -88,9 +88,7 @@ TEST(ConfigRecordRules, SelectionTexts) {
   EXPECT_EQ(BaudIndexOf(57600), 3);
   EXPECT_EQ(BaudIndexOf(9600), 0);
   EXPECT_EQ(BaudIndexOf(115200), std::nullopt);
-  for (std::size_t i = 0; i < kBaudRateTexts.size(); ++i) {
-    EXPECT_EQ(std::to_string(BaudRateForIndex(static_cast<int>(i))), kBaudRateTexts[i]);
-  }
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(BaudIndexOf(BaudRateForIndex(i)), i);
 }
 
 }  // namespace

@@ -351,6 +351,7 @@ void CVirtualQX4::HandleMessage(const LinkMessage& m) {
     std::string_view letters;  // empty: any letter not matched above
     Handler handle;
   };
+  // clang-format off
   static constexpr Route kRoutes[] = {
       {SessionState::OffLine, "cq", &CVirtualQX4::OnIdentifyOffLine},
       {SessionState::OffLine, "", &CVirtualQX4::OnOtherOffLine},
@@ -365,6 +366,7 @@ void CVirtualQX4::HandleMessage(const LinkMessage& m) {
       {SessionState::Configuring, "k", &CVirtualQX4::OnTextReply},
       {SessionState::Configuring, "e", &CVirtualQX4::OnEndReply},
   };
+  // clang-format on
   const char letter = static_cast<char>(m.letter);
   for (const Route& route : kRoutes) {
     if (route.session != state.sessionState) continue;

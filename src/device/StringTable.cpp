@@ -7,6 +7,7 @@ namespace qx4 {
 
 namespace {
 const std::map<int, std::string>& Table() {
+  // clang-format off
   static const std::map<int, std::string> table{
       {StringId::AboutMenu, "&About QX4LAN Host..."},
       {StringId::SettingsRoot, "MORVANE"},
@@ -23,8 +24,7 @@ const std::map<int, std::string>& Table() {
       {StringId::Measure1, "Measure\n     1"},
       {StringId::Measure2, "Measure\n     2"},
       {StringId::SetValueBetween, "Set a value between 1 and %d."},
-      {StringId::ScanCycleExceeded,
-       "This configuration exceeds 20ms/scan cycle.\nDo you wish to continue?"},
+      {StringId::ScanCycleExceeded, "This configuration exceeds 20ms/scan cycle.\nDo you wish to continue?"},
       {StringId::FileFilter, "QX4 Configutation File (*.QX4)|*.QX4||"},
       {StringId::CantSaveFile, "Can't save file!"},
       {StringId::CantOpenFile, "Can't open file!"},
@@ -39,6 +39,7 @@ const std::map<int, std::string>& Table() {
       {StringId::EnterIntegerBetween, "Please enter an integer between %1 and %2."},
       {StringId::EnterNoMoreCharacters, "Please enter no more than %1 characters."},
   };
+  // clang-format on
   return table;
 }
 

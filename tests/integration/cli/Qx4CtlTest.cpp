@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "LoopbackServer.h"
 #include "ProgramRun.h"
 #include "SimOnLoopback.h"
@@ -197,17 +198,11 @@ TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
   qx4::test::LoopbackServer adapter;
   std::thread serve([&] {
     if (!adapter.Accept()) return;
-    const std::vector<std::uint8_t> replies[] = {
-        {0x02, 0x0A, 'c', 105, 0x00, 1, 3, 1, 0, 0, 0, 100},
-        {0x02, 0x22, 'i'},
+    const qx4::test::Bytes replies[] = {
+        qx4::test::Frame('c', {105, 0x00, 1, 3, 1, 0, 0, 0, 100}),
+        qx4::test::Frame('i', qx4::test::Bytes(33, 0)),  // the mask's bytes are zero
     };
-    for (const auto& reply : replies) {
-      std::vector<std::uint8_t> frame = reply;
-      frame.resize(frame[1] + 2u, 0);  // the mask's bytes are zero
-      unsigned sum = 0;
-      for (std::size_t i = 1; i < frame.size(); ++i) sum += frame[i];
-      frame.push_back(0x03);
-      frame.push_back(static_cast<std::uint8_t>(~sum));
+    for (const auto& frame : replies) {
       // Each command frame ends with its ETX and checksum; wake-up bytes come before it.
       for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
         const auto b = adapter.Receive(1, 20000);

@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "link/LinkEngine.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace qx4 {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::Frame;
 using namespace std::chrono_literals;
-
-// The bytes of a binary frame, encoded here independently of BuildFrame.
-Bytes Frame(std::uint8_t letter, const Bytes& data = {}) {
-  Bytes out = {0x02, static_cast<std::uint8_t>(data.size() + 1), letter};
-  out.insert(out.end(), data.begin(), data.end());
-  unsigned sum = out[1] + letter + std::accumulate(data.begin(), data.end(), 0u);
-  out.push_back(0x03);
-  out.push_back(static_cast<std::uint8_t>(~sum));
-  return out;
-}
 
 Bytes Ascii(const std::string& text) {
   return Bytes(text.begin(), text.end());

@@ -54,7 +54,21 @@ TEST(ConfigRecordRules, DefaultRecordLeavesTheRestAlone) {
   state.dipSwitches = 0x81;
   state.teachInMask[3] = 0x55;
   SetDefaultConfiguration(state.configRecord);
-  EXPECT_EQ(state.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  // What the pages show of it: software-enabled, 57600 baud, the beam array
+  // sent cyclically in binary, normal detection, a 100 ms delay.
+  const RemoteProgFields shown = RemoteProgFields::FromRecord(state.configRecord);
+  EXPECT_EQ(shown.software, 1);
+  EXPECT_EQ(shown.hardware, 0);
+  EXPECT_EQ(BaudRateForIndex(shown.baudIndex), 57600);
+  EXPECT_EQ(kMeasureTexts[static_cast<std::size_t>(shown.measure1)], "Beams Status Array");
+  EXPECT_EQ(shown.measure2, kMeasureNone);
+  EXPECT_EQ(shown.sendingMode, 0);
+  EXPECT_EQ(shown.transmission, 0);
+  EXPECT_EQ(shown.detection, 0);
+  EXPECT_EQ(shown.delay, 100);
+  ConfigRecord back{};
+  EXPECT_TRUE(shown.ToRecord(back));
+  EXPECT_EQ(back, state.configRecord);
   EXPECT_EQ(state.dipSwitches, 0x81);
   EXPECT_EQ(state.teachInMask[3], 0x55);
 }

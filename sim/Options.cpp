@@ -71,6 +71,7 @@ Curtain:
 Faults:
   --silent             accept and read, never send anything
   --drop LETTERS       send no reply to these command letters (e.g. CG; F for ESC 'F')
+  --drop-first N       with --drop: drop only the first N replies to each letter
   --delay-ms N         send replies N ms late
   --corrupt-every N    give every Nth frame sent on a connection a wrong checksum
   --close-after-bytes N  close a connection once N bytes were sent on it
@@ -178,6 +179,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
          o.dropLetters = value;
          return true;
        }},
+      {"--drop-first", [&] { return integer(1, 1000000, o.dropFirst); }},
       {"--delay-ms", [&] { return integer(0, 600000, o.delayMs); }},
       {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},
       {"--close-after-bytes", [&] { return integer(1, 1LL << 40, o.closeAfterBytes); }},

@@ -172,6 +172,14 @@ ExitCode Identify(CtlClient& c, const CtlArguments&, std::ostream& out) {
   return ExitOk;
 }
 
+// The program keeps no log: what the link threw away is told when watching ends.
+void ReportDrops(CtlClient& c) {
+  const LinkDropCounts d = c.Device().Link().DropCounts();
+  if (d == LinkDropCounts{}) return;
+  c.Err() << "qx4ctl: frames dropped by the link: bad checksum " << d.badChecksum << ", overlong "
+          << d.overlong << ", queue full " << d.queueFull << '\n';
+}
+
 ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   int count = 0;
   if (const auto v = a.Value("count")) {
@@ -193,9 +201,15 @@ ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
                  c.Device().Link().MillisecondsSinceReceive() >= kWatchSilenceMs;
         },
         0);
-    if (ended()) return ExitOk;
+    if (ended()) {
+      ReportDrops(c);
+      return ExitOk;
+    }
     // A hung or vanished adapter closes nothing: a quiet curtain must still answer.
-    if (c.State().linkLost || !c.Device().Identify()) return c.LinkLost();
+    if (c.State().linkLost || !c.Device().Identify()) {
+      ReportDrops(c);
+      return c.LinkLost();
+    }
   }
 }
 

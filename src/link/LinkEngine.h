@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "link/LinkDropCounts.h"
 #include "link/LinkMessage.h"
 #include "link/SocketEndpoint.h"
 #include "platform/Platform.h"
@@ -48,8 +49,7 @@ class LinkEngine : public SocketEndpoint {
   const std::uint8_t* PendingFrame() const { return pendingFrame; }
   int PendingFrameLength() const { return pendingLength; }
   int QueuedCount();
-  // Messages dropped because the ring was full, since the engine was made.
-  std::int64_t DroppedCount();
+  LinkDropCounts DropCounts();
 
   // The worker's hook; public so tests and fuzzers can feed bytes directly.
   void OnBytesReceived(const std::uint8_t* data, int length) override;
@@ -85,7 +85,7 @@ class LinkEngine : public SocketEndpoint {
   std::int32_t queueCount = 0;
   std::int32_t queueIn = 0;
   std::int32_t queueOut = 0;
-  std::int64_t dropped = 0;
+  LinkDropCounts drops;
   Platform::Clock::time_point lastReceiveTime;
   bool streamLost = false;  // the worker reported the stream closed or broken
   std::recursive_mutex lock;

@@ -164,6 +164,20 @@ TEST_F(Qx4CtlTest, WatchAndRequestPrintData) {
   EXPECT_EQ(r.out.rfind("measures measure1=", 0), 0u) << r.out;
 }
 
+TEST_F(Qx4CtlTest, WatchTellsTheFramesTheLinkDropped) {
+  CtlRun r = Ctl({"watch", "--count", "2"});
+  ASSERT_EQ(r.code, qx4::cli::ExitOk) << r.err;
+  EXPECT_EQ(r.err.find("dropped"), std::string::npos) << r.err;
+
+  qx4sim::Options options;
+  options.corruptEvery = 3;  // the identification and TEACH-IN replies come through
+  StartSim(options);
+  r = Ctl({"watch", "--count", "3"});
+  ASSERT_EQ(r.code, qx4::cli::ExitOk) << r.err;
+  EXPECT_NE(r.err.find("frames dropped by the link: bad checksum "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(", overlong 0, queue full 0"), std::string::npos) << r.err;
+}
+
 TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
   CtlRun r = Ctl({"write-config", "--delay", "201"});
   EXPECT_EQ(r.code, qx4::cli::ExitUsage);

@@ -127,6 +127,28 @@ TEST_F(LinkEngineParse, AbandonedFramesThenAValidOne) {
   }
 }
 
+TEST_F(LinkEngineParse, DroppedFramesAreCountedByReason) {
+  Bytes tooLong = {0x02, 131, 'X'};
+  tooLong.insert(tooLong.end(), 129, 0x00);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    LinkDropCounts expected;
+  };
+  const Case cases[] = {
+      {"wrong checksum", {0x02, 0x01, 0x43, 0x03, 0xBA}, {1, 0, 0}},
+      {"more than 128 data bytes", tooLong, {0, 1, 0}},
+      {"ASCII with a 129th character", Ascii("*B" + std::string(129, '1') + "\r"), {0, 1, 0}},
+      {"wrong ETX: no frame, not a checksum", {0x02, 0x01, 0x43, 0x04, 0xBB}, {0, 0, 0}},
+      {"valid frame", Frame('C'), {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    LinkEngine fresh(platform);
+    fresh.OnBytesReceived(c.bytes.data(), static_cast<int>(c.bytes.size()));
+    EXPECT_EQ(fresh.DropCounts(), c.expected) << c.name;
+  }
+}
+
 TEST_F(LinkEngineParse, FramesSpanChunks) {
   const Bytes stream = Join({Frame('C'), Ascii("*K12\r"), Frame('g', {1, 2, 3, 4, 5, 6, 7})});
   const std::vector<Got> expected = {Binary('C'), Text('K', "12"),
@@ -242,7 +264,7 @@ TEST_F(LinkEngineParse, FullQueueKeepsTheOldest128) {
   for (int i = 0; i < LinkEngine::kQueueSize + 2; ++i)
     Feed(Frame('A', {static_cast<std::uint8_t>(i)}));
   EXPECT_EQ(engine.QueuedCount(), LinkEngine::kQueueSize);
-  EXPECT_EQ(engine.DroppedCount(), 2);
+  EXPECT_EQ(engine.DropCounts(), (LinkDropCounts{0, 0, 2}));
   EXPECT_EQ(window.posts, std::vector<int>{1});
 
   LinkMessage m;

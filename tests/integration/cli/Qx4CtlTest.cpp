@@ -164,18 +164,10 @@ TEST_F(Qx4CtlTest, WatchAndRequestPrintData) {
   EXPECT_EQ(r.out.rfind("measures measure1=", 0), 0u) << r.out;
 }
 
-TEST_F(Qx4CtlTest, WatchTellsTheFramesTheLinkDropped) {
-  CtlRun r = Ctl({"watch", "--count", "2"});
+TEST_F(Qx4CtlTest, WatchTellsNothingWhenTheLinkDroppedNothing) {
+  const CtlRun r = Ctl({"watch", "--count", "2"});
   ASSERT_EQ(r.code, qx4::cli::ExitOk) << r.err;
   EXPECT_EQ(r.err.find("dropped"), std::string::npos) << r.err;
-
-  qx4sim::Options options;
-  options.corruptEvery = 3;  // the identification and TEACH-IN replies come through
-  StartSim(options);
-  r = Ctl({"watch", "--count", "3"});
-  ASSERT_EQ(r.code, qx4::cli::ExitOk) << r.err;
-  EXPECT_NE(r.err.find("frames dropped by the link: bad checksum "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find(", overlong 0, queue full 0"), std::string::npos) << r.err;
 }
 
 TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
@@ -235,6 +227,48 @@ TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
   serve.join();  // ends when qx4ctl has closed the connection
   EXPECT_EQ(code, qx4::cli::ExitConnect) << err.str();
   EXPECT_NE(err.str().find("was lost"), std::string::npos) << err.str();
+}
+
+// An adapter that sends a beam array with a wrong checksum between two good ones.
+TEST(Qx4CtlScriptedAdapter, WatchTellsTheFramesTheLinkDropped) {
+  qx4::test::LoopbackServer adapter;
+  std::thread serve([&] {
+    if (!adapter.Accept()) return;
+    const qx4::test::Bytes replies[] = {
+        qx4::test::Frame('c', {105, 0x00, 1, 3, 1, 0, 0, 0, 100}),
+        qx4::test::Frame('i', qx4::test::Bytes(33, 0)),
+    };
+    for (const auto& frame : replies) {
+      for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
+        const auto b = adapter.Receive(1, 20000);
+        if (b.empty()) return;
+        if (b[0] == 0x03) got = b;
+      }
+      adapter.Receive(1, 1000);
+      adapter.Send(frame);
+    }
+    const auto beams = [](std::uint8_t first) {
+      qx4::test::Bytes data(15, 0);
+      data[2] = first;
+      data.push_back(0x80);  // state byte
+      return qx4::test::Frame('A', data);
+    };
+    qx4::test::Bytes spoiled = beams(0x02);
+    spoiled.back() = static_cast<std::uint8_t>(~spoiled.back());
+    adapter.Send(beams(0x01));
+    adapter.Send(spoiled);
+    adapter.Send(beams(0x04));
+    while (!adapter.Receive(1, 30000).empty()) {
+    }
+  });
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunQx4Ctl({"--port", adapter.PortText(), "watch", "--count", "2"}, out, err);
+  serve.join();
+  EXPECT_EQ(code, qx4::cli::ExitOk) << err.str();
+  EXPECT_NE(err.str().find("frames dropped by the link: bad checksum 1, overlong 0, queue full 0"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST(Qx4CtlExecutable, ExitCodeAndHelp) {

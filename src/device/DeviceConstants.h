@@ -19,10 +19,6 @@ inline constexpr std::uint8_t CmdWriteTeachIn = 'J';
 // The raw request for one data message, written without a frame.
 inline constexpr std::array<std::uint8_t, 2> RequestDataBytes{0x1B, 0x46};
 
-// Data messages the curtain sends by itself.
-inline constexpr std::uint8_t MsgBeamArray = 'A';
-inline constexpr std::uint8_t MsgMeasure = 'B';
-
 // Timers of the device object, by id.
 inline constexpr int SupervisionTimer = 1;
 inline constexpr int ReplyTimer = 2;

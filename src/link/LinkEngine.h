@@ -33,6 +33,7 @@ class LinkEngine : public SocketEndpoint {
   explicit LinkEngine(const Platform& clock);
   ~LinkEngine() override;
 
+  // The frame's length, now in PendingFrame; -1 when data is missing or too long for kMaxFrame.
   int BuildFrame(std::uint8_t letter, const std::uint8_t* data, int dataLength);
   int SendFrame();
   int SendWakeUp();
@@ -45,13 +46,13 @@ class LinkEngine : public SocketEndpoint {
   std::uint32_t MillisecondsSinceReceive();
   bool StopLink();
 
-  // The frame BuildFrame prepared.
+  // The frame BuildFrame prepared; read by tests only.
   const std::uint8_t* PendingFrame() const { return pendingFrame; }
   int PendingFrameLength() const { return pendingLength; }
-  int QueuedCount();
+  int QueuedCount();  // read by tests only
   LinkDropCounts DropCounts();
 
-  // The worker's hook; public so tests and fuzzers can feed bytes directly.
+  // The worker's hook; public only so that tests and fuzzers feed bytes without a socket.
   void OnBytesReceived(const std::uint8_t* data, int length) override;
 
  protected:

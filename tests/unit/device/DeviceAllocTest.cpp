@@ -19,7 +19,6 @@ struct CountingView : DeviceView {
   void DrawBeamField() override { ++drawn; }
   void ShowMeasureText(int, int) override {}
   void InvalidateDrawing() override {}
-  void RepaintAll() override {}
   void OnBeamCountChanged() override {}
   void OnStateReset() override {}
   int drawn = 0;

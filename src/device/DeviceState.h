@@ -1,6 +1,9 @@
 // What the host knows of the connected curtain: its model, the live beams and
 // measures, dip switches and record, the session state and the bookkeeping of
 // the one command that can be outstanding. User-interface thread only.
+//
+// The device object (CVirtualQX4) owns it and writes every field unless a field
+// says otherwise; everybody else reads it. The renderer only ever reads.
 #pragma once
 
 #include <array>
@@ -60,17 +63,23 @@ class DeviceState {
   std::int32_t spanBeams = ShortSpanBeams();
   std::int32_t beamCount = ShortSpanBeams();
 
-  BeamArray beamStates{};           // 1 = beam dark
-  BeamArray teachInMask{};          // 1 = beam inside a TEACH-IN section
-  std::int32_t topDarkBeam = 0;     // 1-based, 0 = none
-  std::int32_t bottomDarkBeam = 0;  // 1-based, 0 = none
+  BeamArray beamStates{};  // 1 = beam dark
+  // 1 = beam inside a TEACH-IN section. Also written by the view's section
+  // marks, the TEACH-IN page, the configuration file, the host sequences'
+  // undo and qx4ctl's write-teachin.
+  BeamArray teachInMask{};
+  std::int32_t topDarkBeam = 0;     // 1-based, 0 = none; by UpdateDarkBeams
+  std::int32_t bottomDarkBeam = 0;  // 1-based, 0 = none; by UpdateDarkBeams
   std::int32_t measure1 = 0;
   std::int32_t measure2 = 0;
   std::string curtainText;
 
   std::uint8_t dipSwitches = 0;
+  // Also written by the pages' exchange, the configuration file and the host
+  // sequences' undo.
   ConfigRecord configRecord{};
   SessionState sessionState = SessionState::OffLine;
+  // Marked through CVirtualQX4::RedrawNextTime, never by hand.
   std::uint8_t lastStateByte = 0;
 
   // The outstanding command.

@@ -51,7 +51,7 @@ void LoadPicture(DibBitmap& b, const char* name) {
 
 }  // namespace
 
-CurtainRenderer::CurtainRenderer(DeviceState& s, int dpi) : state(s), fonts(dpi) {
+CurtainRenderer::CurtainRenderer(const DeviceState& s, int dpi) : state(s), fonts(dpi) {
   EnsureViewResources();
   LoadPicture(txCap, "tx_cap");
   LoadPicture(txBody, "tx_body");

@@ -24,7 +24,7 @@ namespace qx4 {
 
 class CurtainRenderer {
  public:
-  CurtainRenderer(DeviceState& state, int dpi);
+  CurtainRenderer(const DeviceState& state, int dpi);
 
   // Displays of 256 colours or fewer get solid backgrounds and pure colours.
   void SetLowColour(bool low) { lowColour = low; }
@@ -66,7 +66,7 @@ class CurtainRenderer {
   void FillStripBackground(QPainter& p, const QRect& rect) const;
   QImage ComposeStatusBox(const ViewRect& box) const;
 
-  DeviceState& state;
+  const DeviceState& state;
   ViewFonts fonts;
   bool lowColour = false;
   qreal pixelRatio = 1.0;

@@ -53,7 +53,7 @@ const std::vector<CommandDef>& CtlCommands() {
         {"stop-toggle", "0|1", "stop toggle"},
         {"output-hold", "0|1", "output hold"},
         {"short-protocol", "0|1", "short protocol"},
-        {"baud", "RATE", "9600, 19200, 38400 or 57600"},
+        {"baud", "RATE", BaudRateList()},
         {"measure1", "NAME|INDEX", "measure 1, e.g. \"Top Beam Dark\" or 2"},
         {"measure2", "NAME|INDEX", "measure 2; \"\" or 0 for none"},
         {"sending-mode", "MODE", "cyclical, dig-change, ana-change or request"},

@@ -89,7 +89,7 @@ std::optional<std::string> ApplyRecordEdits(const CtlArguments& a, ConfigRecord&
       take("stop-toggle", f.stopToggle, flag("stop-toggle"), "0 or 1"),
       take("output-hold", f.outputHold, flag("output-hold"), "0 or 1"),
       take("short-protocol", f.shortProtocol, flag("short-protocol"), "0 or 1"),
-      take("baud", f.baudIndex, baud(), "9600, 19200, 38400 or 57600"),
+      take("baud", f.baudIndex, baud(), BaudRateList().c_str()),
       take("measure1", f.measure1, MeasureIndex(text("measure1")), "a measure name or 0 to 13"),
       take("measure2", f.measure2, MeasureIndex(text("measure2")), "a measure name or 0 to 13"),
       take("sending-mode", f.sendingMode, ButtonIndex(kSendingModeNames, text("sending-mode")),

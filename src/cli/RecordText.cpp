@@ -49,6 +49,18 @@ std::string HexBytes(const std::uint8_t* data, int length) {
   return out;
 }
 
+const std::string& BaudRateList() {
+  static const std::string list = [] {
+    std::string text;
+    for (std::size_t i = 0; i < kBaudRates.size(); ++i) {
+      if (i > 0) text += i + 1 == kBaudRates.size() ? " or " : ", ";
+      text += std::to_string(kBaudRates[i]);
+    }
+    return text;
+  }();
+  return list;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -13,6 +13,9 @@
 
 namespace qx4::cli {
 
+// The record's baud rates as "9600, 19200, 38400 or 57600", for help and messages.
+const std::string& BaudRateList();
+
 // A whole decimal integer; none when the text holds anything else.
 std::optional<int> ParseInt(std::string_view text);
 

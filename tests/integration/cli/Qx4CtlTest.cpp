@@ -177,6 +177,10 @@ TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
   EXPECT_EQ(r.code, qx4::cli::ExitUsage);
   r = Ctl({"frobnicate"});
   EXPECT_EQ(r.code, qx4::cli::ExitUsage);
+  r = Ctl({"write-config", "--baud", "4800"});
+  EXPECT_EQ(r.code, qx4::cli::ExitUsage);
+  EXPECT_NE(r.err.find("--baud expects 9600, 19200, 38400 or 57600, not '4800'"), std::string::npos)
+      << r.err;
   EXPECT_EQ(sim->Connections(), 0);  // option errors show before connecting
 
   std::ostringstream out;

@@ -1,12 +1,13 @@
 include_guard(GLOBAL)
 
-# Adds each listed folder (relative to the current source folder) that has a CMakeLists.txt,
-# so parts of the tree can land one at a time.
+# Adds each listed folder (relative to the current source folder). A folder without a
+# CMakeLists.txt stops the configuration, so a renamed one cannot drop out unnoticed.
 macro(qx4_add_subdirectories)
   foreach(_d ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
-      add_subdirectory(${_d})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
+      message(FATAL_ERROR "qx4_add_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${_d} has no CMakeLists.txt")
     endif()
+    add_subdirectory(${_d})
   endforeach()
 endmacro()
 

@@ -32,13 +32,6 @@ std::string ThreeDigits(int value) {
 Curtain::Curtain(char family, int segments, int countBytes)
     : family_(family), segments_(segments), countBytes_(countBytes) {}
 
-int Curtain::BeamsPerSegment() const {
-  return family_ == 'q' ? 6 : 21;
-}
-int Curtain::MaxSegments() const {
-  return family_ == 'q' ? 17 : 16;
-}
-
 int Curtain::TeachInLength() const {
   return BytesPerSegment(BeamsPerSegment()) * (segments_ <= 11 ? 11 : MaxSegments());
 }
@@ -53,7 +46,7 @@ Bytes Curtain::Identification() const {
   PushValue(payload, BeamCount(), countBytes_ == 2);
   payload.push_back(dip_);
   payload.insert(payload.end(), record_.begin(), record_.end());
-  if (family_ == 'q') payload.push_back(6);
+  if (family_ == 'q') payload.push_back(static_cast<std::uint8_t>(BeamsPerSegment()));
   return EncodeFrame(static_cast<std::uint8_t>(family_), payload);
 }
 

@@ -24,10 +24,14 @@ class Curtain {
   // family 'c' (21 beams per segment, 1..16 segments) or 'q' (6, 1..17); countBytes 1 or 2.
   Curtain(char family, int segments, int countBytes);
 
+  // The simulator's own facts of the families, kept apart from the host's on purpose.
+  static int BeamsPerSegmentOf(char family) { return family == 'q' ? 6 : 21; }
+  static int MaxSegmentsOf(char family) { return family == 'q' ? 17 : 16; }
+
   char Family() const { return family_; }
   int Segments() const { return segments_; }
-  int BeamsPerSegment() const;
-  int MaxSegments() const;
+  int BeamsPerSegment() const { return BeamsPerSegmentOf(family_); }
+  int MaxSegments() const { return MaxSegmentsOf(family_); }
   int BeamCount() const { return BeamsPerSegment() * segments_; }
   int CountBytes() const { return countBytes_; }
   // The mask covers 11 segments on short models, every possible segment on long ones.

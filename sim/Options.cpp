@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "sim/Curtain.h"
+
 namespace qx4sim {
 namespace {
 
@@ -35,10 +37,6 @@ bool ParseHexBytes(const std::string& text, std::uint8_t* out, std::size_t maxCo
   }
   count = digits.size() / 2;
   return true;
-}
-
-int MaxSegmentsOf(char family) {
-  return family == 'q' ? 17 : 16;
 }
 
 }  // namespace
@@ -73,6 +71,7 @@ Curtain:
 Faults:
   --silent             accept and read, never send anything
   --drop LETTERS       send no reply to these command letters (e.g. CG; F for ESC 'F')
+  --drop-first N       with --drop: drop only the first N replies to each letter
   --delay-ms N         send replies N ms late
   --corrupt-every N    give every Nth frame sent on a connection a wrong checksum
   --close-after-bytes N  close a connection once N bytes were sent on it
@@ -182,6 +181,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
          o.dropLetters = value;
          return true;
        }},
+      {"--drop-first", [&] { return integer(1, 1000000, o.dropFirst); }},
       {"--delay-ms", [&] { return integer(0, 600000, o.delayMs); }},
       {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},
       {"--close-after-bytes", [&] { return integer(1, 1LL << 40, o.closeAfterBytes); }},
@@ -226,13 +226,13 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     }
   }
 
-  if (segments > MaxSegmentsOf(o.family)) {
-    error = "--segments: at most " + std::to_string(MaxSegmentsOf(o.family)) + " for family " +
-            std::string(1, o.family);
+  if (segments > Curtain::MaxSegmentsOf(o.family)) {
+    error = "--segments: at most " + std::to_string(Curtain::MaxSegmentsOf(o.family)) +
+            " for family " + std::string(1, o.family);
     return false;
   }
   o.segments = static_cast<int>(segments);
-  const int beamCount = o.segments * (o.family == 'q' ? 6 : 21);
+  const int beamCount = o.segments * Curtain::BeamsPerSegmentOf(o.family);
   if (o.countBytes == 1 && beamCount > 255) {
     error = "--count-bytes 1: " + std::to_string(beamCount) + " beams do not fit in one byte";
     return false;

@@ -33,6 +33,7 @@ struct Options {
   // Faults.
   bool silent = false;            // accept and read, never send anything
   std::string dropLetters;        // command letters whose replies are not sent ('F': ESC 'F')
+  int dropFirst = 0;              // > 0: only the first N replies to each of them are dropped
   int delayMs = 0;                // replies go out this much later
   int corruptEvery = 0;           // every Nth frame sent gets a wrong checksum
   long long closeAfterBytes = 0;  // close the connection once N bytes were sent on it

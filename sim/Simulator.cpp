@@ -17,7 +17,7 @@ constexpr std::uint16_t kHttpFallbackPort = 8080;
 constexpr auto kMaxCatchUp = std::chrono::milliseconds(20);
 
 int CountBytesFor(const Options& o) {
-  const int beams = o.segments * (o.family == 'q' ? 6 : 21);
+  const int beams = o.segments * Curtain::BeamsPerSegmentOf(o.family);
   return o.countBytes == 2 || beams > 255 ? 2 : 1;
 }
 
@@ -34,7 +34,7 @@ Curtain MakeCurtain(const Options& o) {
 
 Simulator::Simulator(const Options& options)
     : options_(options),
-      scene_(options.scene, options.segments * (options.family == 'q' ? 6 : 21)),
+      scene_(options.scene, options.segments * Curtain::BeamsPerSegmentOf(options.family)),
       curtain_(MakeCurtain(options)),
       http_([this] { return RenderPage(); }) {}
 
@@ -166,8 +166,21 @@ std::string Simulator::RenderPage() const {
   return RenderStatusPage(curtain_, options_.text, beams, hostConnected_);
 }
 
-bool Simulator::Dropped(char letter) const {
-  return options_.silent || options_.dropLetters.find(letter) != std::string::npos;
+bool Simulator::TakeCommand(char letter, bool hasReply) {
+  std::lock_guard lock(mutex_);
+  const auto index = static_cast<std::uint8_t>(letter);
+  ++commandCounts_[index];
+  if (options_.silent) return true;
+  if (!hasReply) return false;
+  if (options_.dropLetters.find(letter) == std::string::npos) return false;
+  if (options_.dropFirst > 0 && dropCounts_[index] >= options_.dropFirst) return false;
+  ++dropCounts_[index];
+  return true;
+}
+
+int Simulator::CommandsReceived(char letter) const {
+  std::lock_guard lock(mutex_);
+  return commandCounts_[static_cast<std::uint8_t>(letter)];
 }
 
 void Simulator::Run() {
@@ -248,12 +261,12 @@ void Simulator::HandleFrame(const Frame& frame, Clock::time_point now) {
     reply = curtain_.HandleCommand(frame);
   }
   link_->sentAny = false;
-  if (reply.empty() || Dropped(static_cast<char>(frame.letter))) return;
+  if (TakeCommand(static_cast<char>(frame.letter), !reply.empty()) || reply.empty()) return;
   Queue(std::move(reply), true, now);
 }
 
 void Simulator::RequestData(Clock::time_point now) {
-  if (Dropped('F')) return;
+  if (TakeCommand('F', true)) return;
   const Beams beams = scene_.At(SecondsSinceStart());
   Bytes message;
   bool isFrame = false;

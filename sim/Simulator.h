@@ -45,6 +45,8 @@ class Simulator {
   std::uint16_t UdpPort() const;   // 0 when off
 
   std::vector<std::uint8_t> ReceivedBytes() const;  // from every host since Start, in order
+  // Command frames with this letter received since Start; 'F' counts ESC 'F' requests.
+  int CommandsReceived(char letter) const;
   std::array<std::uint8_t, 7> Record() const;
   void SetRecord(const std::array<std::uint8_t, 7>& record);
   std::array<std::uint8_t, 48> TeachIn() const;
@@ -92,7 +94,8 @@ class Simulator {
   void SendDueReplies(Clock::time_point now);
   void Transmit(const Bytes& bytes, bool isFrame);
   void CloseLink();
-  bool Dropped(char letter) const;
+  // Counts a received command; true when its reply, if it has one, is to be dropped.
+  bool TakeCommand(char letter, bool hasReply);
   double SecondsSinceStart() const;
   std::string RenderPage() const;
 
@@ -102,6 +105,8 @@ class Simulator {
   mutable std::mutex mutex_;  // guards everything below up to the threads
   Curtain curtain_;
   std::vector<std::uint8_t> received_;
+  std::array<int, 256> commandCounts_{};
+  std::array<int, 256> dropCounts_{};
   int connections_ = 0;
   bool hostConnected_ = false;
   std::string error_;

@@ -31,7 +31,7 @@ void HostSettings::SetSettingsRoot() {
 void HostSettings::LoadSettings(QLocale::Language systemLanguage) {
   const QSettings settings;
   serialPortName = settings.value(kSerialPort, QStringLiteral("COM1")).toString();
-  baudRate = static_cast<std::int32_t>(IntegerValue(settings, kBaudRate, 9600));
+  baudRate = static_cast<std::int32_t>(IntegerValue(settings, kBaudRate, kBaudRates[0]));
   const std::uint16_t defaultLanguage = LanguageTable::DefaultLanguageId(systemLanguage);
   languageId =
       static_cast<std::uint16_t>(IntegerValue(settings, kLanguage, defaultLanguage) & 0xFFFF);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "device/ConfigRecord.h"
+
 namespace qx4 {
 
 class HostSettings {
@@ -20,7 +22,7 @@ class HostSettings {
   void SaveSettings() const;
 
   QString serialPortName = QStringLiteral("COM1");
-  std::int32_t baudRate = 9600;
+  std::int32_t baudRate = kBaudRates[0];
   std::uint16_t languageId = 9;
 };
 

@@ -4,6 +4,7 @@
 
 namespace qx4 {
 
+// clang-format off
 const std::array<LanguageRow, 5> LanguageTable::kRows{{
     {7, "Deu", QLocale::German},
     {9, "Eng", QLocale::English},
@@ -11,6 +12,7 @@ const std::array<LanguageRow, 5> LanguageTable::kRows{{
     {12, "Fra", QLocale::French},
     {16, "Ita", QLocale::Italian},
 }};
+// clang-format on
 
 const LanguageRow* LanguageTable::Find(int id) {
   const auto low = static_cast<std::uint16_t>(id & 0xFFFF);

@@ -2,43 +2,46 @@
 
 #include <QtGlobal>
 
+#include "device/StringTable.h"
+
 namespace qx4 {
 
 // Every row but the settings root, which is never translated.
+// clang-format off
 const std::array<MarkedText, 28> kStringTableMarks{{
-    {101, QT_TRANSLATE_NOOP("StringTable", "&About QX4LAN Host...")},
-    {103, QT_TRANSLATE_NOOP("StringTable", "Co&nnect")},
-    {104, QT_TRANSLATE_NOOP("StringTable", "Disco&nnect")},
-    {105, QT_TRANSLATE_NOOP("StringTable", "&Configure")},
-    {106, QT_TRANSLATE_NOOP("StringTable", "&End")},
-    {107, QT_TRANSLATE_NOOP("StringTable", "Close connection and exit?")},
-    {108, QT_TRANSLATE_NOOP("StringTable", "Communication error!")},
-    {109, QT_TRANSLATE_NOOP("StringTable", "Waiting for connection...")},
-    {110, QT_TRANSLATE_NOOP("StringTable", "Configuring...")},
-    {111, QT_TRANSLATE_NOOP("StringTable", "On line")},
-    {112, QT_TRANSLATE_NOOP("StringTable", "Off line")},
-    {113, QT_TRANSLATE_NOOP("StringTable", "Measure\n     1")},
-    {114, QT_TRANSLATE_NOOP("StringTable", "Measure\n     2")},
-    {115, QT_TRANSLATE_NOOP("StringTable", "Set a value between 1 and %d.")},
-    {116,
-     QT_TRANSLATE_NOOP("StringTable",
-                       "This configuration exceeds 20ms/scan cycle.\nDo you wish to continue?")},
-    {117, QT_TRANSLATE_NOOP("StringTable", "QX4 Configutation File (*.QX4)|*.QX4||")},
-    {118, QT_TRANSLATE_NOOP("StringTable", "Can't save file!")},
-    {119, QT_TRANSLATE_NOOP("StringTable", "Can't open file!")},
-    {120, QT_TRANSLATE_NOOP("StringTable", "Close configuration session?")},
-    {121, QT_TRANSLATE_NOOP("StringTable", "Remote Settings changed. Upload now?")},
-    {122, QT_TRANSLATE_NOOP("StringTable", "TEACH-IN changed. Upload now?")},
-    {124, QT_TRANSLATE_NOOP("StringTable", "Measures")},
-    {125, QT_TRANSLATE_NOOP("StringTable", "Configuration")},
-    {126, QT_TRANSLATE_NOOP("StringTable", "Connection lost")},
-    {61712, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer.")},
-    {61713, QT_TRANSLATE_NOOP("StringTable", "Please enter a positive integer.")},
-    {61714, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer between %1 and %2.")},
-    {61715, QT_TRANSLATE_NOOP("StringTable", "Please enter no more than %1 characters.")},
+    {StringId::AboutMenu, QT_TRANSLATE_NOOP("StringTable", "&About QX4LAN Host...")},
+    {StringId::Connect, QT_TRANSLATE_NOOP("StringTable", "Co&nnect")},
+    {StringId::Disconnect, QT_TRANSLATE_NOOP("StringTable", "Disco&nnect")},
+    {StringId::Configure, QT_TRANSLATE_NOOP("StringTable", "&Configure")},
+    {StringId::End, QT_TRANSLATE_NOOP("StringTable", "&End")},
+    {StringId::CloseConnectionAndExit, QT_TRANSLATE_NOOP("StringTable", "Close connection and exit?")},
+    {StringId::CommunicationError, QT_TRANSLATE_NOOP("StringTable", "Communication error!")},
+    {StringId::WaitingForConnection, QT_TRANSLATE_NOOP("StringTable", "Waiting for connection...")},
+    {StringId::Configuring, QT_TRANSLATE_NOOP("StringTable", "Configuring...")},
+    {StringId::OnLine, QT_TRANSLATE_NOOP("StringTable", "On line")},
+    {StringId::OffLine, QT_TRANSLATE_NOOP("StringTable", "Off line")},
+    {StringId::Measure1, QT_TRANSLATE_NOOP("StringTable", "Measure\n     1")},
+    {StringId::Measure2, QT_TRANSLATE_NOOP("StringTable", "Measure\n     2")},
+    {StringId::SetValueBetween, QT_TRANSLATE_NOOP("StringTable", "Set a value between 1 and %d.")},
+    {StringId::ScanCycleExceeded, QT_TRANSLATE_NOOP("StringTable", "This configuration exceeds 20ms/scan cycle.\nDo you wish to continue?")},
+    {StringId::FileFilter, QT_TRANSLATE_NOOP("StringTable", "QX4 Configutation File (*.QX4)|*.QX4||")},
+    {StringId::CantSaveFile, QT_TRANSLATE_NOOP("StringTable", "Can't save file!")},
+    {StringId::CantOpenFile, QT_TRANSLATE_NOOP("StringTable", "Can't open file!")},
+    {StringId::CloseSession, QT_TRANSLATE_NOOP("StringTable", "Close configuration session?")},
+    {StringId::RemoteSettingsChanged, QT_TRANSLATE_NOOP("StringTable", "Remote Settings changed. Upload now?")},
+    {StringId::TeachInChanged, QT_TRANSLATE_NOOP("StringTable", "TEACH-IN changed. Upload now?")},
+    {StringId::MeasuresTab, QT_TRANSLATE_NOOP("StringTable", "Measures")},
+    {StringId::ConfigurationTab, QT_TRANSLATE_NOOP("StringTable", "Configuration")},
+    {StringId::ConnectionLost, QT_TRANSLATE_NOOP("StringTable", "Connection lost")},
+    {StringId::EnterInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer.")},
+    {StringId::EnterPositiveInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter a positive integer.")},
+    {StringId::EnterIntegerBetween, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer between %1 and %2.")},
+    {StringId::EnterNoMoreCharacters, QT_TRANSLATE_NOOP("StringTable", "Please enter no more than %1 characters.")},
 }};
+// clang-format on
 
 // Index 0, the empty entry, needs no translation.
+// clang-format off
 const std::array<MarkedText, 13> kMeasureNameMarks{{
     {1, QT_TRANSLATE_NOOP("Measures", "Beams Status Array")},
     {2, QT_TRANSLATE_NOOP("Measures", "Top Beam Dark")},
@@ -54,6 +57,7 @@ const std::array<MarkedText, 13> kMeasureNameMarks{{
     {12, QT_TRANSLATE_NOOP("Measures", "Transitions Dark")},
     {13, QT_TRANSLATE_NOOP("Measures", "Transitions Light ")},
 }};
+// clang-format on
 
 const std::array<const char*, 4> kViewTextMarks{
     QT_TRANSLATE_NOOP("CurtainRenderer", "Korvex QX4 series"),

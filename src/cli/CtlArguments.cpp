@@ -1,6 +1,6 @@
 #include "cli/CtlArguments.h"
 
-#include <charconv>
+#include "cli/RecordText.h"
 
 namespace qx4::cli {
 
@@ -53,7 +53,7 @@ const std::vector<CommandDef>& CtlCommands() {
         {"stop-toggle", "0|1", "stop toggle"},
         {"output-hold", "0|1", "output hold"},
         {"short-protocol", "0|1", "short protocol"},
-        {"baud", "RATE", "9600, 19200, 38400 or 57600"},
+        {"baud", "RATE", BaudRateList()},
         {"measure1", "NAME|INDEX", "measure 1, e.g. \"Top Beam Dark\" or 2"},
         {"measure2", "NAME|INDEX", "measure 2; \"\" or 0 for none"},
         {"sending-mode", "MODE", "cyclical, dig-change, ana-change or request"},
@@ -144,13 +144,12 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
     } else if (name == "host") {
       parsed.host = value;
     } else if (name == "port") {
-      int port = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
-      if (ec != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535) {
+      const std::optional<int> port = ParseInt(value);
+      if (!port || *port < 1 || *port > 65535) {
         error = "bad port '" + value + "'";
         return std::nullopt;
       }
-      parsed.port = port;
+      parsed.port = *port;
     } else {
       parsed.options.emplace_back(name, value);
     }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "link/LinkProtocol.h"
+
 namespace qx4::cli {
 
 struct OptionDef {
@@ -29,7 +31,7 @@ const CommandDef* FindCommand(std::string_view name);
 
 class CtlArguments {
  public:
-  static constexpr int kDefaultPort = 36910;
+  static constexpr int kDefaultPort = link::kDefaultAdapterPort;
 
   // Parses the arguments after the program name; none and a message on error.
   static std::optional<CtlArguments> Parse(const std::vector<std::string>& args,

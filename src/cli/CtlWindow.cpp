@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "device/ConfigRecordRules.h"
-#include "device/DeviceConstants.h"
+#include "device/CurtainFamily.h"
 #include "device/StringTable.h"
 
 namespace qx4::cli {
@@ -28,11 +28,13 @@ std::string RefusalText(const CVirtualQX4::IdentifyRefusal& refused, const std::
   std::string text = "identification refused: '" +
                      std::string(1, static_cast<char>(refused.letter)) + "' reply from " + where +
                      " with ";
-  if (refused.beamsPerSegment != device::SixBeamSegment && refused.letter == 'q') {
-    return text + std::to_string(refused.beamsPerSegment) + " beams per segment, not 6";
+  const CurtainFamily& family = *FindFamily(refused.letter);
+  if (family.replyNamesSegment && refused.beamsPerSegment != family.beamsPerSegment) {
+    return text + std::to_string(refused.beamsPerSegment) + " beams per segment, not " +
+           std::to_string(family.beamsPerSegment);
   }
   return text + std::to_string(refused.beamCount) + " beams, not 1 to " +
-         (refused.letter == 'q' ? "17" : "16") + " segments of " +
+         std::to_string(family.maxSegments) + " segments of " +
          std::to_string(refused.beamsPerSegment);
 }
 

@@ -10,6 +10,7 @@
 #include "device/ConfigFileStorage.h"
 #include "device/ConfigRecordRules.h"
 #include "device/ConfigurationFile.h"
+#include "device/DeviceConstants.h"
 #include "device/StringTable.h"
 
 namespace qx4::cli {
@@ -17,21 +18,13 @@ namespace qx4::cli {
 namespace {
 
 constexpr int kRequestWaitMs = 2500;
-constexpr int kShortProtocolSettleMs = 50;
+// Lets the short-protocol switch that identification may have started end first.
+constexpr int kRequestAfterConnectMs = 50;
+static_assert(kRequestAfterConnectMs > static_cast<int>(device::ShortProtocolSettleMs));
 constexpr int kDiscoverWaitMs = 2000;
 // Silence after which watch asks the curtain who it is, to tell a quiet one from a dead link.
 constexpr std::uint32_t kWatchSilenceMs = 5000;
-constexpr std::uint8_t kProgrammingRemote = 0x80;
 constexpr std::uint8_t kSendOnRequest = 2;
-// The host's mark in lastStateByte: the next data message counts as a change.
-constexpr std::uint8_t kForceRedraw = 0x40;
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 template <std::size_t N>
 std::optional<int> ButtonIndex(const std::string_view (&names)[N], const std::string& text) {
@@ -96,7 +89,7 @@ std::optional<std::string> ApplyRecordEdits(const CtlArguments& a, ConfigRecord&
       take("stop-toggle", f.stopToggle, flag("stop-toggle"), "0 or 1"),
       take("output-hold", f.outputHold, flag("output-hold"), "0 or 1"),
       take("short-protocol", f.shortProtocol, flag("short-protocol"), "0 or 1"),
-      take("baud", f.baudIndex, baud(), "9600, 19200, 38400 or 57600"),
+      take("baud", f.baudIndex, baud(), BaudRateList().c_str()),
       take("measure1", f.measure1, MeasureIndex(text("measure1")), "a measure name or 0 to 13"),
       take("measure2", f.measure2, MeasureIndex(text("measure2")), "a measure name or 0 to 13"),
       take("sending-mode", f.sendingMode, ButtonIndex(kSendingModeNames, text("sending-mode")),
@@ -213,6 +206,14 @@ ExitCode Identify(CtlClient& c, const CtlArguments&, std::ostream& out) {
   return ExitOk;
 }
 
+// The program keeps no log: what the link threw away is told when watching ends.
+void ReportDrops(CtlClient& c) {
+  const LinkDropCounts d = c.Device().Link().DropCounts();
+  if (d == LinkDropCounts{}) return;
+  c.Err() << "qx4ctl: frames dropped by the link: bad checksum " << d.badChecksum << ", overlong "
+          << d.overlong << ", queue full " << d.queueFull << '\n';
+}
+
 ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   int count = 0;
   if (const auto v = a.Value("count")) {
@@ -225,7 +226,7 @@ ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   }
   QX4_TRY(c.Connect());
   const WatchPrinter& printer = c.StartWatch(out, count);
-  c.State().lastStateByte |= kForceRedraw;
+  c.Device().RedrawNextTime();
   const auto ended = [&] { return InterruptRequested().load() || printer.Done(); };
   for (;;) {
     c.RunUntil(
@@ -234,9 +235,15 @@ ExitCode Watch(CtlClient& c, const CtlArguments& a, std::ostream& out) {
                  c.Device().Link().MillisecondsSinceReceive() >= kWatchSilenceMs;
         },
         0);
-    if (ended()) return ExitOk;
+    if (ended()) {
+      ReportDrops(c);
+      return ExitOk;
+    }
     // A hung or vanished adapter closes nothing: a quiet curtain must still answer.
-    if (c.State().linkLost || !c.Device().Identify()) return c.LinkLost();
+    if (c.State().linkLost || !c.Device().Identify()) {
+      ReportDrops(c);
+      return c.LinkLost();
+    }
   }
 }
 
@@ -311,14 +318,14 @@ ExitCode WriteTeachIn(CtlClient& c, const CtlArguments& a, std::ostream& out) {
 ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
   QX4_TRY(c.Connect());
   const DeviceState& s = c.State();
-  if ((s.dipSwitches & kProgrammingRemote) == 0 || s.configRecord[4] != kSendOnRequest) {
+  if ((s.dipSwitches & device::ProgrammingModeBit) == 0 || s.configRecord[4] != kSendOnRequest) {
     c.Err() << "qx4ctl: request needs the curtain in remote programming mode and sending on "
                "request\n";
     return ExitRefused;
   }
-  QX4_TRY(c.RunUntil([] { return false; }, kShortProtocolSettleMs));
+  QX4_TRY(c.RunUntil([] { return false; }, kRequestAfterConnectMs));
   const WatchPrinter& printer = c.StartWatch(out, 1);
-  c.State().lastStateByte |= kForceRedraw;
+  c.Device().RedrawNextTime();
   if (!c.Device().RequestData()) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CommunicationError)
             << " (writing the request ESC 'F' failed)\n";

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "device/ConfigRecordRules.h"
+#include "device/DataDecoding.h"
+#include "device/DeviceConstants.h"
 
 namespace qx4::cli {
 
@@ -20,32 +22,18 @@ std::string ButtonName(const std::string_view (&names)[N], int button) {
 
 std::string MeasureName(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < kMeasureTexts.size()) {
-    std::string_view text = kMeasureTexts[static_cast<std::size_t>(index)];
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const std::string_view text =
+        TrimTrailingBlanks(kMeasureTexts[static_cast<std::size_t>(index)]);
     return text.empty() ? "none" : std::string(text);
   }
   return "index " + std::to_string(index);
 }
 
 std::string BaudName(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < kBaudRateTexts.size()) {
-    return std::string(kBaudRateTexts[static_cast<std::size_t>(index)]);
+  if (index >= 0 && static_cast<std::size_t>(index) < kBaudRates.size()) {
+    return std::to_string(kBaudRates[static_cast<std::size_t>(index)]);
   }
   return "index " + std::to_string(index);
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  const int lower = std::tolower(static_cast<unsigned char>(c));
-  if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-  return -1;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -61,6 +49,25 @@ std::string HexBytes(const std::uint8_t* data, int length) {
   return out;
 }
 
+const std::string& BaudRateList() {
+  static const std::string list = [] {
+    std::string text;
+    for (std::size_t i = 0; i < kBaudRates.size(); ++i) {
+      if (i > 0) text += i + 1 == kBaudRates.size() ? " or " : ", ";
+      text += std::to_string(kBaudRates[i]);
+    }
+    return text;
+  }();
+  return list;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view text) {
   std::vector<std::uint8_t> bytes;
   int high = -1;
@@ -69,7 +76,7 @@ std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view text) {
       if (high >= 0) return std::nullopt;  // a lone digit
       continue;
     }
-    const int d = HexDigit(c);
+    const int d = HexDigitValue(static_cast<std::uint8_t>(c));
     if (d < 0) return std::nullopt;
     if (high < 0) {
       high = d;
@@ -112,7 +119,8 @@ void PrintModel(std::ostream& out, const DeviceState& state) {
       << "beams: " << state.beamCount << '\n'
       << "span-beams: " << state.spanBeams << '\n'
       << "dip-switches: " << dip << '\n'
-      << "programming-mode: " << ((state.dipSwitches & 0x80) != 0 ? "remote" : "local") << '\n';
+      << "programming-mode: "
+      << ((state.dipSwitches & device::ProgrammingModeBit) != 0 ? "remote" : "local") << '\n';
 }
 
 void PrintTeachIn(std::ostream& out, const DeviceState& state) {

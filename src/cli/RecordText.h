@@ -13,6 +13,12 @@
 
 namespace qx4::cli {
 
+// The record's baud rates as "9600, 19200, 38400 or 57600", for help and messages.
+const std::string& BaudRateList();
+
+// A whole decimal integer; none when the text holds anything else.
+std::optional<int> ParseInt(std::string_view text);
+
 // Bytes as "01 03 64".
 std::string HexBytes(const std::uint8_t* data, int length);
 // Hexadecimal bytes, with or without blanks, commas or colons between pairs.

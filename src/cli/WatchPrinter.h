@@ -24,7 +24,6 @@ class WatchPrinter : public DeviceView {
   void DrawBeamField() override;
   void ShowMeasureText(int, int) override {}
   void InvalidateDrawing() override {}
-  void RepaintAll() override {}
   void OnBeamCountChanged() override {}
   void OnStateReset() override {}
 

@@ -9,7 +9,6 @@ namespace qx4 {
 
 namespace {
 constexpr std::uint32_t kNoAddress = 0;
-constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFFu;
 constexpr std::size_t kDottedCapacity = 16;
 }  // namespace
 

@@ -28,9 +28,9 @@ void AddToList(AddressListPort& box, const std::string& text) {
 }
 
 std::string ResolvedAddress(const std::string& text) {
-  constexpr std::uint32_t kFailed = 0xFFFFFFFFu;  // also "255.255.255.255", kept as typed
+  // "255.255.255.255" looks the same as a failure and is kept as typed.
   const std::uint32_t address = ResolveHost(text.empty() ? nullptr : text.c_str());
-  return address == kFailed ? text : DottedText(address);
+  return address == kLookupFailed ? text : DottedText(address);
 }
 
 }  // namespace qx4

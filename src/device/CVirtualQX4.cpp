@@ -113,7 +113,7 @@ bool CVirtualQX4::Disconnect() {
     link.StopLink();
   }
   ResetState(true);
-  state.SetBeamCount(11 * state.beamsPerSegment);
+  state.SetBeamCount(state.ShortSpanBeams());
   return true;
 }
 
@@ -244,6 +244,10 @@ bool CVirtualQX4::RequestData() {
   return link.Write(RequestDataBytes.data(), n, kNoTimeLimit) == n;
 }
 
+void CVirtualQX4::RedrawNextTime() {
+  state.lastStateByte = static_cast<std::uint8_t>(state.lastStateByte | StateMarkBit);
+}
+
 void CVirtualQX4::CloseWaitPopup() {
   if (waitPopup) waitPopup->Close();
 }
@@ -308,8 +312,8 @@ void CVirtualQX4::OnReplyTimer() {
 
 void CVirtualQX4::OnSupervisionTimer() {
   platform.StopTimer(this, SupervisionTimer);
-  state.lastStateByte =
-      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, 0x07) | StateMarkBit);
+  state.lastStateByte = static_cast<std::uint8_t>(
+      ClearBits(state.lastStateByte, StateClearedOnSilence) | StateMarkBit);
   state.streaming = false;
   RedrawClearingMeasures();
   // Bytes still arrive but none made a valid message: the curtain may have
@@ -335,8 +339,8 @@ void CVirtualQX4::StartShortProtocol() {
       r[2] < FirstSingleMeasure || r[3] != 0 || (r[5] & RecordAsciiBit) != 0) {
     return;
   }
-  const bool wide = state.beamsPerSegment * state.maxSegments > 254 &&
-                    state.beamCount > 11 * state.beamsPerSegment;
+  const bool wide = state.beamsPerSegment * state.maxSegments > NarrowShortProtocolMax &&
+                    state.beamCount > state.ShortSpanBeams();
   pendingShortSwitch = wide ? ShortSwitch::StartWide : ShortSwitch::StartNarrow;
   platform.StartTimer(this, ShortProtocolTimer, ShortProtocolSettleMs);
 }
@@ -379,6 +383,7 @@ void CVirtualQX4::HandleMessage(const LinkMessage& m) {
     std::string_view letters;  // empty: any letter not matched above
     Handler handle;
   };
+  // clang-format off
   static constexpr Route kRoutes[] = {
       {SessionState::OffLine, "cq", &CVirtualQX4::OnIdentifyOffLine},
       {SessionState::OffLine, "", &CVirtualQX4::OnOtherOffLine},
@@ -393,6 +398,7 @@ void CVirtualQX4::HandleMessage(const LinkMessage& m) {
       {SessionState::Configuring, "k", &CVirtualQX4::OnTextReply},
       {SessionState::Configuring, "e", &CVirtualQX4::OnEndReply},
   };
+  // clang-format on
   const char letter = static_cast<char>(m.letter);
   for (const Route& route : kRoutes) {
     if (route.session != state.sessionState) continue;
@@ -425,7 +431,8 @@ void CVirtualQX4::OnEnterReply(const LinkMessage&) {
   state.beamDataValid = false;
   state.sessionState = SessionState::Configuring;
   state.lastStateByte =
-      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, 0x06) | 0x01 | StateMarkBit);
+      static_cast<std::uint8_t>(ClearBits(state.lastStateByte, StateClearedOnConfiguring) |
+                                StateSetOnConfiguring | StateMarkBit);
   RedrawClearingMeasures();
   EndCommand();
 }
@@ -488,17 +495,16 @@ void CVirtualQX4::OnEndReply(const LinkMessage&) {
 }
 
 CVirtualQX4::IdentifyResult CVirtualQX4::ApplyIdentification(const LinkMessage& m) {
-  const bool sixBeam = m.letter == 'q';
-  const int k = m.length == (sixBeam ? 11 : 10) ? 2 : 1;
+  const CurtainFamily& family = *FindFamily(m.letter);  // the dispatch admits only its letters
+  const int k = m.length == family.wideCountReplyLength ? 2 : 1;
   const int n = k == 2 ? static_cast<std::int16_t>(PayloadByte(m, 0) | (PayloadByte(m, 1) << 8))
                        : PayloadByte(m, 0);
-  const int perSegment = sixBeam ? PayloadByte(m, k + 8) : 21;
-  const int segments = sixBeam ? 17 : 16;
+  const int perSegment = family.replyNamesSegment ? PayloadByte(m, k + 8) : family.beamsPerSegment;
   // Checked before anything is set: a refused reply leaves the model as it was.
   IdentifyResult result = IdentifyResult::Accepted;
-  if (sixBeam && perSegment != SixBeamSegment) {
+  if (family.replyNamesSegment && perSegment != family.beamsPerSegment) {
     result = IdentifyResult::BadSegment;
-  } else if (!DeviceState::BeamCountFits(n, perSegment, segments)) {
+  } else if (!DeviceState::BeamCountFits(n, perSegment, family.maxSegments)) {
     result = IdentifyResult::BadCount;
   }
   if (result != IdentifyResult::Accepted) {
@@ -507,9 +513,7 @@ CVirtualQX4::IdentifyResult CVirtualQX4::ApplyIdentification(const LinkMessage& 
   }
 
   refusal.reset();
-  state.beamsPerSegment = perSegment;
-  state.maxSegments = segments;
-  state.spanBeams = 11 * perSegment;
+  state.ApplyFamily(family);
   state.SetBeamCount(n);
   state.dipSwitches = PayloadByte(m, k);
   for (int i = 0; i < kConfigRecordSize; ++i) {

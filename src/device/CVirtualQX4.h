@@ -84,6 +84,8 @@ class CVirtualQX4 : public TimerClient,
   bool ReadTeachIn(bool wakeUp);
   bool WriteTeachIn(bool wakeUp);
   bool RequestData();
+  // The next data message counts as a change and is shown even when identical.
+  void RedrawNextTime();
   // A command is waiting for its reply (its popup is shown).
   bool CommandPending() const { return waitPopup != nullptr; }
 

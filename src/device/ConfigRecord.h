@@ -9,8 +9,11 @@ namespace qx4 {
 inline constexpr int kConfigRecordSize = 7;
 using ConfigRecord = std::array<std::uint8_t, kConfigRecordSize>;
 
-// Baud rates of the record's byte 1. The curtain may report any byte there; an
-// index outside 0..3 is clamped into the table so that no caller reads past it.
+// Baud rates of the record's byte 1, by index; also the entries of the selection.
+inline constexpr std::array<int, 4> kBaudRates{9600, 19200, 38400, 57600};
+
+// The curtain may report any byte there; an index outside the table is clamped
+// into it so that no caller reads past it.
 int BaudRateForIndex(int index);
 
 }  // namespace qx4

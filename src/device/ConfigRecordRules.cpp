@@ -1,15 +1,10 @@
 #include "device/ConfigRecordRules.h"
 
+#include "device/DeviceConstants.h"
+
 namespace qx4 {
 
-namespace {
-constexpr int kAsciiBit = 0x40;  // byte 5 bit 6
-
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-}  // namespace
+namespace {}  // namespace
 
 bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teachIn,
                            ConfigRecord& record, bool toDevice) {
@@ -27,7 +22,7 @@ int FirstInvalidRecordByte(const ConfigRecord& record) {
   };
   static constexpr ByteRule kRules[kConfigRecordSize]{
       {0x1C, 0xFF},
-      {0, static_cast<int>(kBaudRateTexts.size()) - 1},
+      {0, static_cast<int>(kBaudRates.size()) - 1},
       {0, static_cast<int>(kMeasureTexts.size()) - 1},
       {0, static_cast<int>(kMeasureTexts.size()) - 1},
       {0, 3},  // sending modes 0 to 3
@@ -48,14 +43,14 @@ void SetDefaultConfiguration(ConfigRecord& record) {
 int ScanCycleTime(const DeviceState& state) {
   const ConfigRecord& record = state.configRecord;
   const int segments = state.Segments();
-  const double perSegment = state.beamsPerSegment == 6 ? 0.5 : 1.3;
+  const double perSegment = state.Family().scanMsPerSegment;
   const int base = static_cast<int>(perSegment * segments + 0.025 * state.beamCount + 0.5);
   if (record[0] == 0) return base;
 
   // Byte 1 may hold any index the curtain sent; BaudRateForIndex clamps it into
   // 0..3, so an unknown index is estimated at the nearest rate of the table.
   const double msPerChar = 10000.0 / BaudRateForIndex(record[1]);
-  const bool ascii = (record[5] & kAsciiBit) != 0;
+  const bool ascii = (record[5] & device::RecordAsciiBit) != 0;
   const int beamBytes = state.BytesPerSegment() * segments;
   int chars = 0;
   if (record[2] == kMeasureBeamArray) {
@@ -69,14 +64,20 @@ int ScanCycleTime(const DeviceState& state) {
 
 std::optional<int> MeasureIndexOf(std::string_view text) {
   for (std::size_t i = 0; i < kMeasureTexts.size(); ++i) {
-    if (TrimRight(kMeasureTexts[i]) == TrimRight(text)) return static_cast<int>(i);
+    if (TrimTrailingBlanks(kMeasureTexts[i]) == TrimTrailingBlanks(text))
+      return static_cast<int>(i);
   }
   return std::nullopt;
 }
 
+std::string_view TrimTrailingBlanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 std::optional<int> BaudIndexOf(int baudRate) {
-  for (int i = 0; i < static_cast<int>(kBaudRateTexts.size()); ++i) {
-    if (BaudRateForIndex(i) == baudRate) return i;
+  for (std::size_t i = 0; i < kBaudRates.size(); ++i) {
+    if (kBaudRates[i] == baudRate) return static_cast<int>(i);
   }
   return std::nullopt;
 }

@@ -31,9 +31,6 @@ inline constexpr std::array<std::string_view, 14> kMeasureTexts{
     "Transitions Light ",
 };
 
-// Entries of the baud-rate selection, by record byte 1.
-inline constexpr std::array<std::string_view, 4> kBaudRateTexts{"9600", "19200", "38400", "57600"};
-
 inline constexpr int kMeasureNone = 0;
 inline constexpr int kMeasureBeamArray = 1;
 
@@ -59,6 +56,8 @@ int ScanCycleTime(const DeviceState& state);
 // Record index of a measure text (the trailing blank of the list ignored) or of
 // a baud rate; none when unknown.
 std::optional<int> MeasureIndexOf(std::string_view text);
+// The text without its trailing blanks, as some measure entries carry them.
+std::string_view TrimTrailingBlanks(std::string_view text);
 std::optional<int> BaudIndexOf(int baudRate);
 
 }  // namespace qx4

@@ -76,11 +76,11 @@ ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, DeviceSta
   std::size_t at = kHeaderFixed + nameLength;
   std::size_t maskBytes = kBeamArrayBytes;
   if (schema <= 2) {
-    // The old schemas predate the 6-beam family and hold no beamsPerSegment.
-    if (state.beamsPerSegment == 6) return ConfigFileStatus::ModelMismatch;
+    // The old schemas predate the other families and hold no beamsPerSegment.
+    if (&state.Family() != &kDefaultFamily) return ConfigFileStatus::ModelMismatch;
     if (schema == 1) {
-      maskBytes = std::min<std::size_t>(11 * static_cast<std::size_t>(state.BytesPerSegment()),
-                                        kBeamArrayBytes);
+      maskBytes = std::min<std::size_t>(
+          kShortSpanSegments * static_cast<std::size_t>(state.BytesPerSegment()), kBeamArrayBytes);
     }
   } else {
     if (file.size() < at + 4) return ConfigFileStatus::CutShort;

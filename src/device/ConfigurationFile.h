@@ -23,7 +23,7 @@ enum class ConfigFileStatus {
   BadTag,         // no class description (tag other than 0xFFFF)
   BadClassName,   // name of 64 characters or more, or not "CVirtualQX4"
   BadSchema,      // schema other than 1 to 4
-  ModelMismatch,  // beamsPerSegment differs, or an old schema for a 6-beam curtain
+  ModelMismatch,  // beamsPerSegment differs, or an old schema for a curtain of another family
 };
 
 using ConfigFileBytes = std::array<std::uint8_t, kConfigFileSize>;

@@ -9,13 +9,6 @@ namespace {
 constexpr std::uint8_t kFirstCode = 'A';
 constexpr std::uint8_t kLastCode = 'N';
 
-int HexDigit(std::uint8_t c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 bool Code(std::uint8_t c, std::uint8_t& out) {
   if (c < kFirstCode || c > kLastCode) return false;
   out = static_cast<std::uint8_t>(c - kFirstCode);
@@ -36,7 +29,7 @@ int Decimal3(const std::uint8_t* p) {
 // Up to two leading hexadecimal digits.
 std::uint8_t Hex2(const std::uint8_t* p) {
   int value = 0;
-  for (int i = 0; i < 2 && HexDigit(p[i]) >= 0; ++i) value = value * 16 + HexDigit(p[i]);
+  for (int i = 0; i < 2 && HexDigitValue(p[i]) >= 0; ++i) value = value * 16 + HexDigitValue(p[i]);
   return static_cast<std::uint8_t>(value);
 }
 
@@ -93,6 +86,13 @@ bool DecodeAsciiMeasure(const LinkMessage& m, int beamCount, MeasureRecord& r) {
 
 }  // namespace
 
+int HexDigitValue(std::uint8_t c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 bool DecodeBeamArray(const LinkMessage& m, const DeviceState& s, BeamFrame& out) {
   const int bytesPerSegment = s.BytesPerSegment();
   const int limit = 2 * bytesPerSegment * s.maxSegments + 2;
@@ -106,8 +106,8 @@ bool DecodeBeamArray(const LinkMessage& m, const DeviceState& s, BeamFrame& out)
     const int pairs = m.length / 2;
     if (m.length % 2 != 0 || pairs > limit) return false;
     for (int i = 0; i < pairs; ++i) {
-      const int high = HexDigit(m.payload[static_cast<std::size_t>(2 * i)]);
-      const int low = HexDigit(m.payload[static_cast<std::size_t>(2 * i + 1)]);
+      const int high = HexDigitValue(m.payload[static_cast<std::size_t>(2 * i)]);
+      const int low = HexDigitValue(m.payload[static_cast<std::size_t>(2 * i + 1)]);
       if (high < 0 || low < 0) return false;
       decoded[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(high * 16 + low);
     }

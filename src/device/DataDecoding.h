@@ -19,6 +19,9 @@ struct BeamFrame {
 };
 
 // False when the message fits neither encoding or does not match beamCount.
+// The value of an ASCII hexadecimal digit of either case; -1 for any other byte.
+int HexDigitValue(std::uint8_t c);
+
 bool DecodeBeamArray(const LinkMessage& m, const DeviceState& s, BeamFrame& out);
 // False when the length fits no layout, a code lies outside 'A'..'N' or an
 // ASCII value lies outside 0..beamCount.

@@ -19,11 +19,7 @@ inline constexpr std::uint8_t CmdWriteTeachIn = 'J';
 // The raw request for one data message, written without a frame.
 inline constexpr std::array<std::uint8_t, 2> RequestDataBytes{0x1B, 0x46};
 
-// Data messages the curtain sends by itself.
-inline constexpr std::uint8_t MsgBeamArray = 'A';
-inline constexpr std::uint8_t MsgMeasure = 'B';
-
-// Timers of the device view, by id.
+// Timers of the device object, by id.
 inline constexpr int SupervisionTimer = 1;
 inline constexpr int ReplyTimer = 2;
 // Ends the 20 ms settling pause of a short-protocol switch.
@@ -57,16 +53,19 @@ inline constexpr int ReopenAttempts = 5;
 inline constexpr std::uint32_t RecentReceiveMs = 250;
 inline constexpr int ReidentifyAttempts = 3;
 
-// Marks in lastStateByte that force the next data message to count as a change.
-inline constexpr std::uint8_t StateMarkBit = 0x40;
-inline constexpr std::uint8_t ProgrammingModeBit = 0x80;
+// The state byte of a data message, and the host's marks in lastStateByte that
+// make the next data message count as a change.
+inline constexpr std::uint8_t ProgrammingModeBit = 0x80;         // also of dipSwitches: 1 = remote
+inline constexpr std::uint8_t StateMarkBit = 0x40;               // cleared by every data message
+inline constexpr std::uint8_t StateClearedOnSilence = 0x07;      // on a supervision expiry
+inline constexpr std::uint8_t StateClearedOnConfiguring = 0x06;  // on the 'd' reply
+inline constexpr std::uint8_t StateSetOnConfiguring = 0x01;      // on the 'd' reply
 
 // What the record must say for the short-protocol data mode.
 inline constexpr std::uint8_t RecordShortProtocolBit = 0x80;  // byte 0
 inline constexpr std::uint8_t RecordAsciiBit = 0x40;          // byte 5
 inline constexpr int FirstSingleMeasure = 2;                  // measure 1 past the beam array
-
-// Family of the 'q' identification reply.
-inline constexpr int SixBeamSegment = 6;
+// Largest value the narrow short protocol's one byte carries; longer curtains switch wide.
+inline constexpr int NarrowShortProtocolMax = 254;
 
 }  // namespace qx4::device

@@ -5,16 +5,14 @@
 namespace qx4 {
 
 int BaudRateForIndex(int index) {
-  static constexpr std::array<int, 4> kRates{9600, 19200, 38400, 57600};
-  return kRates[static_cast<std::size_t>(std::clamp(index, 0, 3))];
+  const int last = static_cast<int>(kBaudRates.size()) - 1;
+  return kBaudRates[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
 void DeviceState::ResetState(bool resetModel) {
   if (resetModel) {
-    beamsPerSegment = 21;
-    maxSegments = 16;
-    beamCount = 231;
-    spanBeams = 231;
+    ApplyFamily(kDefaultFamily);
+    beamCount = spanBeams;
   }
   beamStates.fill(0);
   teachInMask.fill(0);
@@ -26,8 +24,8 @@ void DeviceState::ResetState(bool resetModel) {
   lastStateByte = 0;
   wakeCount = sendCount = 0;
   wakeUp = wakeDone = replyReceived = streaming = beamDataValid = linkLost = false;
-  hostAddress = "127.0.0.1";
-  hostPort = "23";
+  hostAddress = kResetHostAddress;
+  hostPort = kResetHostPort;
   recordedBaudIndex = 0;
   if (observer) observer->OnStateReset();
 }
@@ -36,9 +34,15 @@ bool DeviceState::BeamCountFits(int n, int perSegment, int segments) {
   return perSegment > 0 && n % perSegment == 0 && n >= perSegment && n <= perSegment * segments;
 }
 
+void DeviceState::ApplyFamily(const CurtainFamily& family) {
+  beamsPerSegment = family.beamsPerSegment;
+  maxSegments = family.maxSegments;
+  spanBeams = ShortSpanBeams();
+}
+
 bool DeviceState::SetBeamCount(int n) {
   if (!BeamCountFits(n, beamsPerSegment, maxSegments)) return false;
-  const int shortSpan = 11 * beamsPerSegment;
+  const int shortSpan = ShortSpanBeams();
   if (n <= shortSpan) {
     spanBeams = std::min(spanBeams, shortSpan);
   } else if (spanBeams <= shortSpan) {
@@ -50,9 +54,7 @@ bool DeviceState::SetBeamCount(int n) {
 }
 
 int DeviceState::SpanSegments() const {
-  if (spanBeams > 16 * beamsPerSegment) return 17;
-  if (spanBeams > 11 * beamsPerSegment) return 16;
-  return 11;
+  return spanBeams > ShortSpanBeams() ? maxSegments : kShortSpanSegments;
 }
 
 bool DeviceState::Locate(int k, int& byte, std::uint8_t& mask) const {

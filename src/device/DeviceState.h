@@ -1,6 +1,9 @@
 // What the host knows of the connected curtain: its model, the live beams and
 // measures, dip switches and record, the session state and the bookkeeping of
 // the one command that can be outstanding. User-interface thread only.
+//
+// The device object (CVirtualQX4) owns it and writes every field unless a field
+// says otherwise; everybody else reads it. The renderer only ever reads.
 #pragma once
 
 #include <array>
@@ -8,12 +11,16 @@
 #include <string>
 
 #include "device/ConfigRecord.h"
+#include "device/CurtainFamily.h"
 
 namespace qx4 {
 
 enum class SessionState : std::int32_t { OffLine = 0, OnLine = 1, Configuring = 2 };
 
 inline constexpr int kBeamArrayBytes = 48;
+// What ResetState leaves in hostAddress and hostPort until a connect fills them.
+inline constexpr const char* kResetHostAddress = "127.0.0.1";
+inline constexpr const char* kResetHostPort = "23";
 using BeamArray = std::array<std::uint8_t, kBeamArrayBytes>;
 
 // Told when the model changes, so a view can lay itself out again.
@@ -31,6 +38,9 @@ class DeviceState {
   DeviceState() { ResetState(true); }
 
   void ResetState(bool resetModel);
+  // Takes the family's model with the short span; beamCount is left to SetBeamCount.
+  void ApplyFamily(const CurtainFamily& family);
+  const CurtainFamily& Family() const { return FamilyWithBeamsPerSegment(beamsPerSegment); }
   bool SetBeamCount(int n);
   // Whether a curtain of this family can have n beams: whole segments, 1 to maxSegments.
   static bool BeamCountFits(int n, int beamsPerSegment, int maxSegments);
@@ -43,28 +53,35 @@ class DeviceState {
   int BytesPerSegment() const { return (beamsPerSegment + 7) / 8; }
   int Segments() const { return beamCount / beamsPerSegment; }
   int SpanSegments() const;
+  int ShortSpanBeams() const { return kShortSpanSegments * beamsPerSegment; }
   int BeamBytes() const { return BytesPerSegment() * Segments(); }
   int TeachInBytes() const { return BytesPerSegment() * SpanSegments(); }
 
   void AttachObserver(ModelObserver* o) { observer = o; }
 
   // The model, learned at identification.
-  std::int32_t beamsPerSegment = 21;
-  std::int32_t maxSegments = 16;
-  std::int32_t spanBeams = 231;
-  std::int32_t beamCount = 231;
+  std::int32_t beamsPerSegment = kDefaultFamily.beamsPerSegment;
+  std::int32_t maxSegments = kDefaultFamily.maxSegments;
+  std::int32_t spanBeams = ShortSpanBeams();
+  std::int32_t beamCount = ShortSpanBeams();
 
-  BeamArray beamStates{};           // 1 = beam dark
-  BeamArray teachInMask{};          // 1 = beam inside a TEACH-IN section
-  std::int32_t topDarkBeam = 0;     // 1-based, 0 = none
-  std::int32_t bottomDarkBeam = 0;  // 1-based, 0 = none
+  BeamArray beamStates{};  // 1 = beam dark
+  // 1 = beam inside a TEACH-IN section. Also written by the view's section
+  // marks, the TEACH-IN page, the configuration file, the host sequences'
+  // undo and qx4ctl's write-teachin.
+  BeamArray teachInMask{};
+  std::int32_t topDarkBeam = 0;     // 1-based, 0 = none; by UpdateDarkBeams
+  std::int32_t bottomDarkBeam = 0;  // 1-based, 0 = none; by UpdateDarkBeams
   std::int32_t measure1 = 0;
   std::int32_t measure2 = 0;
   std::string curtainText;
 
   std::uint8_t dipSwitches = 0;
+  // Also written by the pages' exchange, the configuration file and the host
+  // sequences' undo.
   ConfigRecord configRecord{};
   SessionState sessionState = SessionState::OffLine;
+  // Marked through CVirtualQX4::RedrawNextTime, never by hand.
   std::uint8_t lastStateByte = 0;
 
   // The outstanding command.
@@ -78,8 +95,8 @@ class DeviceState {
   // The adapter closed or broke the connection; cleared by the next connect.
   bool linkLost = false;
 
-  std::string hostAddress = "127.0.0.1";
-  std::string hostPort = "23";
+  std::string hostAddress = kResetHostAddress;
+  std::string hostPort = kResetHostPort;
   std::int32_t recordedBaudIndex = 0;
 
  private:

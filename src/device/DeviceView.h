@@ -16,8 +16,6 @@ class DeviceView : public ModelObserver {
   virtual void ShowMeasureText(int field, int value) = 0;
   // A new TEACH-IN mask arrived: invalidate the drawing area without erasing it.
   virtual void InvalidateDrawing() = 0;
-  // Repaint the whole view, erasing it first.
-  virtual void RepaintAll() = 0;
 };
 
 }  // namespace qx4

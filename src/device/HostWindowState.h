@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "link/LinkProtocol.h"
+
 namespace qx4 {
 
 struct HostWindowState {
-  static constexpr int kDefaultPort = 36910;
+  static constexpr int kDefaultPort = link::kDefaultAdapterPort;
 
   bool connected = false;          // set and cleared by the connect and disconnect sequences
   bool configuring = false;        // only ever set while connected

@@ -64,6 +64,7 @@ struct FieldBinding {
   FieldKind kind;
 };
 
+// clang-format off
 inline constexpr std::array<FieldBinding, 15> kRemoteProgBindings{{
     {1100, &RemoteProgFields::software, 0, 0, 0, FieldKind::Check},
     {1101, &RemoteProgFields::hardware, 0, 1, 0, FieldKind::Check},
@@ -81,6 +82,7 @@ inline constexpr std::array<FieldBinding, 15> kRemoteProgBindings{{
     {1115, &RemoteProgFields::outputDelayed, 5, 0, 0, FieldKind::Check},
     {1116, &RemoteProgFields::delay, 6, -1, 0, FieldKind::Integer},
 }};
+// clang-format on
 
 // Bits of each record byte that the page does not own and that are kept as the
 // curtain sent them; byte 0 bits 2 to 4 are owned by nothing and written 0.

@@ -138,9 +138,9 @@ int LinkEngine::QueuedCount() {
   return queueCount;
 }
 
-std::int64_t LinkEngine::DroppedCount() {
+LinkDropCounts LinkEngine::DropCounts() {
   std::lock_guard guard(lock);
-  return dropped;
+  return drops;
 }
 
 void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
@@ -198,6 +198,7 @@ void LinkEngine::ParseChunk(const std::uint8_t* data, int length) {
         break;
       case ParseState::Data: {
         if (current.length == kMaxPayload) {
+          ++drops.overlong;
           parseState = ParseState::Idle;
           break;
         }
@@ -228,7 +229,11 @@ void LinkEngine::ParseChunk(const std::uint8_t* data, int length) {
         }
         break;
       case ParseState::Checksum:
-        if (b == checksum) Deliver(current);
+        if (b == checksum) {
+          Deliver(current);
+        } else {
+          ++drops.badChecksum;
+        }
         parseState = ParseState::Idle;
         break;
       case ParseState::AsciiLetter:
@@ -246,6 +251,7 @@ void LinkEngine::ParseChunk(const std::uint8_t* data, int length) {
         } else if (IsAsciiChar(b) && current.length < kMaxPayload) {
           current.payload[static_cast<std::size_t>(current.length++)] = b;
         } else {
+          if (IsAsciiChar(b)) ++drops.overlong;
           parseState = ParseState::Idle;
         }
         break;
@@ -296,7 +302,7 @@ void LinkEngine::ParseShortByte(std::uint8_t b) {
 void LinkEngine::Deliver(const LinkMessage& message) {
   std::lock_guard guard(lock);
   if (queueCount == kQueueSize) {
-    ++dropped;
+    ++drops.queueFull;
     return;
   }
   // Only the first `length` payload bytes carry meaning; the rest need not be copied.

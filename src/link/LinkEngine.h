@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "link/LinkDropCounts.h"
 #include "link/LinkMessage.h"
 #include "link/SocketEndpoint.h"
 #include "platform/Platform.h"
@@ -32,6 +33,7 @@ class LinkEngine : public SocketEndpoint {
   explicit LinkEngine(const Platform& clock);
   ~LinkEngine() override;
 
+  // The frame's length, now in PendingFrame; -1 when data is missing or too long for kMaxFrame.
   int BuildFrame(std::uint8_t letter, const std::uint8_t* data, int dataLength);
   int SendFrame();
   int SendWakeUp();
@@ -44,14 +46,13 @@ class LinkEngine : public SocketEndpoint {
   std::uint32_t MillisecondsSinceReceive();
   bool StopLink();
 
-  // The frame BuildFrame prepared.
+  // The frame BuildFrame prepared; read by tests only.
   const std::uint8_t* PendingFrame() const { return pendingFrame; }
   int PendingFrameLength() const { return pendingLength; }
-  int QueuedCount();
-  // Messages dropped because the ring was full, since the engine was made.
-  std::int64_t DroppedCount();
+  int QueuedCount();  // read by tests only
+  LinkDropCounts DropCounts();
 
-  // The worker's hook; public so tests and fuzzers can feed bytes directly.
+  // The worker's hook; public only so that tests and fuzzers feed bytes without a socket.
   void OnBytesReceived(const std::uint8_t* data, int length) override;
 
  protected:
@@ -85,7 +86,7 @@ class LinkEngine : public SocketEndpoint {
   std::int32_t queueCount = 0;
   std::int32_t queueIn = 0;
   std::int32_t queueOut = 0;
-  std::int64_t dropped = 0;
+  LinkDropCounts drops;
   Platform::Clock::time_point lastReceiveTime;
   bool streamLost = false;  // the worker reported the stream closed or broken
   std::recursive_mutex lock;

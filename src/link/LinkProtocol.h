@@ -27,6 +27,9 @@ inline constexpr std::uint8_t kShortTail = 0x81;
 inline constexpr int kReceiveBufferSize = 260;
 inline constexpr std::uint32_t kWorkerWaitMs = 100;
 
+// The adapter's TCP port unless the user types another.
+inline constexpr std::uint16_t kDefaultAdapterPort = 36910;
+
 // Discovery: the request broadcast on its UDP port; any datagram back names an adapter.
 inline constexpr const char* kDiscoveryService = "30303";
 inline constexpr std::uint16_t kDiscoveryPort = 30303;

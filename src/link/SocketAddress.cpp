@@ -10,7 +10,6 @@ namespace qx4 {
 namespace {
 
 constexpr std::size_t kHostNameMax = 260;
-constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFFu;
 
 struct HostAnswer {
   std::string name;  // official name
@@ -88,7 +87,7 @@ std::uint16_t ResolveService(const char* text) {
 std::uint32_t ResolveHost(const char* text) {
   char name[kHostNameMax + 1];
   if (text == nullptr) {
-    if (!LocalHostName(name, sizeof name)) return kLimitedBroadcast;
+    if (!LocalHostName(name, sizeof name)) return kLookupFailed;
     text = name;
   }
   const std::uint32_t dotted = inet_addr(text);
@@ -97,7 +96,7 @@ std::uint32_t ResolveHost(const char* text) {
   if (std::strcmp(text, "255.255.255.255") == 0) return kLimitedBroadcast;
   HostAnswer answer;
   if (!LookUpHost(text, answer) || !answer.hasAddress || answer.addressLength < 4) {
-    return kLimitedBroadcast;
+    return kLookupFailed;
   }
   return ntohl(answer.first);
 }
@@ -141,7 +140,7 @@ std::uint32_t ChooseBindAddress(std::uint32_t firstAddress, std::uint32_t peerAd
   const auto isLoopback = [](std::uint32_t a) { return (a >> 24) == 127u; };
   // A machine whose name does not resolve has no first address at all: binding
   // the failed lookup's 255.255.255.255 would cut every link.
-  if (firstAddress == INADDR_NONE) return INADDR_ANY;
+  if (firstAddress == kLookupFailed) return INADDR_ANY;
   if (isLoopback(firstAddress) && !isLoopback(peerAddress)) return INADDR_ANY;
   return firstAddress;
 }

@@ -27,10 +27,13 @@ struct SocketAddress {
 static_assert(sizeof(SocketAddress) == 16);
 
 inline constexpr std::uint16_t kAfInet = 2;
+// 255.255.255.255 in host byte order: the limited broadcast, and what a failed lookup gives.
+inline constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFFu;
+inline constexpr std::uint32_t kLookupFailed = kLimitedBroadcast;
 
 // Port in host byte order: the leading decimal digits, or a service name's port, or 0.
 std::uint16_t ResolveService(const char* text);
-// IPv4 address in host byte order; no text means this machine's name; failure gives 0xFFFFFFFF.
+// IPv4 address in host byte order; no text means this machine's name; failure gives kLookupFailed.
 std::uint32_t ResolveHost(const char* text);
 // `ok` is true when the address or the port is nonzero.
 SocketAddress MakeAddress(const char* host, const char* service, std::uint16_t family, bool& ok);

@@ -35,15 +35,17 @@ class SocketEndpoint {
   bool OpenBroadcast(const char* service);
   void Close();
   bool StartWorker();
-  // Always ends within its bound (50 ms + 5000 ms); never kills a thread.
+  // Closes the socket and joins the worker, which sees it within one wait; never kills a thread.
   void StopWorker();
-  bool IsWorkerRunning() const;
+  bool IsWorkerRunning() const;  // read by tests only
 
+  // Bytes read; 0: closed, no buffer or nothing within timeoutMs; -1: failed or peer closed.
   int Read(std::uint8_t* buffer, int capacity, std::uint32_t timeoutMs);
+  // Bytes sent (datagram: length, peers that refuse are dropped); 0: closed, bad or not ready.
   int Write(const std::uint8_t* data, int length, std::uint32_t timeoutMs);
 
   void AddPeer(const SocketAddress& address);
-  void LastPeer(SocketAddress& out);
+  void LastPeer(SocketAddress& out);  // read by tests only
   void ClearPeers();
 
  protected:

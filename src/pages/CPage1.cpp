@@ -101,9 +101,7 @@ void CPage1::CreateControls() {
   // The baud rate is exchanged with the record but never shown.
   baudLabel = label(tr("Baud Rate :"), 12, 40, 40, 8);
   baud = Place(new QComboBox(this), 1102, 54, 38, 36, 12);
-  for (std::string_view text : kBaudRateTexts) {
-    baud->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  }
+  for (int rate : kBaudRates) baud->addItem(QString::number(rate));
   baud->setAccessibleName(AccessibleText(baudLabel->text()));
   baudLabel->hide();
   baud->hide();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <span>
 
 namespace qx4 {
 
@@ -14,8 +16,10 @@ constexpr int kMarkerWidth = 36;
 constexpr int kBlock2[] = {0, 1};
 constexpr int kBlock7[] = {0, 1, 0, 0, 1, 0, 1};  // markers at y - 2, y, y + 1 and y + 3
 
-int Pitch(const DeviceState& state) {
-  return state.beamsPerSegment == 6 ? 7 : 2;
+// The marker rows of a dark beam's block, by the family's pitch.
+std::span<const int> Block(int pitch) {
+  if (pitch == static_cast<int>(std::size(kBlock7))) return kBlock7;
+  return kBlock2;
 }
 
 }  // namespace
@@ -46,9 +50,10 @@ void BeamField::TakeBackground(const QImage& picture, const ViewRect& f, qreal r
 }
 
 BeamField::Rows BeamField::BeamRows(const DeviceState& state, int b) const {
-  const int s = Pitch(state);
-  const int y = field.top + s * (state.beamCount - 1 - b);
-  return s == 7 ? Rows{y - 2, y + 5} : Rows{y, y + 2};
+  const CurtainFamily& family = state.Family();
+  const int y = field.top + family.viewBeamPitch * (state.beamCount - 1 - b);
+  const int first = y - family.viewRowShift;
+  return Rows{first, first + family.viewBeamPitch};
 }
 
 void BeamField::FillDeviceRows(Target t, int deviceTop, int deviceBottom, int left, int right,
@@ -101,18 +106,17 @@ void BeamField::CopyMarkerRow(Target t, int row, const std::vector<QRgb>& pixels
 }
 
 void BeamField::DrawBeam(Target t, const DeviceState& state, int b, QRgb line) const {
-  const int s = Pitch(state);
-  const int y = field.top + s * (state.beamCount - 1 - b);
+  const CurtainFamily& family = state.Family();
+  const int y = field.top + family.viewBeamPitch * (state.beamCount - 1 - b);
   const bool dark = state.IsBeamSet(b, state.beamStates);
   const int lineEnd = dark ? field.left + (field.Width() - kMarkerWidth) / 2 : field.right;
   // One thickness for every line, whatever the rounding of its position.
   const int thickness = std::max(1, static_cast<int>(std::lround(ratio)));
   FillDeviceRows(t, Device(y), Device(y) + thickness, Device(field.left), Device(lineEnd), line);
   if (!dark) return;
-  if (s == 7) {
-    for (int i = 0; i < 7; ++i) CopyMarkerRow(t, y - 2 + i, markerRows[kBlock7[i]]);
-  } else {
-    for (int i = 0; i < 2; ++i) CopyMarkerRow(t, y + i, markerRows[kBlock2[i]]);
+  const std::span<const int> block = Block(family.viewBeamPitch);
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    CopyMarkerRow(t, y - family.viewRowShift + static_cast<int>(i), markerRows[block[i]]);
   }
 }
 

@@ -58,7 +58,7 @@ void LoadPicture(DibBitmap& b, const char* name) {
 
 }  // namespace
 
-CurtainRenderer::CurtainRenderer(DeviceState& s, int dpi) : state(s), fonts(dpi) {
+CurtainRenderer::CurtainRenderer(const DeviceState& s, int dpi) : state(s), fonts(dpi) {
   EnsureViewResources();
   LoadPicture(txCap, "tx_cap");
   LoadPicture(txBody, "tx_body");
@@ -196,7 +196,7 @@ void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
   p.fillRect(QRect(col.left - 2, col.top, 1, col.Height()), ink);
 
   const int s = BeamPitch();
-  const int a = s == 7 ? 2 : 0;
+  const int a = state.Family().viewRowShift;
   const int N = state.spanBeams;
   const ViewSize numberSize = Extent(fonts.label, kDigitsSample, Qt::TextSingleLine);
   QRect number(col.left - 10 - numberSize.width, col.bottom + a - numberSize.height / 2,
@@ -216,9 +216,8 @@ void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
     number.translate(0, -s);
     if (i < N && state.IsBeamSet(i, state.teachInMask)) {
       marker.DrawOpaque(p, col.left, yb);
-      if (s == 7) {
-        for (int dy : {1, 3, 5}) marker.DrawOpaque(p, col.left, yb + dy);
-      }
+      // A block taller than two rows is filled on every other row.
+      for (int dy = 1; dy < s - 1; dy += 2) marker.DrawOpaque(p, col.left, yb + dy);
     }
   }
 }

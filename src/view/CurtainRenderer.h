@@ -24,7 +24,7 @@ namespace qx4 {
 
 class CurtainRenderer {
  public:
-  CurtainRenderer(DeviceState& state, int dpi);
+  CurtainRenderer(const DeviceState& state, int dpi);
 
   // Displays of 256 colours or fewer get solid backgrounds and pure colours.
   void SetLowColour(bool low) { lowColour = low; }
@@ -53,8 +53,7 @@ class CurtainRenderer {
   void DrawDisplay(QPainter& target, const QRect& box, const QString& text, QRgb colour) const;
 
   const ViewFonts& Fonts() const { return fonts; }
-  // Rows per beam: 2 for 21 beams a segment, 7 for 6.
-  int BeamPitch() const { return state.beamsPerSegment == 6 ? 7 : 2; }
+  int BeamPitch() const { return state.Family().viewBeamPitch; }
 
  private:
   QImage MakeImage(int w, int h) const;
@@ -67,7 +66,7 @@ class CurtainRenderer {
   void FillStripBackground(QPainter& p, const QRect& rect) const;
   QImage ComposeStatusBox(const ViewRect& box) const;
 
-  DeviceState& state;
+  const DeviceState& state;
   ViewFonts fonts;
   bool lowColour = false;
   qreal pixelRatio = 1.0;

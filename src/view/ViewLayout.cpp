@@ -47,7 +47,8 @@ ViewLayout ViewLayout::Compute(const ViewLayoutInput& in) {
   l.receiverBar = {xR, yT, xR + in.capW, barBottom};
   l.beamField = {xT + in.capW - 4, yT + in.capH, xR, yT + N * in.bodyH + in.capH};
   l.teachInColumn = {xT - in.markW - 25, yT + in.capH, xT - 25, yT + N * in.bodyH + in.capH};
-  if (in.beamsPerSegment == 6) l.teachInColumn = l.teachInColumn.Moved(0, -2);
+  const CurtainFamily& family = FamilyWithBeamsPerSegment(in.beamsPerSegment);
+  l.teachInColumn = l.teachInColumn.Moved(0, -family.viewRowShift);
 
   // 4./5. Cut to the curtain, bottom-aligned with the same pixel scale.
   if (N > 0 && in.beamsPerSegment > 0) {
@@ -120,7 +121,9 @@ int ViewLayout::StepDown(int offset) const {
 }
 
 int ViewLayout::BeamIndexAt(int bottom, int y, int beamsPerSegment) {
-  return beamsPerSegment == 6 ? (bottom - y - 3) / 7 : (bottom - y - 1) / 2;
+  // A beam's block covers the pitch from its line, raised by the family's shift.
+  const CurtainFamily& family = FamilyWithBeamsPerSegment(beamsPerSegment);
+  return (bottom - y - family.viewRowShift - 1) / family.viewBeamPitch;
 }
 
 }  // namespace qx4

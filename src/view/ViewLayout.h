@@ -2,6 +2,7 @@
 // extents, the picture sizes and the curtain model: a pure integer function.
 #pragma once
 
+#include "device/CurtainFamily.h"
 #include "view/ViewRect.h"
 
 namespace qx4 {
@@ -24,10 +25,10 @@ struct ViewLayoutInput {
   int headH = 65;
   int markW = 36;
 
-  int beamCount = 231;
-  int beamsPerSegment = 21;
-  int maxSegments = 16;
-  int spanBeams = 231;
+  int beamsPerSegment = kDefaultFamily.beamsPerSegment;
+  int maxSegments = kDefaultFamily.maxSegments;
+  int beamCount = kShortSpanSegments * kDefaultFamily.beamsPerSegment;
+  int spanBeams = beamCount;
 };
 
 struct ViewLayout {

@@ -26,7 +26,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   void DrawBeamField() override;
   void ShowMeasureText(int field, int value) override;
   void InvalidateDrawing() override;
-  void RepaintAll() override;
+  // Repaints the whole view, erasing it first; the main window asks for it.
+  void RepaintAll();
   void OnBeamCountChanged() override;
   void OnStateReset() override;
 

@@ -5,29 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "link/LinkMessage.h"
 
 namespace qx4::test {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// 02, LEN, letter, data, 03, NOT(sum of LEN, letter and data). The room is
-// reserved first, which keeps g++'s array-bounds check quiet at -O2.
-inline Bytes Frame(std::uint8_t letter, const Bytes& data = {}) {
-  Bytes out;
-  out.reserve(data.size() + 5);
-  out.push_back(0x02);
-  out.push_back(static_cast<std::uint8_t>(data.size() + 1));
-  out.push_back(letter);
-  unsigned sum = out[1] + letter;
-  for (std::uint8_t b : data) {
-    out.push_back(b);
-    sum += b;
-  }
-  out.push_back(0x03);
-  out.push_back(static_cast<std::uint8_t>(~sum));
-  return out;
-}
 
 inline LinkMessage Message(std::uint8_t letter, const Bytes& payload, int kind = 0) {
   LinkMessage m;

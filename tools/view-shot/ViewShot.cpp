@@ -22,8 +22,7 @@ namespace {
 
 struct Scene {
   const char* file;
-  int beamsPerSegment;
-  int maxSegments;
+  char family;  // identification letter
   int beamCount;
   int objectLow, objectHigh;    // dark beams, 0-based, inclusive
   int sectionLow, sectionHigh;  // one TEACH-IN section
@@ -64,9 +63,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 
 bool Shoot(const Scene& scene, const Options& o, const QDir& out) {
   qx4::DeviceState state;
-  state.beamsPerSegment = scene.beamsPerSegment;
-  state.maxSegments = scene.maxSegments;
-  state.spanBeams = 11 * scene.beamsPerSegment;
+  state.ApplyFamily(*qx4::FindFamily(static_cast<std::uint8_t>(scene.family)));
   if (!state.SetBeamCount(scene.beamCount)) return false;
   state.sessionState = qx4::SessionState::OnLine;
   state.streaming = true;
@@ -87,7 +84,7 @@ bool Shoot(const Scene& scene, const Options& o, const QDir& out) {
 
   // Hover over a beam so the readout shows its number, as a user would see it.
   const qx4::ViewLayout& l = view.Layout();
-  const int rowsPerBeam = scene.beamsPerSegment == 6 ? 7 : 2;
+  const int rowsPerBeam = state.Family().viewBeamPitch;
   const QPointF at(l.beamField.left + l.beamField.Width() / 3,
                    l.beamField.bottom - 1 - rowsPerBeam * scene.pointerBeam - view.ScrollOffset());
   QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton,
@@ -113,8 +110,8 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(options->outDir));
 
   const Scene scenes[] = {
-      {"view-231.png", 21, 16, 231, 96, 139, 60, 80, 40},
-      {"view-102.png", 6, 17, 102, 38, 57, 12, 20, 80},
+      {"view-231.png", 'c', 231, 96, 139, 60, 80, 40},
+      {"view-102.png", 'q', 102, 38, 57, 12, 20, 80},
   };
   for (const Scene& s : scenes) {
     if (!Shoot(s, *options, out)) {

@@ -10,22 +10,16 @@
 #include <random>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "link/LinkEngine.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using qx4::test::Bytes;
 
 void AddFrame(Bytes& out, std::uint8_t letter, const Bytes& data) {
-  const auto len = static_cast<std::uint8_t>(data.size() + 1);
-  std::uint8_t sum = static_cast<std::uint8_t>(len + letter);
-  out.insert(out.end(), {0x02, len, letter});
-  for (const std::uint8_t b : data) {
-    out.push_back(b);
-    sum = static_cast<std::uint8_t>(sum + b);
-  }
-  out.insert(out.end(), {0x03, static_cast<std::uint8_t>(~sum)});
+  qx4::test::AppendFrame(out, letter, data.data(), data.size());
 }
 
 // Beam arrays of both families (33 and 48 beam bytes plus the state byte),

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
               << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
               << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
               << '\n'
-              << "dropped " << window.Device().Link().DroppedCount() << '\n';
+              << "dropped " << window.Device().Link().DropCounts().queueFull << '\n';
         QCoreApplication::exit(0);
       });
     });

@@ -14,8 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   qx4::DeviceState state;
-  state.beamsPerSegment = (data[0] & 1) != 0 ? 6 : 21;
-  state.maxSegments = state.beamsPerSegment == 6 ? 17 : 16;
+  state.ApplyFamily(qx4::kCurtainFamilies[data[0] & 1]);
   state.SetBeamCount(state.beamsPerSegment * state.maxSegments);
   const std::span<const std::uint8_t> file(data + 1, size - 1);
   if (qx4::LoadConfiguration(file, state) != qx4::ConfigFileStatus::Loaded) return 0;

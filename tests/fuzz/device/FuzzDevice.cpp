@@ -14,10 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qx4::CVirtualQX4 core(platform);
   qx4::DeviceState& s = core.state;
 
-  const bool sixBeam = (data[0] & 0x04) != 0;
-  s.beamsPerSegment = sixBeam ? 6 : 21;
-  s.maxSegments = sixBeam ? 17 : 16;
-  s.spanBeams = 11 * s.beamsPerSegment;
+  s.ApplyFamily(qx4::kCurtainFamilies[(data[0] & 0x04) != 0 ? 1 : 0]);
   s.SetBeamCount(s.beamsPerSegment * (1 + (data[1] & 0x0F) % s.maxSegments));
   s.sessionState = static_cast<qx4::SessionState>(data[0] % 3);
   s.dipSwitches = static_cast<std::uint8_t>(data[0] & 0x80);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "link/LinkEngine.h"
 #include "platform/VirtualTimePlatform.h"
 
@@ -51,15 +52,10 @@ std::vector<std::uint8_t> BuildStream(Source& in) {
       case 0: {  // binary frame, up to one byte too long; top bit spoils the checksum
         const std::uint8_t letter = in.Next();
         const int n = in.Next() % 130;
-        out.insert(out.end(), {0x02, static_cast<std::uint8_t>(n + 1), letter});
-        std::uint8_t sum = static_cast<std::uint8_t>(n + 1 + letter);
-        for (int i = 0; i < n; ++i) {
-          const std::uint8_t b = in.Next();
-          out.push_back(b);
-          sum = static_cast<std::uint8_t>(sum + b);
-        }
-        out.push_back(0x03);
-        out.push_back(static_cast<std::uint8_t>((op & 0x80) != 0 ? sum : ~sum));
+        qx4::test::Bytes data;
+        for (int i = 0; i < n; ++i) data.push_back(in.Next());
+        qx4::test::AppendFrame(out, letter, data.data(), data.size());
+        if ((op & 0x80) != 0) out.back() = static_cast<std::uint8_t>(~out.back());
         break;
       }
       case 1: {  // ASCII frame, up to one character too long

@@ -10,8 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   qx4::DeviceState state;
-  state.beamsPerSegment = (data[0] & 1) != 0 ? 6 : 21;
-  state.maxSegments = state.beamsPerSegment == 6 ? 17 : 16;
+  state.ApplyFamily(qx4::kCurtainFamilies[data[0] & 1]);
   state.configRecord.fill(0xA5);
   state.teachInMask.fill(0x5A);
   const qx4::DeviceState before = state;

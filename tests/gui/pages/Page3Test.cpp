@@ -18,9 +18,7 @@ enum Id { From = 1300, To = 1301, Add = 1302, Clear = 1303, Invert = 1304 };
 class Page3 : public testing::Test {
  protected:
   Page3() {
-    state.beamsPerSegment = 21;
-    state.maxSegments = 16;
-    state.spanBeams = 231;
+    state.ApplyFamily(kDefaultFamily);
     EXPECT_TRUE(state.SetBeamCount(231));
     page.SetDevice(state, view);
     page.show();

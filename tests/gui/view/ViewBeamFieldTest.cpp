@@ -18,9 +18,10 @@ namespace {
 constexpr qreal kRatios[] = {1.0, 1.25, 1.5, 2.0};
 
 struct Model {
-  int beamsPerSegment, maxSegments, beamCount;
+  char family;
+  int beamCount;
 };
-constexpr Model kModels[] = {{21, 16, 231}, {6, 17, 102}};
+constexpr Model kModels[] = {{'c', 231}, {'q', 102}};
 
 int Device(int v, qreal ratio) {
   return static_cast<int>(std::lround(v * ratio));
@@ -50,9 +51,7 @@ class Field {
 };
 
 void Prepare(DeviceState& state, const Model& m) {
-  state.beamsPerSegment = m.beamsPerSegment;
-  state.maxSegments = m.maxSegments;
-  state.spanBeams = 11 * m.beamsPerSegment;
+  state.ApplyFamily(*FindFamily(static_cast<std::uint8_t>(m.family)));
   ASSERT_TRUE(state.SetBeamCount(m.beamCount));
   state.sessionState = SessionState::OnLine;
   state.streaming = true;

@@ -46,10 +46,8 @@ class ViewFixture : public testing::Test {
   }
 
   // Applies a curtain model the way identification does.
-  void SetModel(int beamsPerSegment, int maxSegments, int beamCount) {
-    state.beamsPerSegment = beamsPerSegment;
-    state.maxSegments = maxSegments;
-    state.spanBeams = 11 * beamsPerSegment;
+  void SetModel(char family, int beamCount) {
+    state.ApplyFamily(*FindFamily(static_cast<std::uint8_t>(family)));
     ASSERT_TRUE(state.SetBeamCount(beamCount));
     view->OnBeamCountChanged();
   }

@@ -103,7 +103,7 @@ TEST_F(ViewPointer, DragWhoseReleaseWasLostEndsWithoutMarking) {
 }
 
 TEST_F(ViewPointer, ReadoutOfTheSixBeamFamily) {
-  SetModel(6, 17, 102);
+  SetModel('q', 102);
   state.sessionState = SessionState::OnLine;
   const ViewRect& f = L().beamField;
   Move(f.left + 50, f.bottom - 1);

@@ -19,7 +19,8 @@ namespace {
 
 struct Scene {
   const char* name;
-  int beamsPerSegment, maxSegments, beamCount, spanBeams;
+  char family;  // identification letter
+  int beamCount;
   SessionState session;
   bool beamData;
   int darkLow, darkHigh;  // dark beams, 0-based inclusive; low > high: none
@@ -33,17 +34,17 @@ struct Scene {
 
 // clang-format off
 const Scene kScenes[] = {
-    {"offline_231", 21, 16, 231, 231, SessionState::OffLine, false, 1, 0, {}, 0, 0, 0, 0,
+    {"offline_231", 'c', 231, SessionState::OffLine, false, 1, 0, {}, 0, 0, 0, 0,
      600, 900, 0, false},
-    {"online_231_object", 21, 16, 231, 231, SessionState::OnLine, true, 96, 139, {{60, 80}}, 44, 140, 1, 120,
+    {"online_231_object", 'c', 231, SessionState::OnLine, true, 96, 139, {{60, 80}}, 44, 140, 1, 120,
      600, 900, 0, false},
-    {"online_102_object", 6, 17, 102, 66, SessionState::OnLine, true, 38, 57, {{0, 0}, {12, 20}}, 1234, 58, 1, 40,
+    {"online_102_object", 'q', 102, SessionState::OnLine, true, 38, 57, {{0, 0}, {12, 20}}, 1234, 58, 1, 40,
      600, 900, 0, false},
-    {"configuring_105_span_231", 21, 16, 105, 231, SessionState::Configuring, false, 1, 0, {{10, 20}, {150, 160}}, 7, 0, 2, 155,
+    {"configuring_105_span_231", 'c', 105, SessionState::Configuring, false, 1, 0, {{10, 20}, {150, 160}}, 7, 0, 2, 155,
      600, 900, 0, false},
-    {"online_336_scrolled", 21, 16, 336, 231, SessionState::OnLine, true, 0, 335, {{0, 335}}, 336, 336, 2, 150,
+    {"online_336_scrolled", 'c', 336, SessionState::OnLine, true, 0, 335, {{0, 335}}, 336, 336, 2, 150,
      560, 600, 40, false},
-    {"online_231_low_colour", 21, 16, 231, 231, SessionState::OnLine, true, 0, 9, {}, 10, 10, 0, 0,
+    {"online_231_low_colour", 'c', 231, SessionState::OnLine, true, 0, 9, {}, 10, 10, 0, 0,
      600, 900, 0, true},
 };
 // clang-format on
@@ -55,9 +56,7 @@ class ViewReference : public ViewFixture, public testing::WithParamInterface<Sce
   void Show(const Scene& s) {
     MakeView(s.width, s.height);
     view->SetLowColourDisplay(s.lowColour);
-    state.beamsPerSegment = s.beamsPerSegment;
-    state.maxSegments = s.maxSegments;
-    state.spanBeams = s.spanBeams;
+    state.ApplyFamily(*FindFamily(static_cast<std::uint8_t>(s.family)));
     ASSERT_TRUE(state.SetBeamCount(s.beamCount));
     view->OnBeamCountChanged();
     state.sessionState = s.session;
@@ -70,7 +69,7 @@ class ViewReference : public ViewFixture, public testing::WithParamInterface<Sce
     view->verticalScrollBar()->setValue(s.scroll);
     view->PaintView();
     if (s.pointerOver != 0) {
-      const int pitch = s.beamsPerSegment == 6 ? 7 : 2;
+      const int pitch = state.Family().viewBeamPitch;
       const ViewRect& r = s.pointerOver == 1 ? L().beamField : L().teachInColumn;
       Move(r.left + 20, r.bottom - 1 - pitch * s.pointerBeam - view->ScrollOffset());
     }

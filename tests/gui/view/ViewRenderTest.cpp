@@ -22,7 +22,7 @@ class ViewRender : public ViewFixture {
 
   // Beam b's line row in window coordinates (scroll offset 0).
   int BeamRow(int b) const {
-    const int s = state.beamsPerSegment == 6 ? 7 : 2;
+    const int s = state.Family().viewBeamPitch;
     return L().beamField.top + s * (state.beamCount - 1 - b);
   }
 
@@ -87,7 +87,7 @@ TEST_F(ViewRender, LightAndDarkBeamsOf21BeamSegments) {
 }
 
 TEST_F(ViewRender, DarkBeamOfSixBeamSegmentsIsASevenRowBlock) {
-  SetModel(6, 17, 102);
+  SetModel('q', 102);
   GoLive();
   for (int b : {40, 101}) state.SetBeam(b, state.beamStates, true);
   const QImage shown = Painted();
@@ -404,11 +404,9 @@ namespace {
 // An identification refused for its beam count keeps the new family's numbers,
 // so the view can be left with a count the family cannot have (336 beams of 6).
 TEST_F(ViewFixture, ModelLeftInconsistentByARefusedIdentificationStillDraws) {
-  state.beamsPerSegment = 21;
+  state.ApplyFamily(*FindFamily('c'));
   ASSERT_TRUE(state.SetBeamCount(336));
-  state.beamsPerSegment = 6;
-  state.maxSegments = 17;
-  state.spanBeams = 66;
+  state.ApplyFamily(*FindFamily('q'));
   view->OnBeamCountChanged();
   GoLive();
   state.beamStates.fill(0xFF);

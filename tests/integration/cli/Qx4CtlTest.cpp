@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "LoopbackServer.h"
 #include "ProgramRun.h"
 #include "SimOnLoopback.h"
@@ -163,6 +164,12 @@ TEST_F(Qx4CtlTest, WatchAndRequestPrintData) {
   EXPECT_EQ(r.out.rfind("measures measure1=", 0), 0u) << r.out;
 }
 
+TEST_F(Qx4CtlTest, WatchTellsNothingWhenTheLinkDroppedNothing) {
+  const CtlRun r = Ctl({"watch", "--count", "2"});
+  ASSERT_EQ(r.code, qx4::cli::ExitOk) << r.err;
+  EXPECT_EQ(r.err.find("dropped"), std::string::npos) << r.err;
+}
+
 TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
   CtlRun r = Ctl({"write-config", "--delay", "201"});
   EXPECT_EQ(r.code, qx4::cli::ExitUsage);
@@ -170,6 +177,10 @@ TEST_F(Qx4CtlTest, FailuresHaveTheirExitCodes) {
   EXPECT_EQ(r.code, qx4::cli::ExitUsage);
   r = Ctl({"frobnicate"});
   EXPECT_EQ(r.code, qx4::cli::ExitUsage);
+  r = Ctl({"write-config", "--baud", "4800"});
+  EXPECT_EQ(r.code, qx4::cli::ExitUsage);
+  EXPECT_NE(r.err.find("--baud expects 9600, 19200, 38400 or 57600, not '4800'"), std::string::npos)
+      << r.err;
   EXPECT_EQ(sim->Connections(), 0);  // option errors show before connecting
 
   std::ostringstream out;
@@ -197,17 +208,11 @@ TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
   qx4::test::LoopbackServer adapter;
   std::thread serve([&] {
     if (!adapter.Accept()) return;
-    const std::vector<std::uint8_t> replies[] = {
-        {0x02, 0x0A, 'c', 105, 0x00, 1, 3, 1, 0, 0, 0, 100},
-        {0x02, 0x22, 'i'},
+    const qx4::test::Bytes replies[] = {
+        qx4::test::Frame('c', {105, 0x00, 1, 3, 1, 0, 0, 0, 100}),
+        qx4::test::Frame('i', qx4::test::Bytes(33, 0)),  // the mask's bytes are zero
     };
-    for (const auto& reply : replies) {
-      std::vector<std::uint8_t> frame = reply;
-      frame.resize(frame[1] + 2u, 0);  // the mask's bytes are zero
-      unsigned sum = 0;
-      for (std::size_t i = 1; i < frame.size(); ++i) sum += frame[i];
-      frame.push_back(0x03);
-      frame.push_back(static_cast<std::uint8_t>(~sum));
+    for (const auto& frame : replies) {
       // Each command frame ends with its ETX and checksum; wake-up bytes come before it.
       for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
         const auto b = adapter.Receive(1, 20000);
@@ -226,6 +231,48 @@ TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
   serve.join();  // ends when qx4ctl has closed the connection
   EXPECT_EQ(code, qx4::cli::ExitConnect) << err.str();
   EXPECT_NE(err.str().find("was lost"), std::string::npos) << err.str();
+}
+
+// An adapter that sends a beam array with a wrong checksum between two good ones.
+TEST(Qx4CtlScriptedAdapter, WatchTellsTheFramesTheLinkDropped) {
+  qx4::test::LoopbackServer adapter;
+  std::thread serve([&] {
+    if (!adapter.Accept()) return;
+    const qx4::test::Bytes replies[] = {
+        qx4::test::Frame('c', {105, 0x00, 1, 3, 1, 0, 0, 0, 100}),
+        qx4::test::Frame('i', qx4::test::Bytes(33, 0)),
+    };
+    for (const auto& frame : replies) {
+      for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
+        const auto b = adapter.Receive(1, 20000);
+        if (b.empty()) return;
+        if (b[0] == 0x03) got = b;
+      }
+      adapter.Receive(1, 1000);
+      adapter.Send(frame);
+    }
+    const auto beams = [](std::uint8_t first) {
+      qx4::test::Bytes data(15, 0);
+      data[2] = first;
+      data.push_back(0x80);  // state byte
+      return qx4::test::Frame('A', data);
+    };
+    qx4::test::Bytes spoiled = beams(0x02);
+    spoiled.back() = static_cast<std::uint8_t>(~spoiled.back());
+    adapter.Send(beams(0x01));
+    adapter.Send(spoiled);
+    adapter.Send(beams(0x04));
+    while (!adapter.Receive(1, 30000).empty()) {
+    }
+  });
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunQx4Ctl({"--port", adapter.PortText(), "watch", "--count", "2"}, out, err);
+  serve.join();
+  EXPECT_EQ(code, qx4::cli::ExitOk) << err.str();
+  EXPECT_NE(err.str().find("frames dropped by the link: bad checksum 1, overlong 0, queue full 0"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST(Qx4CtlExecutable, ExitCodeAndHelp) {

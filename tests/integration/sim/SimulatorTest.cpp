@@ -412,6 +412,30 @@ TEST_F(SimTest, DropsRepliesToChosenLetters) {
   EXPECT_TRUE(sim->Configuring());
 }
 
+// "Retry once, then succeed": the second 'C' is answered, and the simulator
+// tells how many it received.
+TEST_F(SimTest, DropsOnlyTheFirstRepliesToALetter) {
+  Options o = Loopback();
+  o.dropLetters = "C";
+  o.dropFirst = 1;
+  ASSERT_NO_FATAL_FAILURE(Run(o));
+  client.SendFrame('C');
+  client.SendFrame('C');
+  Frame f;
+  ASSERT_TRUE(client.WaitForFrame('c', f, kWaitMs));
+  // Replies keep their order: a reply to the first 'C' would come before this one.
+  client.SendFrame('D');
+  ASSERT_TRUE(client.WaitForFrame('d', f, kWaitMs));
+  EXPECT_EQ(CountLetter('c'), 1u);
+  EXPECT_EQ(sim->CommandsReceived('C'), 2);
+  EXPECT_EQ(sim->CommandsReceived('D'), 1);
+  client.SendFrame('E');
+  ASSERT_TRUE(client.WaitForFrame('e', f, kWaitMs));
+  client.SendFrame('C');
+  ASSERT_TRUE(client.WaitForFrame('c', f, kWaitMs));
+  EXPECT_EQ(CountLetter('c'), 2u);
+}
+
 TEST_F(SimTest, DelaysReplies) {
   Options o = Loopback();
   o.delayMs = 300;

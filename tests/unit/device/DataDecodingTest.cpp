@@ -13,9 +13,7 @@ using test::Message;
 
 DeviceState Model(int beamsPerSegment, int segments) {
   DeviceState s;
-  s.beamsPerSegment = beamsPerSegment;
-  s.maxSegments = beamsPerSegment == 6 ? 17 : 16;
-  s.spanBeams = 11 * beamsPerSegment;
+  s.ApplyFamily(FamilyWithBeamsPerSegment(beamsPerSegment));
   EXPECT_TRUE(s.SetBeamCount(beamsPerSegment * segments));
   return s;
 }

@@ -87,6 +87,20 @@ TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   EXPECT_EQ(core.state.lastStateByte, 0x87);
 }
 
+// What qx4ctl's watch and request rely on to print the first message even when
+// it repeats the last one shown.
+TEST_F(DataHandling, RedrawNextTimeShowsTheNextIdenticalMessageOnly) {
+  Identify(5, defaultRecord);
+  core.HandleMessage(Beams(0x01, 0x80));
+  view.calls.clear();
+  core.RedrawNextTime();
+  core.HandleMessage(Beams(0x01, 0x80));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams"}));
+  view.calls.clear();
+  core.HandleMessage(Beams(0x01, 0x80));
+  EXPECT_TRUE(view.calls.empty());
+}
+
 // Only a handled message restarts the supervision; dropped ones must let it
 // expire so that it can learn the curtain again.
 TEST_F(DataHandling, DroppedMessagesLeaveTheSupervisionRunningOut) {
@@ -271,12 +285,12 @@ namespace {
 // beam, k + 1, over every beam of the curtain.
 TEST(DarkBeams, MatchRuleOverEveryBeamForBothFamilies) {
   std::minstd_rand random(7);
-  for (const int perSegment : {21, 6}) {
-    for (int segments = 1; segments <= (perSegment == 6 ? 17 : 16); ++segments) {
+  for (const CurtainFamily& family : kCurtainFamilies) {
+    const int perSegment = family.beamsPerSegment;
+    for (int segments = 1; segments <= family.maxSegments; ++segments) {
       for (int round = 0; round < 20; ++round) {
         DeviceState s;
-        s.beamsPerSegment = perSegment;
-        s.maxSegments = perSegment == 6 ? 17 : 16;
+        s.ApplyFamily(family);
         ASSERT_TRUE(s.SetBeamCount(perSegment * segments));
         s.sessionState = SessionState::OnLine;
         s.streaming = s.beamDataValid = true;

@@ -19,7 +19,6 @@ struct CountingView : DeviceView {
   void DrawBeamField() override { ++drawn; }
   void ShowMeasureText(int, int) override {}
   void InvalidateDrawing() override {}
-  void RepaintAll() override {}
   void OnBeamCountChanged() override {}
   void OnStateReset() override {}
   int drawn = 0;
@@ -38,18 +37,10 @@ TEST(DeviceAllocation, NoneWhileDataMessagesAreTakenAndHandled) {
   // Every array differs from the one before, and so does every measure.
   std::vector<Bytes> frames;
   for (int i = 0; i < 64; ++i) {
-    // 02, LEN 17, 'A', 15 beam bytes, state 0x80, 03, checksum.
-    Bytes f(22, static_cast<std::uint8_t>(i));
-    f[0] = 0x02;
-    f[1] = 17;
-    f[2] = 'A';
-    f[18] = 0x80;
-    f[19] = 0x03;
-    unsigned sum = 0;
-    for (int k = 1; k <= 18; ++k) sum += f[static_cast<std::size_t>(k)];
-    f[20] = static_cast<std::uint8_t>(~sum);
-    f.pop_back();
-    frames.push_back(f);
+    // 15 beam bytes, state 0x80.
+    Bytes beams(15, static_cast<std::uint8_t>(i));
+    beams.push_back(0x80);
+    frames.push_back(test::Frame('A', beams));
   }
   // 'B': code 'A', value 12, state 0x81 (literal: g++ misjudges the built one's bounds).
   const Bytes measure{0x02, 0x05, 0x42, 0x41, 0x0C, 0x00, 0x81, 0x03, 0xEA};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FrameBytes.h"
 #include "link/LinkEngine.h"
 #include "platform/VirtualTimePlatform.h"
 
@@ -27,13 +28,9 @@ TEST(LinkEngineAllocation, NoneWhileTenThousandFramesAreParsedAndTaken) {
   // Beam array, measure, ASCII reply and noise, in chunks of the worker's size.
   std::vector<std::uint8_t> stream;
   const auto add = [&](std::uint8_t letter, std::size_t n) {
-    std::uint8_t sum = static_cast<std::uint8_t>(n + 1 + letter);
-    stream.insert(stream.end(), {0x02, static_cast<std::uint8_t>(n + 1), letter});
-    for (std::size_t i = 0; i < n; ++i) {
-      stream.push_back(static_cast<std::uint8_t>(i * 7));
-      sum = static_cast<std::uint8_t>(sum + i * 7);
-    }
-    stream.insert(stream.end(), {0x03, static_cast<std::uint8_t>(~sum)});
+    test::Bytes data;
+    for (std::size_t i = 0; i < n; ++i) data.push_back(static_cast<std::uint8_t>(i * 7));
+    test::AppendFrame(stream, letter, data.data(), data.size());
   };
   add('A', 49);
   add('B', 5);

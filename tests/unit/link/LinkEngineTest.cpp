@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "link/LinkEngine.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace qx4 {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::Frame;
 using namespace std::chrono_literals;
-
-// The bytes of a binary frame, encoded here independently of BuildFrame.
-Bytes Frame(std::uint8_t letter, const Bytes& data = {}) {
-  Bytes out = {0x02, static_cast<std::uint8_t>(data.size() + 1), letter};
-  out.insert(out.end(), data.begin(), data.end());
-  unsigned sum = out[1] + letter + std::accumulate(data.begin(), data.end(), 0u);
-  out.push_back(0x03);
-  out.push_back(static_cast<std::uint8_t>(~sum));
-  return out;
-}
 
 Bytes Ascii(const std::string& text) {
   return Bytes(text.begin(), text.end());
@@ -133,6 +124,28 @@ TEST_F(LinkEngineParse, AbandonedFramesThenAValidOne) {
     Feed(c.bytes);
     Feed(Frame('C', {7}));
     EXPECT_EQ(Drain(), std::vector<Got>{Binary('C', {7})}) << c.name;
+  }
+}
+
+TEST_F(LinkEngineParse, DroppedFramesAreCountedByReason) {
+  Bytes tooLong = {0x02, 131, 'X'};
+  tooLong.insert(tooLong.end(), 129, 0x00);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    LinkDropCounts expected;
+  };
+  const Case cases[] = {
+      {"wrong checksum", {0x02, 0x01, 0x43, 0x03, 0xBA}, {1, 0, 0}},
+      {"more than 128 data bytes", tooLong, {0, 1, 0}},
+      {"ASCII with a 129th character", Ascii("*B" + std::string(129, '1') + "\r"), {0, 1, 0}},
+      {"wrong ETX: no frame, not a checksum", {0x02, 0x01, 0x43, 0x04, 0xBB}, {0, 0, 0}},
+      {"valid frame", Frame('C'), {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    LinkEngine fresh(platform);
+    fresh.OnBytesReceived(c.bytes.data(), static_cast<int>(c.bytes.size()));
+    EXPECT_EQ(fresh.DropCounts(), c.expected) << c.name;
   }
 }
 
@@ -288,7 +301,7 @@ TEST_F(LinkEngineParse, FullQueueKeepsTheOldest128) {
   for (int i = 0; i < LinkEngine::kQueueSize + 2; ++i)
     Feed(Frame('A', {static_cast<std::uint8_t>(i)}));
   EXPECT_EQ(engine.QueuedCount(), LinkEngine::kQueueSize);
-  EXPECT_EQ(engine.DroppedCount(), 2);
+  EXPECT_EQ(engine.DropCounts(), (LinkDropCounts{0, 0, 2}));
   EXPECT_EQ(window.posts, std::vector<int>{1});
 
   LinkMessage m;

@@ -7,9 +7,7 @@ namespace {
 
 DeviceState Curtain(int beamsPerSegment, int segments, const ConfigRecord& record) {
   DeviceState state;
-  state.beamsPerSegment = beamsPerSegment;
-  state.maxSegments = beamsPerSegment == 6 ? 17 : 16;
-  state.spanBeams = 11 * beamsPerSegment;
+  state.ApplyFamily(FamilyWithBeamsPerSegment(beamsPerSegment));
   EXPECT_TRUE(state.SetBeamCount(beamsPerSegment * segments));
   state.configRecord = record;
   return state;
@@ -56,7 +54,21 @@ TEST(ConfigRecordRules, DefaultRecordLeavesTheRestAlone) {
   state.dipSwitches = 0x81;
   state.teachInMask[3] = 0x55;
   SetDefaultConfiguration(state.configRecord);
-  EXPECT_EQ(state.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  // What the pages show of it: software-enabled, 57600 baud, the beam array
+  // sent cyclically in binary, normal detection, a 100 ms delay.
+  const RemoteProgFields shown = RemoteProgFields::FromRecord(state.configRecord);
+  EXPECT_EQ(shown.software, 1);
+  EXPECT_EQ(shown.hardware, 0);
+  EXPECT_EQ(BaudRateForIndex(shown.baudIndex), 57600);
+  EXPECT_EQ(kMeasureTexts[static_cast<std::size_t>(shown.measure1)], "Beams Status Array");
+  EXPECT_EQ(shown.measure2, kMeasureNone);
+  EXPECT_EQ(shown.sendingMode, 0);
+  EXPECT_EQ(shown.transmission, 0);
+  EXPECT_EQ(shown.detection, 0);
+  EXPECT_EQ(shown.delay, 100);
+  ConfigRecord back{};
+  EXPECT_TRUE(shown.ToRecord(back));
+  EXPECT_EQ(back, state.configRecord);
   EXPECT_EQ(state.dipSwitches, 0x81);
   EXPECT_EQ(state.teachInMask[3], 0x55);
 }
@@ -90,9 +102,7 @@ TEST(ConfigRecordRules, SelectionTexts) {
   EXPECT_EQ(BaudIndexOf(57600), 3);
   EXPECT_EQ(BaudIndexOf(9600), 0);
   EXPECT_EQ(BaudIndexOf(115200), std::nullopt);
-  for (std::size_t i = 0; i < kBaudRateTexts.size(); ++i) {
-    EXPECT_EQ(std::to_string(BaudRateForIndex(static_cast<int>(i))), kBaudRateTexts[i]);
-  }
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(BaudIndexOf(BaudRateForIndex(i)), i);
 }
 
 // What no field of the page can give, byte by byte; the curtain's own bits of

@@ -44,8 +44,7 @@ Bytes File(std::uint16_t schema, std::int32_t beamsPerSegment = 21) {
 // A device state whose record and mask hold 0xEE, so replaced bytes show.
 DeviceState Device(int beamsPerSegment = 21) {
   DeviceState s;
-  s.beamsPerSegment = beamsPerSegment;
-  s.maxSegments = beamsPerSegment == 6 ? 17 : 16;
+  s.ApplyFamily(FamilyWithBeamsPerSegment(beamsPerSegment));
   s.configRecord.fill(0xEE);
   s.teachInMask.fill(0xEE);
   return s;

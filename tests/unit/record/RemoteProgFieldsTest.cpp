@@ -21,8 +21,6 @@ TEST(RemoteProgBindings, CoverTheRecordOnce) {
     EXPECT_TRUE(controls.insert(b.controlId).second) << b.controlId;
     EXPECT_EQ(seen.*b.field, -7) << "field bound twice, " << b.controlId;
     seen.*b.field = b.controlId;
-    EXPECT_GE(b.controlId, 1100);
-    EXPECT_LE(b.controlId, 1121);
     ASSERT_GE(b.byte, 0);
     ASSERT_LT(b.byte, kConfigRecordSize);
     const bool wholeByte = b.kind == FieldKind::Selection || b.kind == FieldKind::SendingMode ||

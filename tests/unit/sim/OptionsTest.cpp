@@ -63,6 +63,8 @@ TEST(Options, EveryOptionIsParsed) {
                      "--silent",
                      "--drop",
                      "CG",
+                     "--drop-first",
+                     "2",
                      "--delay-ms",
                      "40",
                      "--corrupt-every",
@@ -101,6 +103,7 @@ TEST(Options, EveryOptionIsParsed) {
   EXPECT_DOUBLE_EQ(o.rate, 500);
   EXPECT_TRUE(o.silent);
   EXPECT_EQ(o.dropLetters, "CG");
+  EXPECT_EQ(o.dropFirst, 2);
   EXPECT_EQ(o.delayMs, 40);
   EXPECT_EQ(o.corruptEvery, 3);
   EXPECT_EQ(o.closeAfterBytes, 100);
@@ -145,15 +148,33 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 
 TEST(Options, UsageNamesEveryOption) {
   const std::string usage = Usage();
-  for (const char* name : {"--port",           "--bind",          "--udp-port",
-                           "--http-port",      "--family",        "--segments",
-                           "--count-bytes",    "--dip",           "--record",
-                           "--teach-in",       "--text",          "--scene",
-                           "--rate",           "--silent",        "--drop",
-                           "--delay-ms",       "--corrupt-every", "--close-after-bytes",
-                           "--cut-frame",      "--no-pause",      "--refuse",
-                           "--hold-closed-ms", "--log",           "--seconds",
-                           "--quiet",          "--help"}) {
+  for (const char* name : {"--port",
+                           "--bind",
+                           "--udp-port",
+                           "--http-port",
+                           "--family",
+                           "--segments",
+                           "--count-bytes",
+                           "--dip",
+                           "--record",
+                           "--teach-in",
+                           "--text",
+                           "--scene",
+                           "--rate",
+                           "--silent",
+                           "--drop",
+                           "--drop-first",
+                           "--delay-ms",
+                           "--corrupt-every",
+                           "--close-after-bytes",
+                           "--cut-frame",
+                           "--no-pause",
+                           "--refuse",
+                           "--hold-closed-ms",
+                           "--log",
+                           "--seconds",
+                           "--quiet",
+                           "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

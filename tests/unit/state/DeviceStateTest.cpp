@@ -15,10 +15,8 @@ struct CountingObserver : ModelObserver {
   void OnStateReset() override { ++resets; }
 };
 
-void MakeFamily(DeviceState& s, int perSegment, int maxSegments) {
-  s.beamsPerSegment = perSegment;
-  s.maxSegments = maxSegments;
-  s.spanBeams = 11 * perSegment;
+void MakeFamily(DeviceState& s, int perSegment) {
+  s.ApplyFamily(FamilyWithBeamsPerSegment(perSegment));
 }
 
 TEST(DeviceState, SetBeamCountRefusesWhatTheFamilyCannotHaveAndChangesNothing) {
@@ -35,18 +33,17 @@ TEST(DeviceState, SetBeamCountRefusesWhatTheFamilyCannotHaveAndChangesNothing) {
 
 TEST(DeviceState, SpanFollowsShortAndLongModels) {
   struct Case {
-    int perSegment, maxSegments, count, span, teachInBytes, beamBytes;
+    int perSegment, count, span, teachInBytes, beamBytes;
   };
   const Case cases[] = {
-      {21, 16, 336, 336, 48, 48}, {21, 16, 231, 231, 33, 33}, {21, 16, 105, 231, 33, 15},
-      {21, 16, 21, 231, 33, 3},   {6, 17, 102, 102, 17, 17},  {6, 17, 66, 66, 11, 11},
-      {6, 17, 6, 66, 11, 1},
+      {21, 336, 336, 48, 48}, {21, 231, 231, 33, 33}, {21, 105, 231, 33, 15}, {21, 21, 231, 33, 3},
+      {6, 102, 102, 17, 17},  {6, 66, 66, 11, 11},    {6, 6, 66, 11, 1},
   };
   for (const Case& c : cases) {
     DeviceState s;
     CountingObserver o;
     s.AttachObserver(&o);
-    MakeFamily(s, c.perSegment, c.maxSegments);
+    MakeFamily(s, c.perSegment);
     ASSERT_TRUE(s.SetBeamCount(c.count));
     EXPECT_EQ(s.spanBeams, c.span) << c.count;
     EXPECT_EQ(s.TeachInBytes(), c.teachInBytes) << c.count;
@@ -75,7 +72,7 @@ TEST(DeviceState, BeamBitLayoutOfBothFamilies) {
   };
   for (const Case& c : cases) {
     DeviceState s;
-    MakeFamily(s, c.perSegment, c.perSegment == 6 ? 17 : 16);
+    MakeFamily(s, c.perSegment);
     BeamArray a{};
     a[static_cast<std::size_t>(c.byte)] = static_cast<std::uint8_t>(1u << c.bit);
     for (int k = 0; k < c.perSegment * 17; ++k) {
@@ -102,7 +99,7 @@ TEST(DeviceState, ResetKeepsOrRestoresTheModel) {
   DeviceState s;
   CountingObserver o;
   s.AttachObserver(&o);
-  MakeFamily(s, 6, 17);
+  MakeFamily(s, 6);
   ASSERT_TRUE(s.SetBeamCount(102));
   s.configRecord[3] = 9;
   s.sessionState = SessionState::Configuring;

@@ -19,13 +19,14 @@
 #include "app/CAboutBox.h"
 #include "app/CHostDlg.h"
 #include "app/HostSettings.h"
+#include "link/LinkProtocol.h"
 #include "pages/CSheets.h"
 #include "view/ViewFonts.h"
 
 namespace {
 
 struct Options {
-  int port = 36910;
+  int port = qx4::link::kDefaultAdapterPort;
   int language = 9;
   std::string state = "online";
   const char* out = nullptr;

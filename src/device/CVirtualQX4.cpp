@@ -1,6 +1,7 @@
 #include "device/CVirtualQX4.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -17,6 +18,9 @@ namespace qx4 {
 using namespace device;
 
 namespace {
+
+// Time one notification may spend on queued messages before the loop's other work.
+constexpr auto kMessageTurnBudget = std::chrono::milliseconds(1);
 
 // Bytes a short reply lacks read as zero, never as the rest of an older frame.
 std::uint8_t PayloadByte(const LinkMessage& m, int i) {
@@ -335,9 +339,14 @@ void CVirtualQX4::CancelShortSwitch() {
 // ---- Replies ------------------------------------------------------------
 
 void CVirtualQX4::OnDeviceMessage() {
+  // What is queued when the turn begins, for as long as the budget lasts: a burst
+  // costs one turn and one paint, and a slow message still gives the timers their turn.
+  const auto until = platform.Now() + kMessageTurnBudget;
   LinkMessage m;
-  if (!link.NextMessage(m)) return;
-  HandleMessage(m);
+  for (int n = link.QueuedCount(); n > 0 && link.NextMessage(m); --n) {
+    HandleMessage(m);
+    if (platform.Now() >= until) break;
+  }
 }
 
 void CVirtualQX4::HandleMessage(const LinkMessage& m) {

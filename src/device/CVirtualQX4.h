@@ -78,7 +78,7 @@ class CVirtualQX4 : public TimerClient,
   void StartShortProtocol();
   void StopShortProtocol();
 
-  // Handler of one link notification: takes one message and acts on it.
+  // Handler of one link notification: takes the queued messages, each acted on in turn.
   void OnDeviceMessage();
   // Acts on one received message by session state and letter.
   void HandleMessage(const LinkMessage& m);
@@ -86,7 +86,7 @@ class CVirtualQX4 : public TimerClient,
   void ShowMeasures(int m1, int m2);
 
   void OnTimer(int id) override;
-  // Coalesced: one wake-up, and so one message taken, per turn of the loop.
+  // Coalesced: one wake-up, and so one batch of messages taken, per turn of the loop.
   void PostLinkNotification(int queued) override;
   void PostLinkLost() override;
   void OnBeamCountChanged() override;

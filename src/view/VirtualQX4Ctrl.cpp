@@ -192,6 +192,7 @@ void VirtualQX4Ctrl::PaintView() {
 void VirtualQX4Ctrl::ComposeView() {
   if (!EnsureSurface()) return;
   needsFullPaint = false;
+  beamFieldStale = false;
   renderer.PaintDrawing(surface, layout, scrollOffset);
   {
     QPainter p(&surface);
@@ -210,6 +211,11 @@ void VirtualQX4Ctrl::ComposeView() {
 void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
   if (!EnsureSurface()) return;
   if (needsFullPaint) ComposeView();
+  if (beamFieldStale) {
+    // Within the rows that DrawBeamField asked to be shown.
+    renderer.DrawBeamField(surface, layout, scrollOffset);
+    beamFieldStale = false;
+  }
   // Unscaled at the surface's own ratio: one device pixel to one. In bands, as
   // Qt hands a large copy to its pool threads, a pure cost on a busy core.
   constexpr int kBandPixels = 1 << 15;
@@ -242,7 +248,9 @@ void VirtualQX4Ctrl::DrawBeamField() {
     viewport()->update(ToQRect(layout.beamField.Moved(0, -scrollOffset)).intersected(visible));
     return;
   }
-  viewport()->update(renderer.DrawBeamField(surface, layout, scrollOffset));
+  // Drawn at the next paint: a burst of frames costs one drawing of what changed over it.
+  viewport()->update(renderer.ChangedBeamRows(surface, layout, scrollOffset));
+  beamFieldStale = true;
 }
 
 void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {

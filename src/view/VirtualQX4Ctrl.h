@@ -90,6 +90,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   // What is shown in the window; paint events copy from it.
   QImage surface;
   bool needsFullPaint = true;
+  bool beamFieldStale = false;                       // beams changed since the surface's drawing
   SessionState shownStatus = SessionState::OffLine;  // in the surface's status box
 
   QString readoutText = QStringLiteral("000");

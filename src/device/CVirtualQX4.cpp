@@ -21,6 +21,9 @@ namespace {
 
 // Time one notification may spend on queued messages before the loop's other work.
 constexpr auto kMessageTurnBudget = std::chrono::milliseconds(1);
+// Turns that take messages start at least this far apart: a stream faster than
+// that is taken in batches, and the window draws once a batch, not once a frame.
+constexpr auto kMessageTurnSpacing = std::chrono::milliseconds(2);
 
 // Bytes a short reply lacks read as zero, never as the rest of an older frame.
 std::uint8_t PayloadByte(const LinkMessage& m, int i) {
@@ -130,6 +133,12 @@ void CVirtualQX4::PostLinkNotification(int) {
 }
 
 void CVirtualQX4::OnWakeup() {
+  const auto early = nextMessageTurn - platform.Now();
+  if (early > Platform::Clock::duration::zero()) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(early).count();
+    platform.StartTimer(this, MessageTurnTimer, static_cast<std::uint32_t>(ms));
+    return;
+  }
   OnDeviceMessage();
 }
 
@@ -242,6 +251,10 @@ void CVirtualQX4::OnTimer(int id) {
     case ShortProtocolTimer:
       OnShortProtocolTimer();
       break;
+    case MessageTurnTimer:
+      platform.StopTimer(this, MessageTurnTimer);
+      OnDeviceMessage();
+      break;
     default:
       break;
   }
@@ -341,7 +354,9 @@ void CVirtualQX4::CancelShortSwitch() {
 void CVirtualQX4::OnDeviceMessage() {
   // What is queued when the turn begins, for as long as the budget lasts: a burst
   // costs one turn and one paint, and a slow message still gives the timers their turn.
-  const auto until = platform.Now() + kMessageTurnBudget;
+  const auto now = platform.Now();
+  const auto until = now + kMessageTurnBudget;
+  nextMessageTurn = now + kMessageTurnSpacing;
   LinkMessage m;
   for (int n = link.QueuedCount(); n > 0 && link.NextMessage(m); --n) {
     HandleMessage(m);

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     qx4::CHostDlg window;
     window.show();
     Usage start;
+    std::int64_t droppedBefore = 0;
     QElapsedTimer clock;
     QTimer::singleShot(0, &window, [&] {
       if (!port.isEmpty()) {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         window.findChild<QPushButton*>("connect")->click();  // returns once connected
       }
       start = Usage::Now();
+      droppedBefore = window.Device().Link().DroppedCount();
       clock.start();
       QTimer::singleShot(static_cast<int>(seconds * 1000), &window, [&] {
         const Usage end = Usage::Now();
@@ -80,7 +82,8 @@ int main(int argc, char** argv) {
               << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
               << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
               << '\n'
-              << "dropped " << window.Device().Link().DroppedCount() << '\n';
+              << "dropped " << window.Device().Link().DroppedCount() << '\n'
+              << "dropped_while_connecting " << droppedBefore << '\n';
         QCoreApplication::exit(0);
       });
     });

@@ -21,7 +21,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   explicit VirtualQX4Ctrl(DeviceState& state, QWidget* parent = nullptr);
   ~VirtualQX4Ctrl() override;
 
-  // DeviceView: the live refreshes go straight to the window.
+  // DeviceView: the live refreshes reach the window at its next paint; beams and
+  // digits are drawn then, once for all the frames since the paint before.
   void DrawStatusBox() override;
   void DrawBeamField() override;
   void ShowMeasureText(int field, int value) override;

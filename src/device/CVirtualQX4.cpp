@@ -23,7 +23,8 @@ namespace {
 constexpr auto kMessageTurnBudget = std::chrono::milliseconds(1);
 // Turns that take messages start at least this far apart: a stream faster than
 // that is taken in batches, and the window draws once a batch, not once a frame.
-constexpr auto kMessageTurnSpacing = std::chrono::milliseconds(2);
+constexpr std::uint32_t kMessageTurnSpacingMs = 2;
+constexpr auto kMessageTurnSpacing = std::chrono::milliseconds(kMessageTurnSpacingMs);
 
 // Bytes a short reply lacks read as zero, never as the rest of an older frame.
 std::uint8_t PayloadByte(const LinkMessage& m, int i) {
@@ -133,13 +134,16 @@ void CVirtualQX4::PostLinkNotification(int) {
 }
 
 void CVirtualQX4::OnWakeup() {
-  const auto early = nextMessageTurn - platform.Now();
-  if (early > Platform::Clock::duration::zero()) {
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(early).count();
-    platform.StartTimer(this, MessageTurnTimer, static_cast<std::uint32_t>(ms));
-    return;
+  // While the turn timer runs, its turns take the messages: one turn a loop.
+  if (messageTurnTimerRunning) return;
+  if (platform.Now() >= nextMessageTurn) {
+    OnDeviceMessage();
+  } else {
+    // It runs for as long as the stream outruns the turns: started once a burst,
+    // not once a turn.
+    messageTurnTimerRunning = true;
+    platform.StartTimer(this, MessageTurnTimer, kMessageTurnSpacingMs);
   }
-  OnDeviceMessage();
 }
 
 void CVirtualQX4::PostLinkLost() {
@@ -252,8 +256,12 @@ void CVirtualQX4::OnTimer(int id) {
       OnShortProtocolTimer();
       break;
     case MessageTurnTimer:
-      platform.StopTimer(this, MessageTurnTimer);
-      OnDeviceMessage();
+      if (link.QueuedCount() == 0) {
+        platform.StopTimer(this, MessageTurnTimer);
+        messageTurnTimerRunning = false;
+      } else {
+        OnDeviceMessage();
+      }
       break;
     default:
       break;

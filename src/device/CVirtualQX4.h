@@ -140,6 +140,7 @@ class CVirtualQX4 : public TimerClient,
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;
   Platform::Clock::time_point nextMessageTurn{};  // no turn of messages before it
+  bool messageTurnTimerRunning = false;
   // A posted link loss holds a weak reference, so none reaches a destroyed object.
   std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
 };

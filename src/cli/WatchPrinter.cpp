@@ -9,10 +9,20 @@ namespace qx4::cli {
 WatchPrinter::WatchPrinter(Platform& ui, const DeviceState& s, std::ostream& o, int maxLines)
     : platform(ui), state(s), out(o), limit(maxLines) {}
 
+// The device draws once per message it shows, and may show several in one turn
+// of the loop: each gets its line. A beam array is complete when it is drawn;
+// a measure message's values follow the drawing, so its line waits for the end
+// of the turn, or for the next message's drawing, whichever comes first.
 void WatchPrinter::DrawBeamField() {
-  if (pending) return;
+  if (pending) Print();
+  if (state.beamDataValid) {
+    Print();
+    return;
+  }
   pending = true;
-  platform.Post([this] { Print(); });
+  platform.Post([this] {
+    if (pending) Print();
+  });
 }
 
 void WatchPrinter::Print() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -18,6 +19,13 @@ namespace qx4 {
 using namespace device;
 
 namespace {
+
+// Time one notification may spend on queued messages before the loop's other work.
+constexpr auto kMessageTurnBudget = std::chrono::milliseconds(1);
+// Turns that take messages start at least this far apart: a stream faster than
+// that is taken in batches, and the window draws once a batch, not once a frame.
+constexpr std::uint32_t kMessageTurnSpacingMs = 2;
+constexpr auto kMessageTurnSpacing = std::chrono::milliseconds(kMessageTurnSpacingMs);
 
 // Bytes a short reply lacks read as zero, never as the rest of an older frame.
 std::uint8_t PayloadByte(const LinkMessage& m, int i) {
@@ -151,7 +159,16 @@ void CVirtualQX4::PostLinkNotification(int) {
 }
 
 void CVirtualQX4::OnWakeup() {
-  OnDeviceMessage();
+  // While the turn timer runs, its turns take the messages: one turn a loop.
+  if (messageTurnTimerRunning) return;
+  if (platform.Now() >= nextMessageTurn) {
+    OnDeviceMessage();
+  } else {
+    // It runs for as long as the stream outruns the turns: started once a burst,
+    // not once a turn.
+    messageTurnTimerRunning = true;
+    platform.StartTimer(this, MessageTurnTimer, kMessageTurnSpacingMs);
+  }
 }
 
 void CVirtualQX4::PostLinkLost() {
@@ -274,6 +291,14 @@ void CVirtualQX4::OnTimer(int id) {
       platform.StopTimer(this, PauseTimer);
       if (pauseWait) platform.CloseModal(*pauseWait);
       break;
+    case MessageTurnTimer:
+      if (link.QueuedCount() == 0) {
+        platform.StopTimer(this, MessageTurnTimer);
+        messageTurnTimerRunning = false;
+      } else {
+        OnDeviceMessage();
+      }
+      break;
     default:
       break;
   }
@@ -371,9 +396,16 @@ void CVirtualQX4::CancelShortSwitch() {
 // ---- Replies ------------------------------------------------------------
 
 void CVirtualQX4::OnDeviceMessage() {
+  // What is queued when the turn begins, for as long as the budget lasts: a burst
+  // costs one turn and one paint, and a slow message still gives the timers their turn.
+  const auto now = platform.Now();
+  const auto until = now + kMessageTurnBudget;
+  nextMessageTurn = now + kMessageTurnSpacing;
   LinkMessage m;
-  if (!link.NextMessage(m)) return;
-  HandleMessage(m);
+  for (int n = link.QueuedCount(); n > 0 && link.NextMessage(m); --n) {
+    HandleMessage(m);
+    if (platform.Now() >= until) break;
+  }
 }
 
 void CVirtualQX4::HandleMessage(const LinkMessage& m) {

@@ -94,7 +94,7 @@ class CVirtualQX4 : public TimerClient,
   void StartShortProtocol();
   void StopShortProtocol();
 
-  // Handler of one link notification: takes one message and acts on it.
+  // Handler of one link notification: takes the queued messages, each acted on in turn.
   void OnDeviceMessage();
   // Acts on one received message by session state and letter.
   void HandleMessage(const LinkMessage& m);
@@ -102,7 +102,7 @@ class CVirtualQX4 : public TimerClient,
   void ShowMeasures(int m1, int m2);
 
   void OnTimer(int id) override;
-  // Coalesced: one wake-up, and so one message taken, per turn of the loop.
+  // Coalesced: one wake-up, and so one batch of messages taken, per turn of the loop.
   void PostLinkNotification(int queued) override;
   void PostLinkLost() override;
   void OnBeamCountChanged() override;
@@ -159,6 +159,8 @@ class CVirtualQX4 : public TimerClient,
   std::optional<IdentifyRefusal> refusal;
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;
+  Platform::Clock::time_point nextMessageTurn{};  // no turn of messages before it
+  bool messageTurnTimerRunning = false;
   // A posted link loss holds a weak reference, so none reaches a destroyed object.
   std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
 };

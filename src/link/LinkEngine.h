@@ -49,7 +49,7 @@ class LinkEngine : public SocketEndpoint {
   // The frame BuildFrame prepared; read by tests only.
   const std::uint8_t* PendingFrame() const { return pendingFrame; }
   int PendingFrameLength() const { return pendingLength; }
-  int QueuedCount();  // read by tests only
+  int QueuedCount();  // messages waiting to be taken
   LinkDropCounts DropCounts();
 
   // The worker's hook; public only so that tests and fuzzers feed bytes without a socket.

@@ -130,7 +130,8 @@ void BeamField::DrawAll(Target t, const DeviceState& state, bool live, QRgb line
   drawnLive = live;
 }
 
-QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QRgb line) {
+template <typename Each>
+QRegion BeamField::ForEachChanged(Target t, const DeviceState& state, bool live, Each each) const {
   QRegion changed;
   if (!HasBackground() || (!live && !drawnLive)) return changed;
   const bool all = live != drawnLive;
@@ -145,8 +146,7 @@ QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QR
   for (int b = state.beamCount - 1; b >= 0; --b) {
     if (!all && state.IsBeamSet(b, state.beamStates) == state.IsBeamSet(b, drawn)) continue;
     const Rows rows = BeamRows(state, b);
-    Restore(t, rows);
-    if (live) DrawBeam(t, state, b, line);
+    each(b, rows);
     if (rows.top <= run.bottom && run.bottom > run.top) {
       run.bottom = std::max(run.bottom, rows.bottom);
     } else {
@@ -155,9 +155,22 @@ QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QR
     }
   }
   flush();
+  return changed;
+}
+
+QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QRgb line) {
+  if (!HasBackground() || (!live && !drawnLive)) return QRegion();
+  const QRegion changed = ForEachChanged(t, state, live, [&](int b, Rows rows) {
+    Restore(t, rows);
+    if (live) DrawBeam(t, state, b, line);
+  });
   drawn = state.beamStates;
   drawnLive = live;
   return changed;
+}
+
+QRegion BeamField::ChangedRows(Target t, const DeviceState& state, bool live) const {
+  return ForEachChanged(t, state, live, [](int, Rows) {});
 }
 
 }  // namespace qx4

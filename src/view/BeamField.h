@@ -37,6 +37,8 @@ class BeamField {
   // Only the beams that look different from the last drawing; returns the
   // logical image rows it changed.
   QRegion DrawChanged(Target t, const DeviceState& state, bool live, QRgb line);
+  // The rows DrawChanged would change now, drawing nothing.
+  QRegion ChangedRows(Target t, const DeviceState& state, bool live) const;
 
  private:
   struct Rows {
@@ -44,6 +46,10 @@ class BeamField {
     int bottom;  // exclusive, area rows
   };
   int Device(int v) const;
+  // Calls each(b, rows) for every beam that looks different from the last
+  // drawing; returns the logical image rows of those beams.
+  template <typename Each>
+  QRegion ForEachChanged(Target t, const DeviceState& state, bool live, Each each) const;
   // The area rows beam b can touch: its line, or its marker block.
   Rows BeamRows(const DeviceState& state, int b) const;
   void Restore(Target t, Rows rows) const;

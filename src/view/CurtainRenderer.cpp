@@ -190,6 +190,11 @@ QRegion CurtainRenderer::DrawBeamField(QImage& surface, const ViewLayout& l, int
                                LineColour());
 }
 
+QRegion CurtainRenderer::ChangedBeamRows(QImage& surface, const ViewLayout& l,
+                                         int scrollOffset) const {
+  return beamField.ChangedRows({surface, scrollOffset, l.bottomStrip.top}, state, LiveBeams());
+}
+
 void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
   const ViewRect& col = l.teachInColumn;
   const QColor ink(ViewColours::Ink);

@@ -46,6 +46,8 @@ class CurtainRenderer {
   // The beams that changed since they were drawn, redrawn into `surface` from
   // the cached background; returns the window area it changed.
   QRegion DrawBeamField(QImage& surface, const ViewLayout& l, int scrollOffset);
+  // The window area DrawBeamField would change now, drawing nothing.
+  QRegion ChangedBeamRows(QImage& surface, const ViewLayout& l, int scrollOffset) const;
   // The status box of the current session state, made once per state and size.
   void DrawStatusBox(QPainter& target, const ViewLayout& l);
   // A digit display: black box, text from its top-left corner, clipped to the

@@ -192,6 +192,7 @@ void VirtualQX4Ctrl::PaintView() {
 void VirtualQX4Ctrl::ComposeView() {
   if (!EnsureSurface()) return;
   needsFullPaint = false;
+  beamFieldStale = false;
   renderer.PaintDrawing(surface, layout, scrollOffset);
   {
     QPainter p(&surface);
@@ -210,6 +211,14 @@ void VirtualQX4Ctrl::ComposeView() {
 void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
   if (!EnsureSurface()) return;
   if (needsFullPaint) ComposeView();
+  if (beamFieldStale) {
+    // Within the rows that DrawBeamField asked to be shown.
+    renderer.DrawBeamField(surface, layout, scrollOffset);
+    beamFieldStale = false;
+  }
+  for (int which = 0; which < 3; ++which) {
+    if (displayStale[which]) DrawDisplayBox(which);
+  }
   // Unscaled at the surface's own ratio: one device pixel to one. In bands, as
   // Qt hands a large copy to its pool threads, a pure cost on a busy core.
   constexpr int kBandPixels = 1 << 15;
@@ -242,7 +251,9 @@ void VirtualQX4Ctrl::DrawBeamField() {
     viewport()->update(ToQRect(layout.beamField.Moved(0, -scrollOffset)).intersected(visible));
     return;
   }
-  viewport()->update(renderer.DrawBeamField(surface, layout, scrollOffset));
+  // Drawn at the next paint: a burst of frames costs one drawing of what changed over it.
+  viewport()->update(renderer.ChangedBeamRows(surface, layout, scrollOffset));
+  beamFieldStale = true;
 }
 
 void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
@@ -251,24 +262,23 @@ void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
 }
 
 void VirtualQX4Ctrl::RefreshDisplay(int which) {
-  viewport()->update(DrawDisplayBox(which));
+  // Drawn at the next paint: digits that change with every frame cost one drawing a paint.
+  displayStale[which] = true;
+  viewport()->update(ToQRect(DisplayBox(which)));
 }
 
-QRect VirtualQX4Ctrl::DrawDisplayBox(int which) {
-  if (!EnsureSurface()) return QRect();
-  const ViewRect* box = &layout.readoutDisplay;
-  const QString* text = &readoutText;
-  QRgb colour = readoutColour;
-  if (which != 0) {
-    box = which == 1 ? &layout.measure1Display : &layout.measure2Display;
-    text = &measureText[which - 1];
-    colour = ViewColours::MeasureDigits;
-  }
-  {
-    QPainter p(&surface);
-    renderer.DrawDisplay(p, ToQRect(*box), *text, colour);
-  }
-  return ToQRect(*box);
+const ViewRect& VirtualQX4Ctrl::DisplayBox(int which) const {
+  if (which == 0) return layout.readoutDisplay;
+  return which == 1 ? layout.measure1Display : layout.measure2Display;
+}
+
+void VirtualQX4Ctrl::DrawDisplayBox(int which) {
+  if (!EnsureSurface()) return;
+  displayStale[which] = false;
+  const QString& text = which == 0 ? readoutText : measureText[which - 1];
+  const QRgb colour = which == 0 ? readoutColour : ViewColours::MeasureDigits;
+  QPainter p(&surface);
+  renderer.DrawDisplay(p, ToQRect(DisplayBox(which)), text, colour);
 }
 
 void VirtualQX4Ctrl::InvalidateDrawing() {

@@ -21,7 +21,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   explicit VirtualQX4Ctrl(DeviceState& state, QWidget* parent = nullptr);
   ~VirtualQX4Ctrl() override;
 
-  // DeviceView: the live refreshes go straight to the window.
+  // DeviceView: the live refreshes reach the window at its next paint; beams and
+  // digits are drawn then, once for all the frames since the paint before.
   void DrawStatusBox() override;
   void DrawBeamField() override;
   void ShowMeasureText(int field, int value) override;
@@ -69,8 +70,9 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   bool EnsureSurface();
   // The full paint into the surface, without asking the window to show it.
   void ComposeView();
-  // Draws the digit display `which` (0 readout, 1 measure 1, 2 measure 2); returns its box.
-  QRect DrawDisplayBox(int which);
+  // The digit display `which`: 0 readout, 1 measure 1, 2 measure 2.
+  const ViewRect& DisplayBox(int which) const;
+  void DrawDisplayBox(int which);
   void RefreshDisplay(int which);
   ViewRect VisibleRect() const;
   ViewRect VisibleColumn() const;
@@ -91,6 +93,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   // What is shown in the window; paint events copy from it.
   QImage surface;
   bool needsFullPaint = true;
+  bool beamFieldStale = false;                       // beams changed since the surface's drawing
+  bool displayStale[3] = {};                         // digits changed since the surface's drawing
   SessionState shownStatus = SessionState::OffLine;  // in the surface's status box
 
   QString readoutText = QStringLiteral("000");

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     qx4::CHostDlg window(QCoreApplication::applicationDirPath());
     window.show();
     Usage start;
+    std::int64_t droppedBefore = 0;
     QElapsedTimer clock;
     QTimer::singleShot(0, &window, [&] {
       if (!port.isEmpty()) {
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         qobject_cast<QAbstractButton*>(window.Control(qx4::HostDlgId::kConnect))->click();
       }
       start = Usage::Now();
+      droppedBefore = window.Device().Link().DropCounts().queueFull;
       clock.start();
       QTimer::singleShot(static_cast<int>(seconds * 1000), &window, [&] {
         const Usage end = Usage::Now();
@@ -82,7 +84,8 @@ int main(int argc, char** argv) {
               << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
               << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
               << '\n'
-              << "dropped " << window.Device().Link().DropCounts().queueFull << '\n';
+              << "dropped " << window.Device().Link().DropCounts().queueFull << '\n'
+              << "dropped_while_connecting " << droppedBefore << '\n';
         QCoreApplication::exit(0);
       });
     });

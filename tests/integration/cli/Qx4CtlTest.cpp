@@ -259,6 +259,9 @@ TEST(Qx4CtlScriptedAdapter, WatchTellsTheFramesTheLinkDropped) {
     };
     qx4::test::Bytes spoiled = beams(0x02);
     spoiled.back() = static_cast<std::uint8_t>(~spoiled.back());
+    // Arrays sent at once behind the TEACH-IN reply would meet the short-protocol
+    // switch of the connect; the adapter's stream begins a moment later.
+    adapter.Receive(1, 300);
     adapter.Send(beams(0x01));
     adapter.Send(spoiled);
     adapter.Send(beams(0x04));
@@ -269,7 +272,7 @@ TEST(Qx4CtlScriptedAdapter, WatchTellsTheFramesTheLinkDropped) {
   std::ostringstream err;
   const int code = RunQx4Ctl({"--port", adapter.PortText(), "watch", "--count", "2"}, out, err);
   serve.join();
-  EXPECT_EQ(code, qx4::cli::ExitOk) << err.str();
+  EXPECT_EQ(code, qx4::cli::ExitOk) << err.str() << out.str();
   EXPECT_NE(err.str().find("frames dropped by the link: bad checksum 1, overlong 0, queue full 0"),
             std::string::npos)
       << err.str();

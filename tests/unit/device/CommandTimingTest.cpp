@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -200,6 +201,52 @@ TEST_F(CommandTiming, TimersKeepTheirScheduleWhileMessagesFloodASlowLoop) {
   }
   EXPECT_LE(Now() - wakes.back(), 56 + kSlack);
   core.AttachView(nullptr);
+}
+
+// Beam arrays a millisecond apart come faster than the turns that take messages:
+// they are taken two at a time, none lost and none kept waiting longer than a
+// turn's spacing, so the window draws once for both. An array after a pause
+// longer than that is taken the moment it arrives.
+TEST_F(CommandTiming, ArraysFasterThanTheTurnsAreTakenTogetherAndALoneOneAtOnce) {
+  replies['C'] = Frame('c', kIdentReply);
+  ASSERT_TRUE(core.Identify());
+  replies.clear();
+  struct Case {
+    int everyMs;
+    double longestWaitMs;
+    std::size_t arraysPerTurn;
+  };
+  for (const Case c : {Case{1, 2, 2}, Case{5, 0, 1}}) {
+    SCOPED_TRACE(c.everyMs);
+    struct TimedView : test::RecordingView {
+      std::function<void()> onDraw;
+      void DrawBeamField() override { onDraw(); }
+    } view;
+    std::vector<double> fed;
+    std::vector<double> taken;
+    view.onDraw = [&] { taken.push_back(Now()); };
+    core.AttachView(&view);
+    std::uint8_t counter = 0;
+    probe.onTick = [&](double) {
+      const auto tick = static_cast<long>(std::lround(Now()));
+      if (fed.size() == 40 || tick % c.everyMs != 0) return;
+      Bytes beams(15, ++counter);
+      beams.push_back(0x80);
+      fed.push_back(Now());
+      Feed(Frame('A', beams));
+    };
+    platform.RunFor(std::chrono::milliseconds(40 * c.everyMs + 10));
+    probe.onTick = nullptr;
+    core.AttachView(nullptr);
+
+    ASSERT_EQ(taken.size(), fed.size());
+    EXPECT_EQ(core.Link().DropCounts().queueFull, 0);
+    for (std::size_t i = 0; i < fed.size(); ++i) {
+      EXPECT_LE(taken[i] - fed[i], c.longestWaitMs) << "array " << i;
+    }
+    const std::set<double> turns(taken.begin(), taken.end());
+    EXPECT_LE(turns.size(), fed.size() / c.arraysPerTurn);
+  }
 }
 
 TEST_F(CommandTiming, ReplyBetweenWakeUpBytesOfLaterPhaseEndsCommandAtOnce) {

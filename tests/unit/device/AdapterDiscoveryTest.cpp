@@ -1,9 +1,12 @@
-// The ">" button and Discover without a network: what goes to the browser and
-// into the address box.
+// The ">" button, Discover and the reply rules without a network: what goes to
+// the browser and into the address box.
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "FakeHostWindow.h"
 #include "device/AdapterDiscovery.h"
+#include "link/SocketAddress.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace qx4 {
@@ -49,6 +52,50 @@ TEST(AdapterDiscovery, WithoutItsPortDiscoverDoesNothing) {
   discovery.Discover();
   EXPECT_FALSE(window.firstReplyPending);
   EXPECT_TRUE(fake.log.empty());
+}
+
+// What one datagram does to the address box, handed over as the worker hands it.
+TEST(AdapterDiscovery, WhichRepliesAreListedAndWhichFillTheBox) {
+  char own[16] = "";
+  ASSERT_TRUE(LocalAddressText(own, sizeof own));
+  struct Case {
+    const char* name;
+    std::string sender;
+    int length;
+    bool connected;
+    std::vector<std::string> listedBefore;
+    std::vector<std::string> listedAfter;
+    std::string editAfter;  // the box held "typed"
+  };
+  const Case cases[] = {
+      {"a new adapter", "10.0.0.5", 6, false, {"name"}, {"name", "10.0.0.5"}, "10.0.0.5"},
+      {"a listed adapter", "10.0.0.5", 6, false, {"10.0.0.5"}, {"10.0.0.5"}, "10.0.0.5"},
+      {"an empty payload", "10.0.0.5", 0, false, {}, {}, "typed"},
+      {"while connected", "10.0.0.5", 6, true, {}, {}, "typed"},
+      {"this machine", own, 6, false, {}, {}, "typed"},
+      {"the limited broadcast", "255.255.255.255", 6, false, {}, {}, "typed"},
+      {"no address", "0.0.0.0", 6, false, {}, {}, "typed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VirtualTimePlatform platform;
+    DiscoveryEndpoint endpoint(platform);
+    HostWindowState window;
+    test::FakeHostWindow fake;
+    AdapterDiscovery discovery(endpoint, window, fake, fake);
+    window.connected = c.connected;
+    window.firstReplyPending = true;
+    fake.editText = "typed";
+    fake.items = c.listedBefore;
+    bool ok = false;
+    const SocketAddress sender = MakeAddress(c.sender.c_str(), "30303", kAfInet, ok);
+    const std::uint8_t payload[6] = {'Q', 'X', '4', 'L', 'A', 'N'};
+    discovery.OnDiscoveryReply(payload, c.length, sender);
+    EXPECT_EQ(fake.items, c.listedAfter);
+    EXPECT_EQ(fake.editText, c.editAfter);
+    // A reply that fills nothing leaves the next one to fill the box.
+    EXPECT_EQ(window.firstReplyPending, c.editAfter == "typed");
+  }
 }
 
 }  // namespace

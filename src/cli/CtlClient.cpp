@@ -76,7 +76,8 @@ ExitCode CtlClient::Discover(std::ostream& out, int waitMs) {
   }
   ports.PrintAddresses(&out);
   discovery.Discover();
-  RunUntil([] { return false; }, waitMs);
+  // RunUntil takes 0 as no limit.
+  if (waitMs > 0) RunUntil([] { return false; }, waitMs);
   ports.PrintAddresses(nullptr);
   discovery.StopDiscovery();
   return ExitOk;

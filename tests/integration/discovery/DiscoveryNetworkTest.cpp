@@ -274,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The name maps to a LAN address: the limited broadcast leaves by that interface.
         CommandCase{"NameMapsToTheLanAddress", "10.77.1.1", true, {"10.77.1.2"}},
         CommandCase{"NobodyAnswers", "127.0.1.1", false, {}},
+        // No time to take answers: it ends at once.
+        CommandCase{"NoWait", "127.0.1.1", false, {}, "0"},
         CommandCase{"WaitNotANumber", "127.0.1.1", false, {}, "nan", 2}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -12,6 +12,15 @@
 namespace qx4 {
 namespace {
 
+// The window's discovery with its port closed: nothing is sent or received.
+struct Window {
+  VirtualTimePlatform platform;
+  DiscoveryEndpoint endpoint{platform};
+  HostWindowState state;
+  test::FakeHostWindow fake;
+  AdapterDiscovery discovery{endpoint, state, fake, fake};
+};
+
 struct ResolveCase {
   const char* typed;
   std::vector<std::string> listedBefore;
@@ -26,32 +35,26 @@ TEST(AdapterDiscovery, ResolveAddressShowsThePageAndKeepsTheTypedText) {
       // The resolved address goes to the browser; the box keeps and lists the name.
       {"localhost", {}, {"page 127.0.0.1"}, {"localhost"}},
       {"LocalHost", {"localhost"}, {"page 127.0.0.1"}, {"localhost"}},
+      // A failed lookup shows the page at the text as typed (no query leaves the machine).
+      {"bad..name", {}, {"page bad..name"}, {"bad..name"}},
   };
   for (const ResolveCase& c : cases) {
     SCOPED_TRACE(c.typed);
-    VirtualTimePlatform platform;
-    DiscoveryEndpoint endpoint(platform);
-    HostWindowState window;
-    test::FakeHostWindow fake;
-    AdapterDiscovery discovery(endpoint, window, fake, fake);
-    fake.editText = c.typed;
-    fake.items = c.listedBefore;
-    discovery.ResolveAddress();
-    EXPECT_EQ(fake.log, c.log);
-    EXPECT_EQ(fake.items, c.listedAfter);
-    EXPECT_EQ(fake.editText, c.typed);
+    Window w;
+    w.fake.editText = c.typed;
+    w.fake.items = c.listedBefore;
+    w.discovery.ResolveAddress();
+    EXPECT_EQ(w.fake.log, c.log);
+    EXPECT_EQ(w.fake.items, c.listedAfter);
+    EXPECT_EQ(w.fake.editText, c.typed);
   }
 }
 
 TEST(AdapterDiscovery, WithoutItsPortDiscoverDoesNothing) {
-  VirtualTimePlatform platform;
-  DiscoveryEndpoint endpoint(platform);
-  HostWindowState window;
-  test::FakeHostWindow fake;
-  AdapterDiscovery discovery(endpoint, window, fake, fake);
-  discovery.Discover();
-  EXPECT_FALSE(window.firstReplyPending);
-  EXPECT_TRUE(fake.log.empty());
+  Window w;
+  w.discovery.Discover();
+  EXPECT_FALSE(w.state.firstReplyPending);
+  EXPECT_TRUE(w.fake.log.empty());
 }
 
 // What one datagram does to the address box, handed over as the worker hands it.
@@ -78,23 +81,19 @@ TEST(AdapterDiscovery, WhichRepliesAreListedAndWhichFillTheBox) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VirtualTimePlatform platform;
-    DiscoveryEndpoint endpoint(platform);
-    HostWindowState window;
-    test::FakeHostWindow fake;
-    AdapterDiscovery discovery(endpoint, window, fake, fake);
-    window.connected = c.connected;
-    window.firstReplyPending = true;
-    fake.editText = "typed";
-    fake.items = c.listedBefore;
+    Window w;
+    w.state.connected = c.connected;
+    w.state.firstReplyPending = true;
+    w.fake.editText = "typed";
+    w.fake.items = c.listedBefore;
     bool ok = false;
     const SocketAddress sender = MakeAddress(c.sender.c_str(), "30303", kAfInet, ok);
     const std::uint8_t payload[6] = {'Q', 'X', '4', 'L', 'A', 'N'};
-    discovery.OnDiscoveryReply(payload, c.length, sender);
-    EXPECT_EQ(fake.items, c.listedAfter);
-    EXPECT_EQ(fake.editText, c.editAfter);
+    w.discovery.OnDiscoveryReply(payload, c.length, sender);
+    EXPECT_EQ(w.fake.items, c.listedAfter);
+    EXPECT_EQ(w.fake.editText, c.editAfter);
     // A reply that fills nothing leaves the next one to fill the box.
-    EXPECT_EQ(window.firstReplyPending, c.editAfter == "typed");
+    EXPECT_EQ(w.state.firstReplyPending, c.editAfter == "typed");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Frames.h"
 #include "LoopbackServer.h"
 #include "SimOnLoopback.h"
 #include "device/CVirtualQX4.h"
@@ -13,23 +14,8 @@
 namespace qx4 {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Frame(std::uint8_t letter, const Bytes& data = {}) {
-  Bytes out;
-  out.reserve(data.size() + 5);
-  out.push_back(0x02);
-  out.push_back(static_cast<std::uint8_t>(data.size() + 1));
-  out.push_back(letter);
-  unsigned sum = out[1] + letter;
-  for (std::uint8_t b : data) {
-    out.push_back(b);
-    sum += b;
-  }
-  out.push_back(0x03);
-  out.push_back(static_cast<std::uint8_t>(~sum));
-  return out;
-}
+using test::Bytes;
+using test::Frame;
 
 long Count(const Bytes& haystack, const Bytes& needle) {
   long n = 0;

@@ -109,7 +109,8 @@ ExitCode CtlClient::Discover(std::ostream& out, int waitMs) {
   }
   ports.PrintAddresses(&out);
   discovery.Discover();
-  const ExitCode rc = RunUntil([] { return false; }, waitMs);
+  // RunUntil takes 0 as no limit.
+  const ExitCode rc = waitMs > 0 ? RunUntil([] { return false; }, waitMs) : ExitOk;
   ports.PrintAddresses(nullptr);
   discovery.StopDiscovery();
   return rc;

@@ -392,7 +392,8 @@ ExitCode Discover(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   if (const auto v = a.Value("wait")) {
     double seconds = 0;
     const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seconds);
-    if (ec != std::errc() || end != v->data() + v->size() || seconds < 0 || seconds > 3600) {
+    // Written so that "nan" fails it too.
+    if (ec != std::errc() || end != v->data() + v->size() || !(seconds >= 0 && seconds <= 3600)) {
       c.Err() << "qx4ctl: --wait expects seconds, 0 to 3600\n";
       return ExitUsage;
     }

@@ -72,6 +72,20 @@ TEST_F(SequencesSim, EndingWithoutChangesAsksOnlyToCloseAndSendsOnlyE) {
   EXPECT_FALSE(fake.sectionEditing);
 }
 
+// Baud index 9, measure 20 and sending mode 7 are shown by no control: they are
+// no change of the user's.
+TEST_F(SequencesSim, ValuesNoControlShowsAreNoChange) {
+  qx4sim::Options options;
+  options.record = {0x01, 9, 20, 0, 7, 0x00, 100};
+  Start(options);
+  ConnectAndBegin();
+  fake.answers[StringId::RemoteSettingsChanged] = true;
+  EXPECT_TRUE(seq.EndConfigurationSession());
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CloseSession});
+  EXPECT_EQ(SentSinceMark(), "E");
+  EXPECT_EQ(sim->Record(), options.record);
+}
+
 TEST_F(SequencesSim, ChangingOnlyTheMaskAsksForItAndSendsJThenE) {
   Start();
   ConnectAndBegin();

@@ -217,6 +217,8 @@ struct CommandCase {
   const char* hostNameAddress;
   bool adaptersAnswer;
   std::set<std::string> listed;
+  const char* wait = "1";
+  int exitCode = 0;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* out) {
@@ -244,8 +246,10 @@ TEST_P(DiscoverCommand, PrintsEachAnsweringAdapterOnce) {
       ::close(s);
     });
   }
-  FILE* run =
-      ::popen(TestNetwork::ExecIn(net.Host(), QX4CTL_PATH " discover --wait 1").c_str(), "r");
+  // A run that never ends fails here rather than holding the suite.
+  const std::string command =
+      std::string("timeout -s KILL 30 ") + QX4CTL_PATH + " discover --wait " + c.wait;
+  FILE* run = ::popen(TestNetwork::ExecIn(net.Host(), command).c_str(), "r");
   ASSERT_NE(run, nullptr);
   std::string out;
   char buffer[256];
@@ -253,7 +257,8 @@ TEST_P(DiscoverCommand, PrintsEachAnsweringAdapterOnce) {
   const int status = ::pclose(run);
   for (std::thread& t : responders) t.join();
 
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitCode) << status << ' ' << out;
+  if (c.exitCode != 0) return;
   std::multiset<std::string> lines;
   for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
     lines.insert(out.substr(at, end - at));
@@ -268,7 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NameMapsToLoopback", "127.0.1.1", true, {"10.77.1.2", "10.77.2.2"}},
         // The name maps to a LAN address: the limited broadcast leaves by that interface.
         CommandCase{"NameMapsToTheLanAddress", "10.77.1.1", true, {"10.77.1.2"}},
-        CommandCase{"NobodyAnswers", "127.0.1.1", false, {}}),
+        CommandCase{"NobodyAnswers", "127.0.1.1", false, {}},
+        // No time to take answers: it ends at once.
+        CommandCase{"NoWait", "127.0.1.1", false, {}, "0"},
+        CommandCase{"WaitNotANumber", "127.0.1.1", false, {}, "nan", 2}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

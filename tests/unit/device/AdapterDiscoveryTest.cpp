@@ -1,13 +1,25 @@
-// The ">" button and Discover without a network: what goes to the browser and
-// into the address box.
+// The ">" button, Discover and the reply rules without a network: what goes to
+// the browser and into the address box.
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "FakeHostWindow.h"
 #include "device/AdapterDiscovery.h"
+#include "link/SocketAddress.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace qx4 {
 namespace {
+
+// The window's discovery with its port closed: nothing is sent or received.
+struct Window {
+  VirtualTimePlatform platform;
+  DiscoveryEndpoint endpoint{platform};
+  HostWindowState state;
+  test::FakeHostWindow fake;
+  AdapterDiscovery discovery{endpoint, state, fake, fake};
+};
 
 struct ResolveCase {
   const char* typed;
@@ -23,32 +35,66 @@ TEST(AdapterDiscovery, ResolveAddressShowsThePageAndKeepsTheTypedText) {
       // The resolved address goes to the browser; the box keeps and lists the name.
       {"localhost", {}, {"page 127.0.0.1"}, {"localhost"}},
       {"LocalHost", {"localhost"}, {"page 127.0.0.1"}, {"localhost"}},
+      // A failed lookup shows the page at the text as typed (no query leaves the machine).
+      {"bad..name", {}, {"page bad..name"}, {"bad..name"}},
   };
   for (const ResolveCase& c : cases) {
     SCOPED_TRACE(c.typed);
-    VirtualTimePlatform platform;
-    DiscoveryEndpoint endpoint(platform);
-    HostWindowState window;
-    test::FakeHostWindow fake;
-    AdapterDiscovery discovery(endpoint, window, fake, fake);
-    fake.editText = c.typed;
-    fake.items = c.listedBefore;
-    discovery.ResolveAddress();
-    EXPECT_EQ(fake.log, c.log);
-    EXPECT_EQ(fake.items, c.listedAfter);
-    EXPECT_EQ(fake.editText, c.typed);
+    Window w;
+    w.fake.editText = c.typed;
+    w.fake.items = c.listedBefore;
+    w.discovery.ResolveAddress();
+    EXPECT_EQ(w.fake.log, c.log);
+    EXPECT_EQ(w.fake.items, c.listedAfter);
+    EXPECT_EQ(w.fake.editText, c.typed);
   }
 }
 
 TEST(AdapterDiscovery, WithoutItsPortDiscoverDoesNothing) {
-  VirtualTimePlatform platform;
-  DiscoveryEndpoint endpoint(platform);
-  HostWindowState window;
-  test::FakeHostWindow fake;
-  AdapterDiscovery discovery(endpoint, window, fake, fake);
-  discovery.Discover();
-  EXPECT_FALSE(window.firstReplyPending);
-  EXPECT_TRUE(fake.log.empty());
+  Window w;
+  w.discovery.Discover();
+  EXPECT_FALSE(w.state.firstReplyPending);
+  EXPECT_TRUE(w.fake.log.empty());
+}
+
+// What one datagram does to the address box, handed over as the worker hands it.
+TEST(AdapterDiscovery, WhichRepliesAreListedAndWhichFillTheBox) {
+  char own[16] = "";
+  ASSERT_TRUE(LocalAddressText(own, sizeof own));
+  struct Case {
+    const char* name;
+    std::string sender;
+    int length;
+    bool connected;
+    std::vector<std::string> listedBefore;
+    std::vector<std::string> listedAfter;
+    std::string editAfter;  // the box held "typed"
+  };
+  const Case cases[] = {
+      {"a new adapter", "10.0.0.5", 6, false, {"name"}, {"name", "10.0.0.5"}, "10.0.0.5"},
+      {"a listed adapter", "10.0.0.5", 6, false, {"10.0.0.5"}, {"10.0.0.5"}, "10.0.0.5"},
+      {"an empty payload", "10.0.0.5", 0, false, {}, {}, "typed"},
+      {"while connected", "10.0.0.5", 6, true, {}, {}, "typed"},
+      {"this machine", own, 6, false, {}, {}, "typed"},
+      {"the limited broadcast", "255.255.255.255", 6, false, {}, {}, "typed"},
+      {"no address", "0.0.0.0", 6, false, {}, {}, "typed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.state.connected = c.connected;
+    w.state.firstReplyPending = true;
+    w.fake.editText = "typed";
+    w.fake.items = c.listedBefore;
+    bool ok = false;
+    const SocketAddress sender = MakeAddress(c.sender.c_str(), "30303", kAfInet, ok);
+    const std::uint8_t payload[6] = {'Q', 'X', '4', 'L', 'A', 'N'};
+    w.discovery.OnDiscoveryReply(payload, c.length, sender);
+    EXPECT_EQ(w.fake.items, c.listedAfter);
+    EXPECT_EQ(w.fake.editText, c.editAfter);
+    // A reply that fills nothing leaves the next one to fill the box.
+    EXPECT_EQ(w.state.firstReplyPending, c.editAfter == "typed");
+  }
 }
 
 }  // namespace

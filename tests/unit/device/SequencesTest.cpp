@@ -154,6 +154,23 @@ TEST_F(Sequences, NoSequenceStartsInsideAnothersWait) {
   EXPECT_FALSE(nested);
   EXPECT_TRUE(window.configuring);
   EXPECT_EQ(adapter.letters.find('E'), std::string::npos);
+
+  // Nor inside a message box, where no command waits: Disconnect pressed by a
+  // posted call while the end of the session asks whether to close it.
+  nested = true;
+  bool pressed = false;
+  adapter.onFrame = nullptr;
+  adapter.letters.clear();
+  fake.onShow = [&](int id) {
+    if (id != StringId::CloseSession || pressed) return;
+    pressed = true;
+    nested = seq.OnConnectButton();
+  };
+  EXPECT_TRUE(seq.EndConfigurationSession());
+  EXPECT_FALSE(nested);
+  EXPECT_EQ(adapter.letters, "E");
+  EXPECT_TRUE(window.connected);
+  EXPECT_TRUE(core.Link().IsOpen());
 }
 
 class LinkLost : public Sequences {

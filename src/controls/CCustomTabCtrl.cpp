@@ -18,7 +18,7 @@ constexpr int kArrowWidth = 14;
 CCustomTabCtrl::CCustomTabCtrl(QWidget* parent) : QWidget(parent) {
   setFont(DialogUnits::DialogFont());
   setCursor(Qt::ArrowCursor);
-  CustomTabCtrlAccessible::Install();
+  InstallAccessible<CCustomTabCtrl, CustomTabCtrlAccessible>();
   colours.Refresh(*this);
   UpdateAccessibleName();
 }

@@ -30,7 +30,7 @@ void Tile(QPainter& p, const DibBitmap& tile, int from, int to, int y) {
 CSkinnedFrame::CSkinnedFrame(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setMouseTracking(true);
-  SkinnedFrameAccessible::Install();
+  InstallAccessible<CSkinnedFrame, SkinnedFrameAccessible>();
 }
 
 void CSkinnedFrame::AddMenu(QMenu* menu) {

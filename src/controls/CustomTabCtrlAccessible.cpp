@@ -2,22 +2,8 @@
 
 namespace qx4 {
 
-namespace {
-
-QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
-  auto* strip = qobject_cast<CCustomTabCtrl*>(object);
-  return strip != nullptr ? new CustomTabCtrlAccessible(strip) : nullptr;
-}
-
-}  // namespace
-
 CustomTabCtrlAccessible::CustomTabCtrlAccessible(CCustomTabCtrl* strip)
     : DrawnPartsAccessible(strip, QAccessible::PageTabList) {}
-
-void CustomTabCtrlAccessible::Install() {
-  static const bool installed = (QAccessible::installFactory(MakeInterface), true);
-  (void)installed;
-}
 
 CCustomTabCtrl* CustomTabCtrlAccessible::Strip() const {
   return static_cast<CCustomTabCtrl*>(widget());

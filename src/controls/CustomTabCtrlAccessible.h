@@ -11,9 +11,6 @@ class CustomTabCtrlAccessible : public DrawnPartsAccessible {
  public:
   explicit CustomTabCtrlAccessible(CCustomTabCtrl* strip);
 
-  // Makes every tab strip answer with this interface; safe to repeat.
-  static void Install();
-
   int PartCount() const override;
   QString PartName(int part) const override;
   QRect PartRect(int part) const override;

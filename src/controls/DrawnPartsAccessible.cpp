@@ -94,7 +94,8 @@ QAccessibleInterface* DrawnPartsAccessible::child(int index) const {
   if (index < widgets) return QAccessibleWidget::child(index);
   const int part = index - widgets;
   if (part < 0 || part >= PartCount()) return nullptr;
-  if (parts.size() <= static_cast<std::size_t>(part)) parts.resize(static_cast<std::size_t>(part) + 1, 0);
+  if (parts.size() <= static_cast<std::size_t>(part))
+    parts.resize(static_cast<std::size_t>(part) + 1, 0);
   QAccessible::Id& id = parts[static_cast<std::size_t>(part)];
   if (id == 0) id = QAccessible::registerAccessibleInterface(new DrawnPart(widget(), part));
   return QAccessible::accessibleInterface(id);

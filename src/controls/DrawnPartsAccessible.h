@@ -31,4 +31,16 @@ class DrawnPartsAccessible : public QAccessibleWidget {
   mutable std::vector<QAccessible::Id> parts;
 };
 
+// Makes every `Widget` answer a screen reader with an `Interface`; safe to repeat.
+template <class Widget, class Interface>
+void InstallAccessible() {
+  static const bool installed =
+      (QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+         auto* widget = qobject_cast<Widget*>(object);
+         return widget != nullptr ? new Interface(widget) : nullptr;
+       }),
+       true);
+  (void)installed;
+}
+
 }  // namespace qx4

@@ -2,22 +2,8 @@
 
 namespace qx4 {
 
-namespace {
-
-QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
-  auto* frame = qobject_cast<CSkinnedFrame*>(object);
-  return frame != nullptr ? new SkinnedFrameAccessible(frame) : nullptr;
-}
-
-}  // namespace
-
 SkinnedFrameAccessible::SkinnedFrameAccessible(CSkinnedFrame* frame)
     : DrawnPartsAccessible(frame, QAccessible::Window) {}
-
-void SkinnedFrameAccessible::Install() {
-  static const bool installed = (QAccessible::installFactory(MakeInterface), true);
-  (void)installed;
-}
 
 CSkinnedFrame* SkinnedFrameAccessible::Frame() const {
   return static_cast<CSkinnedFrame*>(widget());

@@ -11,9 +11,6 @@ class SkinnedFrameAccessible : public DrawnPartsAccessible {
  public:
   explicit SkinnedFrameAccessible(CSkinnedFrame* frame);
 
-  // Makes every skinned frame answer with this interface; safe to repeat.
-  static void Install();
-
   // The titles, then the caption buttons the frame has.
   int PartCount() const override;
   QString PartName(int part) const override;

@@ -273,7 +273,8 @@ TEST_F(MainWindow, AWindowThatDoesNotFitTheWorkAreaAtStartCannotBeMaximised) {
       {QSize(200, 900), false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(KeepsMaximizeBox(c.window, area), c.keeps) << c.window.width() << "x" << c.window.height();
+    EXPECT_EQ(KeepsMaximizeBox(c.window, area), c.keeps)
+        << c.window.width() << "x" << c.window.height();
 
   // The offscreen screen is smaller than the template with the frame's bars.
   Open();

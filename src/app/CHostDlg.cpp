@@ -230,7 +230,10 @@ void CHostDlg::Initialise() {
   windowRect = initialWindowRect = geometry();
   // The template's size can be taller than a small screen's work area.
   QSize minimum = initialWindowRect.size();
-  if (const QScreen* shownOn = screen()) minimum = minimum.boundedTo(shownOn->availableSize());
+  if (const QScreen* shownOn = screen()) {
+    minimum = minimum.boundedTo(shownOn->availableSize());
+    if (!KeepsMaximizeBox(initialWindowRect.size(), shownOn->availableSize())) RemoveMaximizeBox();
+  }
   setMinimumSize(minimum);
 
   tabs->InsertItem(0, Text(StringId::MeasuresTab), 0);

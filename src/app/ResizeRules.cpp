@@ -28,4 +28,8 @@ QRect FollowResize(int id, const QRect& child, int dx, int dy) {
   }
 }
 
+bool KeepsMaximizeBox(const QSize& window, const QSize& workArea) {
+  return window.width() <= workArea.width() && window.height() <= workArea.height();
+}
+
 }  // namespace qx4

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "controls/CustomTabCtrlAccessible.h"
 #include "controls/DialogUnits.h"
 
 namespace qx4 {
@@ -17,6 +18,7 @@ constexpr int kArrowWidth = 14;
 CCustomTabCtrl::CCustomTabCtrl(QWidget* parent) : QWidget(parent) {
   setFont(DialogUnits::DialogFont());
   setCursor(Qt::ArrowCursor);
+  InstallAccessible<CCustomTabCtrl, CustomTabCtrlAccessible>();
   colours.Refresh(*this);
   UpdateAccessibleName();
 }
@@ -94,6 +96,18 @@ int CCustomTabCtrl::HitTest(QPoint at) const {
   return -1;
 }
 
+QRect CCustomTabCtrl::ItemRect(int index) const {
+  if (index < 0 || index >= GetItemCount()) return QRect();
+  const int limit = ArrowsShown() ? ArrowRect(true).left() : width();
+  return TabRects()[index].intersected(QRect(0, 0, limit, height()));
+}
+
+void CCustomTabCtrl::ClickItem(int index) {
+  if (index < 0 || index >= GetItemCount() || index == selected) return;
+  SetCurSel(index);
+  emit SelectionChanged(index, tabs[index].text);
+}
+
 void CCustomTabCtrl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
@@ -129,10 +143,7 @@ void CCustomTabCtrl::mousePressEvent(QMouseEvent* event) {
     update();
     return;
   }
-  const int hit = HitTest(at);
-  if (hit < 0 || hit == selected) return;
-  SetCurSel(hit);
-  emit SelectionChanged(hit, tabs[hit].text);
+  ClickItem(HitTest(at));
 }
 
 void CCustomTabCtrl::changeEvent(QEvent* event) {

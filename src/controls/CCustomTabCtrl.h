@@ -38,6 +38,10 @@ class CCustomTabCtrl : public QWidget {
   int Style() const { return options; }
   // The tab under a point of the strip; -1 for none.
   int HitTest(QPoint at) const;
+  // Where the tab is drawn, cut at the arrows; empty while scrolled away.
+  QRect ItemRect(int index) const;
+  // What a click on the tab does: another tab is selected and notified.
+  void ClickItem(int index);
 
  signals:
   // The user clicked another tab: its index and text.

@@ -30,7 +30,7 @@ void Tile(QPainter& p, const DibBitmap& tile, int from, int to, int y) {
 CSkinnedFrame::CSkinnedFrame(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setMouseTracking(true);
-  SkinnedFrameAccessible::Install();
+  InstallAccessible<CSkinnedFrame, SkinnedFrameAccessible>();
 }
 
 void CSkinnedFrame::AddMenu(QMenu* menu) {
@@ -61,6 +61,11 @@ void CSkinnedFrame::ApplySkin() {
     if (!child->isWindow()) child->move(child->x(), child->y() + kHeaderHeight);
   }
   resize(width(), height() + kHeaderHeight + kFooterHeight);
+}
+
+void CSkinnedFrame::RemoveMaximizeBox() {
+  maximizeBox = false;
+  update(CaptionButtonRect(Maximize));
 }
 
 void CSkinnedFrame::LayOutTitles() {
@@ -115,6 +120,12 @@ void CSkinnedFrame::paintEvent(QPaintEvent*) {
   headerBanner.DrawOpaque(p, bannerX, 0);
   const DibBitmap& buttons = captionButtons[static_cast<int>(lit)];
   buttons.DrawOpaque(p, w - buttons.Size().width() - 1, 1);
+  if (!maximizeBox) {
+    p.save();
+    p.setClipRect(CaptionButtonRect(Maximize));
+    headerBanner.DrawOpaque(p, bannerX, 0);
+    p.restore();
+  }
 
   p.setFont(DialogUnits::DialogFont());
   for (int i = 0; i < titles.size(); ++i) {
@@ -139,7 +150,7 @@ int CSkinnedFrame::TitleAt(QPoint at) const {
 
 CSkinnedFrame::CaptionButton CSkinnedFrame::CaptionButtonAt(QPoint at) const {
   for (CaptionButton b : {Minimize, Maximize, Close}) {
-    if (CaptionButtonRect(b).contains(at)) return b;
+    if ((b != Maximize || maximizeBox) && CaptionButtonRect(b).contains(at)) return b;
   }
   return None;
 }
@@ -223,6 +234,7 @@ void CSkinnedFrame::PressCaptionButton(CaptionButton which) {
       showMinimized();
       break;
     case Maximize:
+      if (!maximizeBox) break;
       isMaximized() ? showNormal() : showMaximized();
       break;
     case Close:

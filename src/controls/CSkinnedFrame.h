@@ -30,6 +30,10 @@ class CSkinnedFrame : public QWidget {
   // Once the controls exist: loads the pictures, makes the window taller by
   // the header and the footer and moves every control below the header.
   void ApplySkin();
+  // For a window larger than the screen's work area: the maximise third then
+  // shows the banner behind it and ignores the pointer.
+  void RemoveMaximizeBox();
+  bool HasMaximizeBox() const { return maximizeBox; }
 
   int MenuCount() const { return static_cast<int>(titles.size()); }
   QString MenuTitle(int index) const;
@@ -69,6 +73,7 @@ class CSkinnedFrame : public QWidget {
   int hovered = -1;
   CaptionButton lit = None;
   CaptionButton pressed = None;
+  bool maximizeBox = true;
 };
 
 }  // namespace qx4

@@ -2,32 +2,26 @@
 // the drawn menu titles and caption buttons, each named and pressable.
 #pragma once
 
-#include <QAccessibleWidget>
-#include <vector>
+#include "controls/CSkinnedFrame.h"
+#include "controls/DrawnPartsAccessible.h"
 
 namespace qx4 {
 
-class CSkinnedFrame;
-
-class SkinnedFrameAccessible : public QAccessibleWidget {
+class SkinnedFrameAccessible : public DrawnPartsAccessible {
  public:
   explicit SkinnedFrameAccessible(CSkinnedFrame* frame);
-  ~SkinnedFrameAccessible() override;
 
-  // Makes every skinned frame answer with this interface; safe to repeat.
-  static void Install();
-
-  int childCount() const override;
-  QAccessibleInterface* child(int index) const override;
-  int indexOfChild(const QAccessibleInterface* child) const override;
+  // The titles, then the caption buttons the frame has.
+  int PartCount() const override;
+  QString PartName(int part) const override;
+  QRect PartRect(int part) const override;
+  QAccessible::Role PartRole(int part) const override;
+  void PressPart(int part) override;
 
  private:
   CSkinnedFrame* Frame() const;
-  int DrawnCount() const;
-
-  // The drawn items' interfaces by item (titles, then the three caption
-  // buttons), registered with Qt when first asked for.
-  mutable std::vector<QAccessible::Id> drawn;
+  // The caption button of a part after the titles.
+  CSkinnedFrame::CaptionButton ButtonOf(int part) const;
 };
 
 }  // namespace qx4

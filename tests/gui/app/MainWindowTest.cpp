@@ -24,6 +24,7 @@
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
+#include "app/ResizeRules.h"
 #include "controls/CCustomTabCtrl.h"
 #include "device/StringTable.h"
 #include "pages/CSheets.h"
@@ -256,6 +257,35 @@ TEST_F(MainWindow, ResizingGrowsTheViewAndMovesTheControlsByTheChange) {
   window->resize(start);
   Idle();
   for (const auto& [id, rect] : before) EXPECT_EQ(Control(id)->geometry(), rect) << id;
+}
+
+TEST_F(MainWindow, AWindowThatDoesNotFitTheWorkAreaAtStartCannotBeMaximised) {
+  const QSize area(800, 560);
+  struct Case {
+    QSize window;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {area, true},
+      {area - QSize(1, 1), true},
+      {area + QSize(1, 0), false},
+      {area + QSize(0, 1), false},
+      {QSize(200, 900), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KeepsMaximizeBox(c.window, area), c.keeps)
+        << c.window.width() << "x" << c.window.height();
+
+  // The offscreen screen is smaller than the template with the frame's bars.
+  Open();
+  ASSERT_FALSE(KeepsMaximizeBox(window->size(), window->screen()->availableSize()));
+  EXPECT_FALSE(window->HasMaximizeBox());
+  const QSize start = window->size();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                    window->CaptionButtonRect(CSkinnedFrame::Maximize).center());
+  Idle();
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->size(), start);
 }
 
 TEST_F(MainWindow, RequestFollowsTheDipSwitchAndTheSendingModeOutsideASession) {

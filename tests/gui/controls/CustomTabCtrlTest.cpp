@@ -2,6 +2,7 @@
 // and the notification for a click on another tab.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,6 +107,52 @@ TEST_F(TabStrip, ColoursFollowAChangeOfTheStyle) {
   changed.setColor(QPalette::Base, QColor(10, 200, 10));
   strip.setPalette(changed);
   EXPECT_EQ(test::OnScreen(strip).pixelColor(inside), QColor(10, 200, 10));
+}
+
+// Each drawn tab is a page tab of its own for a screen reader: named by its
+// text, placed where it is drawn, selected as shown, and a press on another
+// tab selects it as a click would.
+TEST_F(TabStrip, EachTabIsANamedPressablePageTab) {
+  strip.InsertItem(0, QStringLiteral("Measures"), 0);
+  strip.InsertItem(1, QStringLiteral("Configuration"), 0);
+  strip.SetCurSel(0);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&strip);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::PageTabList);
+  ASSERT_EQ(list->childCount(), 2);
+  QAccessibleInterface* tab[2];
+  for (int i = 0; i < 2; ++i) {
+    tab[i] = list->child(i);
+    ASSERT_NE(tab[i], nullptr) << i;
+    EXPECT_EQ(list->indexOfChild(tab[i]), i);
+    EXPECT_EQ(tab[i]->parent(), list);
+    EXPECT_EQ(tab[i]->role(), QAccessible::PageTab);
+    EXPECT_EQ(tab[i]->text(QAccessible::Name), strip.ItemText(i));
+    const QRect drawn(strip.mapToGlobal(QPoint(Centre(i).x() - Width(i) / 2, 0)),
+                      QSize(Width(i), strip.height()));
+    EXPECT_LE(std::abs(tab[i]->rect().center().x() - drawn.center().x()), 1) << i;
+    EXPECT_EQ(tab[i]->rect().width(), Width(i)) << i;
+  }
+  EXPECT_TRUE(tab[0]->state().selected);
+  EXPECT_FALSE(tab[1]->state().selected);
+
+  QSignalSpy notified(&strip, &CCustomTabCtrl::SelectionChanged);
+  tab[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(notified.count(), 0);
+  tab[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(strip.GetCurSel(), 1);
+  ASSERT_EQ(notified.count(), 1);
+  EXPECT_EQ(notified[0][0].toInt(), 1);
+  EXPECT_EQ(notified[0][1].toString(), "Configuration");
+  EXPECT_TRUE(tab[1]->state().selected);
+  EXPECT_FALSE(tab[0]->state().selected);
+
+  // A tab inserted later is there too, and the others follow their places.
+  strip.InsertItem(0, QStringLiteral("Log"), 0);
+  ASSERT_EQ(list->childCount(), 3);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Log");
+  EXPECT_EQ(list->child(2)->text(QAccessible::Name), "Configuration");
+  EXPECT_TRUE(list->child(2)->state().selected);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "ScreenReadback.h"
 #include "controls/CSkinnedFrame.h"
+#include "controls/ControlResources.h"
+#include "view/DibBitmap.h"
 
 namespace qx4 {
 namespace {
@@ -149,6 +151,50 @@ TEST_F(SkinnedFrame, DrawnTitlesAndCaptionButtonsAreNamedAndPressable) {
   maximize->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(frame.isMaximized());
   EXPECT_EQ(maximize->text(QAccessible::Name), "Restore");
+}
+
+// A window too large for the screen loses its maximise box: its third shows
+// the banner behind it, lights up for no pointer and ignores a click, while
+// the other two keep their places and work.
+TEST_F(SkinnedFrame, WithoutTheMaximizeBoxItsThirdShowsTheBannerAndDoesNothing) {
+  const QRect minimize = frame.CaptionButtonRect(CSkinnedFrame::Minimize);
+  const QRect maximize = frame.CaptionButtonRect(CSkinnedFrame::Maximize);
+  const QRect close = frame.CaptionButtonRect(CSkinnedFrame::Close);
+  const QImage before = test::OnScreen(frame);
+  frame.RemoveMaximizeBox();
+  EXPECT_FALSE(frame.HasMaximizeBox());
+
+  DibBitmap banner;
+  ASSERT_TRUE(banner.Load(FramePicturePath("header_banner")));
+  const QPoint bannerAt(frame.width() - banner.Size().width(), 0);
+  const QImage behind =
+      banner.Image().copy(maximize.translated(-bannerAt)).convertToFormat(QImage::Format_RGB32);
+  for (const QPoint& hover : {QPoint(300, 60), maximize.center()}) {
+    QTest::mouseMove(W(), hover);
+    const QImage shown = test::OnScreen(frame);
+    EXPECT_EQ(shown.copy(maximize), behind);
+    EXPECT_EQ(shown.copy(minimize), before.copy(minimize));
+    EXPECT_EQ(shown.copy(close), before.copy(close));
+  }
+  QTest::mouseClick(W(), Qt::LeftButton, {}, maximize.center());
+  EXPECT_FALSE(frame.isMaximized());
+  frame.PressCaptionButton(CSkinnedFrame::Maximize);
+  EXPECT_FALSE(frame.isMaximized());
+
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
+  std::map<QString, QAccessibleInterface*> byName;
+  for (int i = 0; i < window->childCount(); ++i)
+    byName[window->child(i)->text(QAccessible::Name)] = window->child(i);
+  EXPECT_FALSE(byName.count("Maximize"));
+  ASSERT_TRUE(byName.count("Minimize") && byName.count("Close"));
+  EXPECT_EQ(byName["Close"]->rect(), QRect(frame.mapToGlobal(close.topLeft()), close.size()));
+
+  QTest::mouseClick(W(), Qt::LeftButton, {}, minimize.center());
+  EXPECT_TRUE(frame.isMinimized());
+  frame.showNormal();
+  byName["Close"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  EXPECT_FALSE(frame.isVisible());
 }
 
 // Frameless, the window resizes from its edges: the pointer shows where.

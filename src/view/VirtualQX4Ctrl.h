@@ -10,7 +10,10 @@
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "view/CurtainRenderer.h"
+#include "view/LiveRecorder.h"
 #include "view/ViewLayout.h"
+
+class QAction;
 
 namespace qx4 {
 
@@ -26,6 +29,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   void DrawBeamField() override;
   void ShowMeasureText(int field, int value) override;
   void InvalidateDrawing() override;
+  void OnLiveData() override;
   // Repaints the whole view, erasing it first; the main window asks for it.
   void RepaintAll();
   void OnBeamCountChanged() override;
@@ -52,6 +56,14 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   QRgb ReadoutColour() const { return readoutColour; }
   const QString& MeasureText(int field) const { return measureText[field == 0 ? 0 : 1]; }
 
+  // What the context menu's items do once a file is chosen.
+  // The visible picture at the device pixel ratio, as on the screen; false if it cannot be written.
+  bool SavePicture(const QString& path);
+  bool StartRecording(const QString& path);
+  // False if a write failed during the recording.
+  bool StopRecording();
+  bool IsRecording() const { return recorder.IsRecording(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -65,6 +77,9 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
 
  private:
   void OnScrollAction(int action);
+  void OnSavePicture();
+  void OnRecord();
+  void ShowCantSave();
   void SetScrollOffset(int offset);
   bool EnsureSurface();
   // The full paint into the surface, without asking the window to show it.
@@ -96,6 +111,10 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   QString readoutText = QStringLiteral("000");
   QRgb readoutColour;
   QString measureText[2] = {QStringLiteral("000"), QStringLiteral("000")};
+
+  LiveRecorder recorder;
+  QAction* savePictureAction;
+  QAction* recordAction;
 
   bool sectionEditing = false;
   bool dragging = false;

@@ -37,7 +37,8 @@ void LiveRecorder::Record(const DeviceState& state) {
   line.append(',');
   // A measure message carries no beams: the field stays empty rather than repeat stale ones.
   if (state.beamDataValid) {
-    for (int k = 0; k < state.beamCount; ++k) line.append(state.IsBeamSet(k, state.beamStates) ? '1' : '0');
+    for (int k = 0; k < state.beamCount; ++k)
+      line.append(state.IsBeamSet(k, state.beamStates) ? '1' : '0');
   }
   line.append(',');
   AppendNumber(line, state.measure1);

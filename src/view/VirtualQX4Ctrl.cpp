@@ -120,9 +120,16 @@ void VirtualQX4Ctrl::OnLiveData() {
   recorder.Record(state);
 }
 
+QString VirtualQX4Ctrl::AskSavePath(const QString& filter, const QString& suffix) {
+  QFileDialog dialog(this, QString(), QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension still gets the one the filter shows.
+  dialog.setDefaultSuffix(suffix);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 void VirtualQX4Ctrl::OnSavePicture() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QString(), QString(), tr("PNG pictures (*.png)"));
+  const QString path = AskSavePath(tr("PNG pictures (*.png)"), QStringLiteral("png"));
   if (!path.isEmpty() && !SavePicture(path)) ShowCantSave();
 }
 
@@ -131,8 +138,7 @@ void VirtualQX4Ctrl::OnRecord() {
     if (!StopRecording()) ShowCantSave();
     return;
   }
-  const QString path =
-      QFileDialog::getSaveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
+  const QString path = AskSavePath(tr("CSV files (*.csv)"), QStringLiteral("csv"));
   if (!path.isEmpty() && !StartRecording(path)) ShowCantSave();
 }
 

@@ -77,6 +77,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
 
  private:
   void OnScrollAction(int action);
+  // Empty when the user cancels.
+  QString AskSavePath(const QString& filter, const QString& suffix);
   void OnSavePicture();
   void OnRecord();
   void ShowCantSave();

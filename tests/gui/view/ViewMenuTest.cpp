@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "../app/DialogAnswers.h"
 #include "ViewFixture.h"
 
 namespace qx4 {
@@ -27,6 +28,13 @@ QStringList FileLines(const QString& path) {
 class ViewMenu : public ViewFixture {
  protected:
   QString PathOf(const char* name) const { return folder.filePath(QLatin1String(name)); }
+  // Chooses item `index` of the menu, answering its file dialog with `path`.
+  QStringList Choose(int index, const QString& path) {
+    test::DialogAnswers answers;
+    answers.files << path;
+    answers.During([&] { view->actions().at(index)->trigger(); });
+    return answers.shown;
+  }
   QTemporaryDir folder;
 };
 
@@ -56,6 +64,28 @@ TEST_F(ViewMenu, SavedPictureIsWhatTheScreenShows) {
   const qreal ratio = view->devicePixelRatioF();
   EXPECT_EQ(saved.size(), view->viewport()->size() * ratio);
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
+}
+
+// Through the items as a user chooses them: the dialog's name gets the filter's
+// extension, and a file that cannot be written is reported.
+TEST_F(ViewMenu, ItemsAskForANameAndReportAFailedWrite) {
+  const QStringList dialogOnly{QStringLiteral("file dialog")};
+  const QStringList refused{QStringLiteral("file dialog"), QStringLiteral("Can't save file!")};
+  EXPECT_EQ(Choose(0, PathOf("shot")), dialogOnly);
+  EXPECT_FALSE(QImage(PathOf("shot.png")).isNull());
+
+  QFile blocker(PathOf("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  EXPECT_EQ(Choose(0, PathOf("blocker/shot.png")), refused) << "a file in place of the folder";
+  EXPECT_EQ(Choose(1, PathOf("blocker/live.csv")), refused);
+  EXPECT_FALSE(view->IsRecording());
+
+  EXPECT_EQ(Choose(1, PathOf("live")), dialogOnly);
+  EXPECT_TRUE(view->IsRecording());
+  EXPECT_EQ(Choose(1, QString()), QStringList()) << "stopping asks nothing";
+  EXPECT_FALSE(view->IsRecording());
+  EXPECT_EQ(FileLines(PathOf("live.csv")).size(), 1);
 }
 
 TEST_F(ViewMenu, UnwritablePathsFail) {

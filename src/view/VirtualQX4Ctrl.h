@@ -57,7 +57,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   const QString& MeasureText(int field) const { return measureText[field == 0 ? 0 : 1]; }
 
   // What the context menu's items do once a file is chosen.
-  // The visible picture at the device pixel ratio, as on the screen; false if it cannot be written.
+  // The visible part, pixel for pixel as on the screen (the scroll position the user chose);
+  // false if it cannot be written.
   bool SavePicture(const QString& path);
   bool StartRecording(const QString& path);
   // False if a write failed during the recording.

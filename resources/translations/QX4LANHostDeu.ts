@@ -498,4 +498,27 @@ halten</translation>
             <translation>Schließen</translation>
         </message>
     </context>
+    <context>
+        <name>qx4::VirtualQX4Ctrl</name>
+        <message>
+            <source>Save picture...</source>
+            <translation>Bild speichern...</translation>
+        </message>
+        <message>
+            <source>Record live data...</source>
+            <translation>Live-Daten aufzeichnen...</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>Aufzeichnung beenden</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>PNG-Bilder (*.png)</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+    </context>
 </TS>

@@ -492,4 +492,27 @@ Hold</source>
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>qx4::VirtualQX4Ctrl</name>
+        <message>
+            <source>Save picture...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Record live data...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

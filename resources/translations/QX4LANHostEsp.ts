@@ -498,4 +498,27 @@ fija</translation>
             <translation>Cerrar</translation>
         </message>
     </context>
+    <context>
+        <name>qx4::VirtualQX4Ctrl</name>
+        <message>
+            <source>Save picture...</source>
+            <translation>Guardar imagen...</translation>
+        </message>
+        <message>
+            <source>Record live data...</source>
+            <translation>Grabar datos en vivo...</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>Detener grabación</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>Imágenes PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+    </context>
 </TS>

@@ -498,4 +498,27 @@ figée</translation>
             <translation>Fermer</translation>
         </message>
     </context>
+    <context>
+        <name>qx4::VirtualQX4Ctrl</name>
+        <message>
+            <source>Save picture...</source>
+            <translation>Enregistrer l'image...</translation>
+        </message>
+        <message>
+            <source>Record live data...</source>
+            <translation>Enregistrer les données en direct...</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>Arrêter l'enregistrement</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>Images PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+    </context>
 </TS>

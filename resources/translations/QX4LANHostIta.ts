@@ -498,4 +498,27 @@ fissa</translation>
             <translation>Chiudi</translation>
         </message>
     </context>
+    <context>
+        <name>qx4::VirtualQX4Ctrl</name>
+        <message>
+            <source>Save picture...</source>
+            <translation>Salva immagine...</translation>
+        </message>
+        <message>
+            <source>Record live data...</source>
+            <translation>Registra dati in tempo reale...</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>Interrompi registrazione</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>Immagini PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>File CSV (*.csv)</translation>
+        </message>
+    </context>
 </TS>

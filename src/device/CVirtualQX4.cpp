@@ -582,6 +582,7 @@ void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
   UpdateDarkBeams(state);
   if (view) view->DrawBeamField();
   ShowMeasures(state.topDarkBeam, state.bottomDarkBeam);
+  if (view) view->OnLiveData();
 }
 
 void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
@@ -604,6 +605,7 @@ void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
   UpdateDarkBeams(state);
   if (view) view->DrawBeamField();
   ShowMeasures(r.value1, r.value2);
+  if (view) view->OnLiveData();
 }
 
 // ---- View ---------------------------------------------------------------

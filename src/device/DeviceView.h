@@ -16,6 +16,8 @@ class DeviceView : public ModelObserver {
   virtual void ShowMeasureText(int field, int value) = 0;
   // A new TEACH-IN mask arrived: invalidate the drawing area without erasing it.
   virtual void InvalidateDrawing() = 0;
+  // After the refreshes of a beam-array or measure message that changed the state.
+  virtual void OnLiveData() {}
 };
 
 }  // namespace qx4

@@ -1,8 +1,12 @@
 #include "view/VirtualQX4Ctrl.h"
 
+#include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "device/StringTable.h"
 #include "view/ViewColours.h"
 
 namespace qx4 {
@@ -56,8 +61,15 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
     : QAbstractScrollArea(parent),
       state(s),
       renderer(s, logicalDpiY()),
-      readoutColour(ViewColours::ReadoutIdle) {
+      readoutColour(ViewColours::ReadoutIdle),
+      savePictureAction(new QAction(tr("Save picture..."), this)),
+      recordAction(new QAction(tr("Record live data..."), this)) {
   setObjectName(QStringLiteral("VirtualQX4Ctrl"));
+  connect(savePictureAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnSavePicture);
+  connect(recordAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnRecord);
+  addAction(savePictureAction);
+  addAction(recordAction);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -82,6 +94,58 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
 }
 
 VirtualQX4Ctrl::~VirtualQX4Ctrl() = default;
+
+// ---- context menu ----
+
+bool VirtualQX4Ctrl::SavePicture(const QString& path) {
+  if (needsFullPaint) ComposeView();
+  if (surface.isNull()) return false;
+  // Through a temporary file: a failed write leaves an older picture of that name whole.
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && surface.save(&file, "PNG") && file.commit();
+}
+
+bool VirtualQX4Ctrl::StartRecording(const QString& path) {
+  if (!recorder.Start(path)) return false;
+  recordAction->setText(tr("Stop recording"));
+  return true;
+}
+
+bool VirtualQX4Ctrl::StopRecording() {
+  recordAction->setText(tr("Record live data..."));
+  return recorder.Stop();
+}
+
+void VirtualQX4Ctrl::OnLiveData() {
+  recorder.Record(state);
+}
+
+QString VirtualQX4Ctrl::AskSavePath(const QString& filter, const QString& suffix) {
+  QFileDialog dialog(this, QString(), QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension still gets the one the filter shows.
+  dialog.setDefaultSuffix(suffix);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void VirtualQX4Ctrl::OnSavePicture() {
+  const QString path = AskSavePath(tr("PNG pictures (*.png)"), QStringLiteral("png"));
+  if (!path.isEmpty() && !SavePicture(path)) ShowCantSave();
+}
+
+void VirtualQX4Ctrl::OnRecord() {
+  if (recorder.IsRecording()) {
+    if (!StopRecording()) ShowCantSave();
+    return;
+  }
+  const QString path = AskSavePath(tr("CSV files (*.csv)"), QStringLiteral("csv"));
+  if (!path.isEmpty() && !StartRecording(path)) ShowCantSave();
+}
+
+void VirtualQX4Ctrl::ShowCantSave() {
+  QMessageBox::critical(this, window()->windowTitle(),
+                        QString::fromStdString(LoadText(StringId::CantSaveFile)));
+}
 
 void VirtualQX4Ctrl::SetLowColourDisplay(bool low) {
   renderer.SetLowColour(low);

@@ -10,7 +10,10 @@
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "view/CurtainRenderer.h"
+#include "view/LiveRecorder.h"
 #include "view/ViewLayout.h"
+
+class QAction;
 
 namespace qx4 {
 
@@ -27,6 +30,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   void DrawBeamField() override;
   void ShowMeasureText(int field, int value) override;
   void InvalidateDrawing() override;
+  void OnLiveData() override;
   // Repaints the whole view, erasing it first; the main window asks for it.
   void RepaintAll();
   void OnBeamCountChanged() override;
@@ -53,6 +57,15 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   QRgb ReadoutColour() const { return readoutColour; }
   const QString& MeasureText(int field) const { return measureText[field == 0 ? 0 : 1]; }
 
+  // What the context menu's items do once a file is chosen.
+  // The visible part, pixel for pixel as on the screen (the scroll position the user chose);
+  // false if it cannot be written.
+  bool SavePicture(const QString& path);
+  bool StartRecording(const QString& path);
+  // False if a write failed during the recording.
+  bool StopRecording();
+  bool IsRecording() const { return recorder.IsRecording(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -66,6 +79,11 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
 
  private:
   void OnScrollAction(int action);
+  // Empty when the user cancels.
+  QString AskSavePath(const QString& filter, const QString& suffix);
+  void OnSavePicture();
+  void OnRecord();
+  void ShowCantSave();
   void SetScrollOffset(int offset);
   bool EnsureSurface();
   // The full paint into the surface, without asking the window to show it.
@@ -100,6 +118,10 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   QString readoutText = QStringLiteral("000");
   QRgb readoutColour;
   QString measureText[2] = {QStringLiteral("000"), QStringLiteral("000")};
+
+  LiveRecorder recorder;
+  QAction* savePictureAction;
+  QAction* recordAction;
 
   bool sectionEditing = false;
   bool dragging = false;

@@ -59,7 +59,8 @@ class DataHandling : public ::testing::Test {
 TEST_F(DataHandling, BeamArrayRedrawsOnlyOnChange) {
   Identify(5, defaultRecord);
   core.HandleMessage(Beams(0x06, 0x80));  // beams 2 and 3 dark
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams", "measure0=3", "measure1=2"}));
+  EXPECT_EQ(view.calls,
+            (std::vector<std::string>{"status", "beams", "measure0=3", "measure1=2", "live"}));
   EXPECT_EQ(core.state.topDarkBeam, 3);
   EXPECT_EQ(core.state.bottomDarkBeam, 2);
   EXPECT_EQ(core.state.beamStates[2], 0x06);
@@ -83,7 +84,8 @@ TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
 
   view.calls.clear();
   core.HandleMessage(Beams(0x01, 0x87));
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams", "measure0=1", "measure1=1"}));
+  EXPECT_EQ(view.calls,
+            (std::vector<std::string>{"status", "beams", "measure0=1", "measure1=1", "live"}));
   EXPECT_EQ(core.state.lastStateByte, 0x87);
 }
 
@@ -95,7 +97,7 @@ TEST_F(DataHandling, RedrawNextTimeShowsTheNextIdenticalMessageOnly) {
   view.calls.clear();
   core.RedrawNextTime();
   core.HandleMessage(Beams(0x01, 0x80));
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "beams", "live"}));
   view.calls.clear();
   core.HandleMessage(Beams(0x01, 0x80));
   EXPECT_TRUE(view.calls.empty());
@@ -127,7 +129,7 @@ TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
   EXPECT_EQ(core.state.measure1, 10);
   EXPECT_EQ(core.state.measure2, 20);
   EXPECT_EQ(view.calls,
-            (std::vector<std::string>{"status", "beams", "measure0=10", "measure1=20"}));
+            (std::vector<std::string>{"status", "beams", "measure0=10", "measure1=20", "live"}));
 
   view.calls.clear();
   core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x81}));

@@ -17,6 +17,7 @@ class RecordingView : public DeviceView {
     calls.push_back("measure" + std::to_string(field) + "=" + std::to_string(value));
   }
   void InvalidateDrawing() override { calls.push_back("invalidate"); }
+  void OnLiveData() override { calls.push_back("live"); }
   void OnBeamCountChanged() override { calls.push_back("layout"); }
   void OnStateReset() override { calls.push_back("reset"); }
 

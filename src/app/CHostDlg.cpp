@@ -121,6 +121,8 @@ void CHostDlg::CreateControls() {
 
   browser = Place(new CWebBrowser2(*progress, this), kBrowser, 7, 5, 284, 346);
   view = Place(new VirtualQX4Ctrl(device.state, this), kDeviceView, 7, 5, 284, 346);
+  // Every data message refreshes the dip switches that "&Request" follows.
+  connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::ScheduleUpdate);
   view->setAccessibleName(QStringLiteral("QX4 Korvex"));
   device.AttachView(view);
   progressBar->raise();
@@ -303,9 +305,8 @@ void CHostDlg::UpdatePageRules() {
 }
 
 bool CHostDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &platform &&
-      (event->type() == QEvent::MetaCall || event->type() == QtPlatform::WakeupEventType())) {
-    // A posted call or a link notification: a data message refreshes the dip switches.
+  if (watched == &platform && event->type() == QEvent::MetaCall) {
+    // A posted call: a link loss or a discovery reply.
     ScheduleUpdate();
   } else if (IsUserInput(event->type())) {
     ScheduleUpdate();

@@ -146,10 +146,6 @@ void QtPlatform::CancelWakeup(Wakeup& target) {
   ForgetWakeup(target);
 }
 
-QEvent::Type QtPlatform::WakeupEventType() {
-  return WakeupEvent::Type();
-}
-
 bool QtPlatform::event(QEvent* e) {
   if (e->type() != WakeupEvent::Type()) return QObject::event(e);
   {

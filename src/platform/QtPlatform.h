@@ -3,7 +3,6 @@
 // window with its own nested event loop.
 #pragma once
 
-#include <QEvent>
 #include <QObject>
 #include <map>
 #include <memory>
@@ -33,8 +32,6 @@ class QtPlatform : public QObject, public Platform {
   void StopTimers(TimerClient* owner) override;
   void CancelWakeup(Wakeup& target) override;
   Clock::time_point Now() const override { return Clock::now(); }
-  // The event that runs queued wake-ups (link notifications) on this object.
-  static QEvent::Type WakeupEventType();
 
  protected:
   bool event(QEvent* e) override;

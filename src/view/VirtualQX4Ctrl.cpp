@@ -118,6 +118,7 @@ bool VirtualQX4Ctrl::StopRecording() {
 
 void VirtualQX4Ctrl::OnLiveData() {
   recorder.Record(state);
+  emit LiveData();
 }
 
 QString VirtualQX4Ctrl::AskSavePath(const QString& filter, const QString& suffix) {

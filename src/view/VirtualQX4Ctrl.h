@@ -66,6 +66,10 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   bool StopRecording();
   bool IsRecording() const { return recorder.IsRecording(); }
 
+ signals:
+  // A data message changed what the curtain shows (its dip switches among it).
+  void LiveData();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

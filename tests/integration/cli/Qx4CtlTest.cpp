@@ -202,26 +202,33 @@ TEST_F(Qx4CtlTest, WatchEndsWithNoConnectionWhenTheAdapterClosesTheLink) {
   EXPECT_NE(r.err.find("was lost"), std::string::npos) << r.err;
 }
 
+// Accepts qx4ctl and answers its identification ('c', 105 beams) and its
+// TEACH-IN read (a mask of zeros); false when qx4ctl went away first.
+bool AnswerConnect(qx4::test::LoopbackServer& adapter) {
+  if (!adapter.Accept()) return false;
+  const qx4::test::Bytes replies[] = {
+      qx4::test::Frame('c', {105, 0x00, 1, 3, 1, 0, 0, 0, 100}),
+      qx4::test::Frame('i', qx4::test::Bytes(33, 0)),
+  };
+  for (const auto& frame : replies) {
+    // Each command frame ends with its ETX and checksum; wake-up bytes come before it.
+    for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
+      const auto b = adapter.Receive(1, 20000);
+      if (b.empty()) return false;
+      if (b[0] == 0x03) got = b;
+    }
+    adapter.Receive(1, 1000);
+    adapter.Send(frame);
+  }
+  return true;
+}
+
 // An adapter that answers the identification and the TEACH-IN read, then hangs
 // with the connection open: nothing closes, nothing arrives.
 TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
   qx4::test::LoopbackServer adapter;
   std::thread serve([&] {
-    if (!adapter.Accept()) return;
-    const qx4::test::Bytes replies[] = {
-        qx4::test::Frame('c', {105, 0x00, 1, 3, 1, 0, 0, 0, 100}),
-        qx4::test::Frame('i', qx4::test::Bytes(33, 0)),  // the mask's bytes are zero
-    };
-    for (const auto& frame : replies) {
-      // Each command frame ends with its ETX and checksum; wake-up bytes come before it.
-      for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
-        const auto b = adapter.Receive(1, 20000);
-        if (b.empty()) return;
-        if (b[0] == 0x03) got = b;
-      }
-      adapter.Receive(1, 1000);
-      adapter.Send(frame);
-    }
+    if (!AnswerConnect(adapter)) return;
     while (!adapter.Receive(1, 30000).empty()) {
     }
   });
@@ -237,20 +244,7 @@ TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
 TEST(Qx4CtlScriptedAdapter, WatchTellsTheFramesTheLinkDropped) {
   qx4::test::LoopbackServer adapter;
   std::thread serve([&] {
-    if (!adapter.Accept()) return;
-    const qx4::test::Bytes replies[] = {
-        qx4::test::Frame('c', {105, 0x00, 1, 3, 1, 0, 0, 0, 100}),
-        qx4::test::Frame('i', qx4::test::Bytes(33, 0)),
-    };
-    for (const auto& frame : replies) {
-      for (std::vector<std::uint8_t> got; got.empty() || got.back() != 0x03;) {
-        const auto b = adapter.Receive(1, 20000);
-        if (b.empty()) return;
-        if (b[0] == 0x03) got = b;
-      }
-      adapter.Receive(1, 1000);
-      adapter.Send(frame);
-    }
+    if (!AnswerConnect(adapter)) return;
     const auto beams = [](std::uint8_t first) {
       qx4::test::Bytes data(15, 0);
       data[2] = first;

@@ -176,6 +176,9 @@ void QtPlatform::ShowModal(ModalWait& wait, const std::string& text) {
   QEventLoop loop;
   while (!wait.IsClosed()) loop.processEvents(QEventLoop::WaitForMoreEvents);
   popup.hide();
+  // The popup took the activation; without a window manager to give it back,
+  // the window's keyboard shortcuts would stay dead.
+  if (popupParent) popupParent->window()->activateWindow();
 }
 
 void QtPlatform::WakeModal(ModalWait&) {

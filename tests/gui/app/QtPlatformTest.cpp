@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <atomic>
 #include <thread>
 
@@ -48,6 +50,27 @@ TEST(QtPlatform, ModalWaitKeepsTimersAndPostsRunningUntilClosed) {
   platform.RunModal(wait, "Waiting for connection...");
   EXPECT_TRUE(wait.IsClosed());
   EXPECT_EQ(c.ids, std::vector<int>{2});
+}
+
+// The wait popup takes the activation while it shows; the window it belongs to
+// gets it back, or its keyboard shortcuts stay dead where no window manager
+// hands it back.
+TEST(QtPlatform, TheWindowIsActiveAgainAfterTheWaitPopup) {
+  QWidget window;
+  window.resize(200, 100);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(SpinUntil([&] { return QApplication::activeWindow() == &window; }));
+  QtPlatform platform(&window);
+  Counter c;
+  ModalWait wait;
+  c.onFire = [&](int id) {
+    platform.StopTimer(&c, id);
+    platform.Post([&] { platform.CloseModal(wait); });
+  };
+  platform.StartTimer(&c, 2, 50);
+  platform.RunModal(wait, "Waiting for connection...");
+  EXPECT_TRUE(SpinUntil([&] { return QApplication::activeWindow() == &window; }));
 }
 
 TEST(QtPlatform, RestartingARunningTimerMovesItsExpiry) {

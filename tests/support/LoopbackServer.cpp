@@ -78,9 +78,11 @@ std::uint16_t LoopbackServer::ClosedPort() {
   const Socket s = OpenSocket(SOCK_STREAM);
   const sockaddr_in a = LoopbackAddress(0);
   ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-  const std::uint16_t port = ntohs(BoundAddress(s).sin_port);
-  CloseSocket(s);
-  return port;
+  // Kept bound, never listening, for the life of the test process: connects are
+  // refused, and no server of a test running beside it can take the port.
+  static std::vector<Socket> held;
+  held.push_back(s);
+  return ntohs(BoundAddress(s).sin_port);
 }
 
 }  // namespace qx4::test

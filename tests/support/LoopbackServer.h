@@ -28,7 +28,7 @@ class LoopbackServer {
   std::vector<std::uint8_t> Drain();
   void HangUp();
 
-  // A port on 127.0.0.1 where nobody listens.
+  // A port on 127.0.0.1 where nobody listens, and none will while the tests run.
   static std::uint16_t ClosedPort();
   static std::string ClosedPortText() { return std::to_string(ClosedPort()); }
 

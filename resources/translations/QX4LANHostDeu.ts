@@ -104,7 +104,7 @@ Möchten Sie die Datei ersetzen?</translation>
         </message>
         <message>
             <source>&amp;End</source>
-            <translation>&amp;Beenden</translation>
+            <translation>&amp;Abschließen</translation>
         </message>
         <message>
             <source>Close connection and exit?</source>
@@ -362,7 +362,7 @@ Möchten Sie fortfahren?</translation>
         </message>
         <message>
             <source>&amp;Request</source>
-            <translation>&amp;Anfordern</translation>
+            <translation>An&amp;fordern</translation>
         </message>
         <message>
             <source>Detection Analysis - Output Mode</source>
@@ -461,11 +461,11 @@ halten</translation>
         </message>
         <message>
             <source>&amp;Add</source>
-            <translation>&amp;Hinzufügen</translation>
+            <translation>Hinz&amp;ufügen</translation>
         </message>
         <message>
             <source>C&amp;lear</source>
-            <translation>&amp;Löschen</translation>
+            <translation>Lösch&amp;en</translation>
         </message>
         <message>
             <source>In&amp;vert</source>

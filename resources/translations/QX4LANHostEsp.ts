@@ -263,7 +263,7 @@ Do you wish to continue?</source>
         </message>
         <message>
             <source>Disco&amp;ver</source>
-            <translation>&amp;Buscar</translation>
+            <translation>B&amp;uscar</translation>
         </message>
         <message>
             <source>E&amp;xit</source>
@@ -362,7 +362,7 @@ Do you wish to continue?</source>
         </message>
         <message>
             <source>&amp;Request</source>
-            <translation>&amp;Solicitar</translation>
+            <translation>S&amp;olicitar</translation>
         </message>
         <message>
             <source>Detection Analysis - Output Mode</source>
@@ -461,7 +461,7 @@ fija</translation>
         </message>
         <message>
             <source>&amp;Add</source>
-            <translation>&amp;Añadir</translation>
+            <translation>Aña&amp;dir</translation>
         </message>
         <message>
             <source>C&amp;lear</source>

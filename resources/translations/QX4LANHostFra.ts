@@ -247,7 +247,7 @@ Voulez-vous continuer ?</translation>
         </message>
         <message>
             <source>&amp;Upload</source>
-            <translation>É&amp;crire</translation>
+            <translation>Écr&amp;ire</translation>
         </message>
         <message>
             <source>IP :</source>
@@ -461,7 +461,7 @@ figée</translation>
         </message>
         <message>
             <source>&amp;Add</source>
-            <translation>&amp;Ajouter</translation>
+            <translation>A&amp;jouter</translation>
         </message>
         <message>
             <source>C&amp;lear</source>
@@ -469,7 +469,7 @@ figée</translation>
         </message>
         <message>
             <source>In&amp;vert</source>
-            <translation>&amp;Inverser</translation>
+            <translation>In&amp;verser</translation>
         </message>
     </context>
     <context>

@@ -362,7 +362,7 @@ Continuare?</translation>
         </message>
         <message>
             <source>&amp;Request</source>
-            <translation>&amp;Richiedi</translation>
+            <translation>Ric&amp;hiedi</translation>
         </message>
         <message>
             <source>Detection Analysis - Output Mode</source>
@@ -465,11 +465,11 @@ fissa</translation>
         </message>
         <message>
             <source>C&amp;lear</source>
-            <translation>Canc&amp;ella</translation>
+            <translation>A&amp;zzera</translation>
         </message>
         <message>
             <source>In&amp;vert</source>
-            <translation>&amp;Inverti</translation>
+            <translation>In&amp;verti</translation>
         </message>
     </context>
     <context>

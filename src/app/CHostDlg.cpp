@@ -119,7 +119,7 @@ void CHostDlg::CreateControls() {
   progressBar->setAccessibleName(tr("Page loading"));
   progress = std::make_unique<ProgressDisplay>(platform, *progressBar);
 
-  browser = Place(new CWebBrowser2(*progress, this), kBrowser, 7, 5, 284, 346);
+  browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
   view = Place(new VirtualQX4Ctrl(device.state, this), kDeviceView, 7, 5, 284, 346);
   // Every data message refreshes the dip switches that "&Request" follows.
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::ScheduleUpdate);

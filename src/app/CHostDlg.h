@@ -44,8 +44,9 @@ class CHostDlg : public CSkinnedFrame,
   Q_OBJECT
 
  public:
-  // `programFolder` holds the translations and the start page. Loads the
-  // settings and selects their language before any control is made.
+  // `programFolder` holds the translations, the start page and the browser
+  // engine's module. Loads the settings and selects their language before any
+  // control is made.
   explicit CHostDlg(const QString& programFolder);
   ~CHostDlg() override;
 

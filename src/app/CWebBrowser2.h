@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
+#include "app/BrowserEngine.h"
 
 namespace qx4 {
 
@@ -16,8 +16,8 @@ class CWebBrowser2 : public QWidget {
   Q_OBJECT
 
  public:
-  // `progress` follows every load.
-  CWebBrowser2(ProgressDisplay& progress, QWidget* parent = nullptr);
+  // `progress` follows every load; the engine's module is loaded from `programFolder`.
+  CWebBrowser2(ProgressDisplay& progress, const QString& programFolder, QWidget* parent = nullptr);
 
   // A URL, a file path, a dotted address or "host:port" (both shown over http).
   void ShowPage(const QString& text);
@@ -25,12 +25,18 @@ class CWebBrowser2 : public QWidget {
   // The local start page beside the program.
   static QString DefaultPage(const QString& programFolder);
 
-  // Null until the first page.
-  QWebEngineView* View() const { return view; }
+  // The engine's view; null until the first page, and for good if the module
+  // cannot be loaded.
+  QWidget* View() const { return view; }
 
  private:
+  bool StartEngine();
+
   ProgressDisplay& progress;
-  QWebEngineView* view = nullptr;
+  const QString programFolder;
+  bool engineTried = false;
+  LoadBrowserPageFn loadPage = nullptr;
+  QWidget* view = nullptr;
 };
 
 }  // namespace qx4

@@ -7,9 +7,8 @@
 #include "view/ViewFonts.h"
 
 int main(int argc, char** argv) {
-  // The sockets need no library start here. The browser engine shares its
-  // drawing contexts, which must be asked for before the application exists.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The sockets need no library start here; the browser engine starts with
+  // its first page (CWebBrowser2).
   QApplication app(argc, argv);
   qx4::HostSettings::SetSettingsRoot();
   qx4::ViewFonts::RegisterApplicationFonts();

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     if (name == "--stats") statsPath = argv[i + 1];
   }
   QWidget window;
-  window.resize(640, 720);
+  window.resize(1020, 712);  // the program's main window, frame included
   window.show();
   if (seconds > 0) {
     const auto usage = [](long& switches) {

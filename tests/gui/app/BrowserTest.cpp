@@ -3,8 +3,10 @@
 // reached as "host:port", with the progress bar following each load.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProgressBar>
-#include <QWebEngineView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <chrono>
 
 #include "SimOnLoopback.h"
@@ -41,31 +43,32 @@ class BrowserTest : public testing::Test {
   }
   // Loads `text` and waits for the load to finish; false if it never did or failed.
   bool Load(const QString& text) {
-    bool finished = false;
-    bool ok = false;
     browser->ShowPage(text);
-    const auto connection =
-        QObject::connect(browser->View(), &QWebEngineView::loadFinished, [&](bool success) {
-          finished = true;
-          ok = success;
-        });
-    const bool done = SpinUntil([&] { return finished; }, 30000);
-    QObject::disconnect(connection);
-    return done && ok;
+    if (!browser->View()) return false;
+    QSignalSpy finished(browser->View(), SIGNAL(loadFinished(bool)));
+    return SpinUntil([&] { return !finished.isEmpty(); }, 30000) &&
+           finished.first().first().toBool();
+  }
+  QString Title() const { return browser->View()->property("title").toString(); }
+  static bool EngineLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
   }
 
   VirtualTimePlatform platform;
   QWidget window;
   QProgressBar& bar = *new QProgressBar(&window);
   ProgressDisplay progress{platform, bar};
-  CWebBrowser2* browser = new CWebBrowser2(progress, &window);
+  CWebBrowser2* browser = new CWebBrowser2(progress, QStringLiteral(QX4_PROGRAM_FOLDER), &window);
 };
 
+// The engine's libraries are not even in the process before the first page.
 TEST_F(BrowserTest, StartsTheEngineWithTheFirstPageAndShowsTheStartPage) {
   EXPECT_EQ(browser->View(), nullptr);
-  EXPECT_TRUE(browser->findChildren<QWebEngineView*>().isEmpty());
+  EXPECT_FALSE(EngineLoaded());
   ASSERT_TRUE(Load(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER))));
-  EXPECT_EQ(browser->View()->title(), "QX4LAN Host - Getting started");
+  EXPECT_TRUE(EngineLoaded());
+  EXPECT_EQ(Title(), "QX4LAN Host - Getting started");
   EXPECT_FALSE(browser->View()->accessibleName().isEmpty());
   // Shown by the load, hidden half a second after it.
   EXPECT_TRUE(bar.isVisible());
@@ -81,8 +84,18 @@ TEST_F(BrowserTest, ShowsTheAdaptersPageOnTheTypedPort) {
   ASSERT_TRUE(sim.Start());
   ASSERT_NE(sim.HttpPort(), 0);
   ASSERT_TRUE(Load(QStringLiteral("127.0.0.1:%1").arg(sim.HttpPort())));
-  EXPECT_EQ(browser->View()->title(), "QX4LAN adapter");
-  EXPECT_EQ(browser->View()->url().port(), sim.HttpPort());
+  EXPECT_EQ(Title(), "QX4LAN adapter");
+  EXPECT_EQ(browser->View()->property("url").toUrl().port(), sim.HttpPort());
+}
+
+// Without its module beside the program the pane stays empty and nothing loads.
+TEST_F(BrowserTest, AMissingEngineLeavesThePaneEmpty) {
+  QTemporaryDir empty;
+  auto* lone = new CWebBrowser2(progress, empty.path(), &window);
+  lone->ShowPage(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER)));
+  lone->ShowPage(QStringLiteral("127.0.0.1:80"));
+  EXPECT_EQ(lone->View(), nullptr);
+  EXPECT_FALSE(bar.isVisible());
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ class ShellEnvironment : public testing::Environment {
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
     // The browser engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("settings"));
     app = std::make_unique<QApplication>(argc, argv);
     qx4::HostSettings::SetSettingsRoot();

@@ -19,6 +19,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <map>
+#include <vector>
 
 #include "app/LanguageSelector.h"
 #include "app/LanguageTable.h"
@@ -141,25 +142,49 @@ TEST(Translations, ThePagesCaptionsFitTheirControlsInEveryLanguage) {
 }
 
 // Alt with a letter must reach one button: each page's mnemonics differ from
-// each other and from those of the main window's buttons beside the sheet.
+// each other and from those of the main window's buttons and menus. In
+// English the curtain's own captions "In&vert" and "Disco&ver" share V; there
+// Alt+V moves the focus between the two, and no translation may add another.
 TEST(Translations, MnemonicsOfThePagesAndTheMainButtonsDifferInEveryLanguage) {
+  const auto window = [](const char* caption) {
+    return QCoreApplication::translate("qx4::CHostDlg", caption);
+  };
+  const auto text = [](int id) { return QString::fromStdString(LoadText(id)); };
   for (const LanguageRow& row : LanguageTable::kRows) {
     SCOPED_TRACE(row.suffix);
     LanguageSelector selector((QStringLiteral(QX4_PROGRAM_FOLDER)));
     ASSERT_TRUE(selector.SelectLanguage(row.id));
-    QStringList mainButtons;
-    for (int id : {StringId::Connect, StringId::Disconnect, StringId::Configure, StringId::End})
-      mainButtons << QString::fromStdString(LoadText(id));
+    // Captions that one button or menu takes in turn may share their letter.
+    const std::vector<QStringList> mainControls = {
+        {text(StringId::Connect), text(StringId::Disconnect)},
+        {text(StringId::Configure), text(StringId::End)},
+        {window("&Download")},
+        {window("&Upload")},
+        {window("Disco&ver")},
+        {window("E&xit")},
+        {window("&File")},
+        {window("&Help")}};
+    std::map<QChar, QString> mainTaken;
+    for (const QStringList& captions : mainControls) {
+      std::map<QChar, QString> own;
+      for (const QString& caption : captions) own[Mnemonic(caption)] = caption;
+      for (const auto& [letter, caption] : own) {
+        const auto [at, added] = mainTaken.emplace(letter, caption);
+        EXPECT_TRUE(added) << caption.toStdString() << " and " << at->second.toStdString();
+      }
+    }
     CSheets sheet;
     for (QWidget* page : {static_cast<QWidget*>(&sheet.RemotePage()),
                           static_cast<QWidget*>(&sheet.TeachInPage())}) {
-      std::map<QChar, QString> taken;
-      for (const QString& caption : mainButtons) taken[Mnemonic(caption)] = caption;
+      std::map<QChar, QString> taken = mainTaken;
       for (const auto* button : page->findChildren<QAbstractButton*>()) {
         const QChar letter = Mnemonic(button->text());
         if (letter.isNull()) continue;
         const auto [at, added] = taken.emplace(letter, button->text());
-        EXPECT_TRUE(added) << button->text().toStdString() << " and " << at->second.toStdString();
+        const bool curtainsOwn = button->text() == QStringLiteral("In&vert") &&
+                                 at->second == QStringLiteral("Disco&ver");
+        EXPECT_TRUE(added || curtainsOwn)
+            << button->text().toStdString() << " and " << at->second.toStdString();
       }
     }
   }

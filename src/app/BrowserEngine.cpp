@@ -1,0 +1,20 @@
+// The module that holds the browser engine (see BrowserEngine.h).
+#include "app/BrowserEngine.h"
+
+#include <QQuickWindow>
+#include <QWebEngineView>
+
+extern "C" Q_DECL_EXPORT QWidget* Qx4CreateBrowserView(QWidget* parent,
+                                                       const qx4::BrowserEvents& events) {
+  // The engine composes its pages with OpenGL; the scene graph must use it too.
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+  auto* view = new QWebEngineView(parent);
+  QObject::connect(view, &QWebEngineView::loadStarted, view, events.started);
+  QObject::connect(view, &QWebEngineView::loadProgress, view, events.progress);
+  QObject::connect(view, &QWebEngineView::loadFinished, view, events.finished);
+  return view;
+}
+
+extern "C" Q_DECL_EXPORT void Qx4LoadBrowserPage(QWidget* view, const QUrl& url) {
+  if (auto* page = qobject_cast<QWebEngineView*>(view)) page->load(url);
+}

@@ -65,7 +65,10 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     QTimer::singleShot(0, &window, [&] {
       if (!port.isEmpty()) {
-        qobject_cast<QLineEdit*>(window.Control(qx4::HostDlgId::kPort))->setText(port);
+        // As typed: the window reads the field on an edit, not on setText.
+        auto* field = qobject_cast<QLineEdit*>(window.Control(qx4::HostDlgId::kPort));
+        field->selectAll();
+        field->insert(port);
         // Returns once connected.
         qobject_cast<QAbstractButton*>(window.Control(qx4::HostDlgId::kConnect))->click();
       }

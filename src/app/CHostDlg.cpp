@@ -84,8 +84,6 @@ CHostDlg::CHostDlg(const QString& folder)
     : programFolder(folder),
       defaultPage(QDir(folder).filePath(QStringLiteral("Default/index.htm"))),
       languages(folder),
-      platform(this),
-      device(platform),
       endpoint(platform),
       discovery(endpoint, state, *this, *this),
       sequences(device, state, *this, *this, *this, *this),

@@ -84,12 +84,10 @@ CHostDlg::CHostDlg(const QString& folder)
     : programFolder(folder),
       defaultPage(QDir(folder).filePath(QStringLiteral("Default/index.htm"))),
       languages(folder),
-      platform(this),
-      device(platform),
       endpoint(platform),
       discovery(endpoint, state, *this, *this),
       sequences(device, state, *this, *this, *this, *this),
-      files(*this, device.state, *this, *this, *this, folder) {
+      files(*this, device, *this, *this, *this, folder) {
   settings.LoadSettings(QLocale::system().language());
   languages.SelectLanguage(settings);
   setWindowTitle(QStringLiteral("QX4LAN Host"));
@@ -120,7 +118,7 @@ void CHostDlg::CreateControls() {
   progress = std::make_unique<ProgressDisplay>(platform, *progressBar);
 
   browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
-  view = Place(new VirtualQX4Ctrl(device.state, this), kDeviceView, 7, 5, 284, 346);
+  view = Place(new VirtualQX4Ctrl(device, this), kDeviceView, 7, 5, 284, 346);
   // Every data message refreshes the dip switches that "&Request" follows.
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::ScheduleUpdate);
   view->setAccessibleName(QStringLiteral("QX4 Korvex"));
@@ -134,7 +132,7 @@ void CHostDlg::CreateControls() {
   auto* frame = Place(new QFrame(this), kSheetFrame, 299, 0, 204, 288);
   frame->hide();
   sheet = new CSheets(this);
-  sheet->TeachInPage().SetDevice(device.state, *view);
+  sheet->TeachInPage().SetDevice(device.State(), *view);
   connect(&sheet->RemotePage(), &CPage1::RestoreClicked, this, [this] { OnRestore(); });
   connect(&sheet->RemotePage(), &CPage1::RequestClicked, this, [this] {
     device.RequestData();
@@ -298,7 +296,7 @@ void CHostDlg::UpdatePageRules() {
   enable(page.Control(1120), configuring && page.OutputHoldAllowed());
   enable(page.Control(1101), configuring && page.HardwareAllowed());
   enable(page.Control(1121), configuring && page.StopToggleAllowed());
-  const DeviceState& s = device.state;
+  const DeviceState& s = device.State();
   enable(page.Control(kRequest), state.connected && !state.configuring &&
                                      (s.dipSwitches & kRemoteProgrammingDip) != 0 &&
                                      s.configRecord[kSendingModeByte] == kSendOnRequest);
@@ -398,9 +396,11 @@ void CHostDlg::OnTabChanged(int index) {
 }
 
 void CHostDlg::OnRestore() {
-  SetDefaultConfiguration(device.state.configRecord);
+  ConfigRecord record;
+  SetDefaultConfiguration(record);
+  device.SetConfigRecord(record);
   view->ClearSections(true);
-  RecordToPages(device.state.configRecord);
+  RecordToPages(record);
   ScheduleUpdate();
 }
 
@@ -432,16 +432,13 @@ bool CHostDlg::ShowMessage(int stringId, MessageKind kind) {
 }
 
 void CHostDlg::RecordToPages(const ConfigRecord& record) {
-  // The sheet exchanges with the device's own record, which is the one the core passes.
-  device.state.configRecord = record;
-  sheet->ExchangeConfiguration(device.state, *view, false);
+  ConfigRecord shown = record;
+  sheet->ExchangeConfiguration(shown, device.State(), *view, false);
   ScheduleUpdate();
 }
 
 bool CHostDlg::PagesToRecord(ConfigRecord& record) {
-  const bool valid = sheet->ExchangeConfiguration(device.state, *view, true);
-  record = device.state.configRecord;
-  return valid;
+  return sheet->ExchangeConfiguration(record, device.State(), *view, true);
 }
 
 void CHostDlg::RefreshTeachInPage() {

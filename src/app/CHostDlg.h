@@ -10,16 +10,14 @@
 
 #include "app/ConfigFileCommands.h"
 #include "app/DesktopOpener.h"
+#include "app/HostDeviceFrame.h"
 #include "app/HostDlgIds.h"
 #include "app/HostSettings.h"
 #include "app/LanguageSelector.h"
-#include "controls/CSkinnedFrame.h"
 #include "device/AdapterDiscovery.h"
-#include "device/CVirtualQX4.h"
 #include "device/HostSequences.h"
 #include "device/HostWindowState.h"
 #include "link/DiscoveryEndpoint.h"
-#include "platform/QtPlatform.h"
 
 class QAction;
 class QComboBox;
@@ -36,7 +34,9 @@ class CWebBrowser2;
 class ProgressDisplay;
 class VirtualQX4Ctrl;
 
-class CHostDlg : public CSkinnedFrame,
+// The device and its platform come from HostDeviceFrame, so that they outlive
+// the view, the pages and the members that refer to them.
+class CHostDlg : public HostDeviceFrame,
                  public MessagePort,
                  public PagesPort,
                  public AddressListPort,
@@ -112,8 +112,6 @@ class CHostDlg : public CSkinnedFrame,
   QString defaultPage;
   HostSettings settings;
   LanguageSelector languages;
-  QtPlatform platform;
-  CVirtualQX4 device;
   HostWindowState state;
 
   VirtualQX4Ctrl* view = nullptr;

@@ -24,9 +24,14 @@ QStringList DialogFilters(const QString& table) {
 }
 }  // namespace
 
-ConfigFileCommands::ConfigFileCommands(QWidget& w, DeviceState& s, MessagePort& m, PagesPort& p,
+ConfigFileCommands::ConfigFileCommands(QWidget& w, CVirtualQX4& d, MessagePort& m, PagesPort& p,
                                        HostWindowPort& c, QString startFolder)
-    : window(w), state(s), messages(m), pages(p), controls(c), lastFolder(std::move(startFolder)) {}
+    : window(w),
+      device(d),
+      messages(m),
+      pages(p),
+      controls(c),
+      lastFolder(std::move(startFolder)) {}
 
 QString ConfigFileCommands::FileFor(const QString& chosenPath) {
   if (QFileInfo(chosenPath).suffix().compare(QLatin1String("qx4"), Qt::CaseInsensitive) == 0)
@@ -62,22 +67,26 @@ void ConfigFileCommands::Open() {
   if (chosen.isEmpty()) return;
   std::vector<std::uint8_t> bytes;
   if (!ReadConfigFileBytes(FileFor(chosen), bytes) ||
-      LoadConfiguration(bytes, state) != ConfigFileStatus::Loaded) {
+      device.LoadConfigurationFile(bytes) != ConfigFileStatus::Loaded) {
     messages.ShowMessage(StringId::CantOpenFile, MessageKind::Error);
     return;
   }
   controls.RepaintView();
-  pages.RecordToPages(state.configRecord);
+  pages.RecordToPages(device.State().configRecord);
 }
 
 void ConfigFileCommands::Save() {
-  // What the page shows is what the file holds; an invalid field stops here with its message.
-  if (!pages.PagesToRecord(state.configRecord)) return;
+  // What the page shows is what the file holds; an invalid field stops here with its message,
+  // the record rebuilt all the same.
+  ConfigRecord record = device.State().configRecord;
+  const bool valid = pages.PagesToRecord(record);
+  device.SetConfigRecord(record);
+  if (!valid) return;
   const QString chosen = Choose(true);
   if (chosen.isEmpty()) return;
   const QString file = FileFor(chosen);
   if (!MayReplace(chosen, file)) return;
-  const ConfigFileBytes bytes = StoreConfiguration(state);
+  const ConfigFileBytes bytes = StoreConfiguration(device.State());
   if (!WriteConfigFileBytes(file, bytes))
     messages.ShowMessage(StringId::CantSaveFile, MessageKind::Error);
 }

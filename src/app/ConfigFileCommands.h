@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "device/DeviceState.h"
+#include "device/CVirtualQX4.h"
 #include "device/HostWindowPort.h"
 #include "device/MessagePort.h"
 #include "device/PagesPort.h"
@@ -20,7 +20,7 @@ class ConfigFileCommands {
 
  public:
   // `window` owns the dialogs and gives them its title.
-  ConfigFileCommands(QWidget& window, DeviceState& state, MessagePort& messages, PagesPort& pages,
+  ConfigFileCommands(QWidget& window, CVirtualQX4& device, MessagePort& messages, PagesPort& pages,
                      HostWindowPort& controls, QString startFolder);
 
   void Open();
@@ -38,7 +38,7 @@ class ConfigFileCommands {
   bool MayReplace(const QString& chosen, const QString& file);
 
   QWidget& window;
-  DeviceState& state;
+  CVirtualQX4& device;
   MessagePort& messages;
   PagesPort& pages;
   HostWindowPort& controls;

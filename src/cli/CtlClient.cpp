@@ -67,7 +67,7 @@ ExitCode CtlClient::Connect() {
 
 ExitCode CtlClient::BeginSession() {
   const bool begun = sequences.BeginConfigurationSession();
-  beginInterrupted = !begun && Interrupted() && device.state.sendCount > 0;
+  beginInterrupted = !begun && Interrupted() && device.State().sendCount > 0;
   return Result(begun);
 }
 
@@ -123,7 +123,7 @@ ExitCode CtlClient::LinkLost() {
 }
 
 WatchPrinter& CtlClient::StartWatch(std::ostream& out, int limit) {
-  printer = std::make_unique<WatchPrinter>(platform, device.state, out, limit);
+  printer = std::make_unique<WatchPrinter>(platform, device.State(), out, limit);
   device.AttachView(printer.get());
   return *printer;
 }

@@ -52,7 +52,7 @@ class CtlClient : public TimerClient {
   ExitCode RunUntil(const std::function<bool()>& done, int ms);
 
   CVirtualQX4& Device() { return device; }
-  DeviceState& State() { return device.state; }
+  const DeviceState& State() const { return device.State(); }
   CtlWindow& Window() { return ports; }
   std::ostream& Err() { return err; }
 

@@ -56,7 +56,7 @@ bool CtlWindow::ShowMessage(int stringId, MessageKind) {
       if (forceScanCycle) return true;
       std::string question = LoadText(StringId::ScanCycleExceeded);
       question = question.substr(0, question.find('\n'));
-      Fail(ExitRefused, question + " (" + std::to_string(ScanCycleTime(device.state)) +
+      Fail(ExitRefused, question + " (" + std::to_string(ScanCycleTime(device.State())) +
                             " ms); nothing written, use --force to write it");
       return false;
     }

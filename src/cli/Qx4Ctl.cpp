@@ -292,7 +292,7 @@ ExitCode WriteTeachIn(CtlClient& c, const CtlArguments& a, std::ostream& out) {
     return ExitUsage;
   }
   QX4_TRY(c.Connect());
-  DeviceState& s = c.State();
+  const DeviceState& s = c.State();
   BeamArray mask{};
   if (edit.raw) {
     if (static_cast<int>(edit.raw->size()) != s.TeachInBytes()) {
@@ -309,7 +309,7 @@ ExitCode WriteTeachIn(CtlClient& c, const CtlArguments& a, std::ostream& out) {
     for (int k = first; k <= last; ++k) s.SetBeam(k, mask, true);
   }
   QX4_TRY(c.BeginSession());
-  s.teachInMask = mask;
+  c.Device().SetTeachInMask(mask);
   QX4_TRY(c.UploadTeachIn());
   PrintTeachIn(out, s);
   return c.EndSession();
@@ -369,7 +369,7 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   // What the file lacks keeps the curtain's values, as in the program.
   QX4_TRY(c.DownloadConfiguration());
   QX4_TRY(c.DownloadTeachIn());
-  const ConfigFileStatus status = LoadConfiguration(bytes, c.State());
+  const ConfigFileStatus status = c.Device().LoadConfigurationFile(bytes);
   if (status != ConfigFileStatus::Loaded) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name << ": "
             << RefusalText(status) << ")\n";

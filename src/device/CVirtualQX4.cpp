@@ -65,6 +65,26 @@ void CVirtualQX4::ResetState(bool resetModel) {
   Seed();
 }
 
+void CVirtualQX4::SetConfigRecord(const ConfigRecord& record) {
+  state.configRecord = record;
+}
+
+void CVirtualQX4::SetTeachInMask(const BeamArray& mask) {
+  state.teachInMask = mask;
+}
+
+void CVirtualQX4::MarkTeachInBeam(int k) {
+  state.SetBeam(k, state.teachInMask, true);
+}
+
+void CVirtualQX4::ToggleTeachInBeam(int k) {
+  state.ToggleBeam(k, state.teachInMask);
+}
+
+ConfigFileStatus CVirtualQX4::LoadConfigurationFile(std::span<const std::uint8_t> file) {
+  return LoadConfiguration(file, state);
+}
+
 void CVirtualQX4::Seed() {
   random.seed(static_cast<std::uint_fast32_t>(platform.Now().time_since_epoch().count()));
 }

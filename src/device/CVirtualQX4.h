@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 
+#include "device/ConfigurationFile.h"
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "device/LinkLossListener.h"
@@ -49,8 +51,25 @@ class CVirtualQX4 : public TimerClient,
   };
   const CommandOutcome& LastCommand() const { return lastCommand; }
 
+  // What the host knows of the curtain. Only this object writes it; the calls
+  // below are the host's own edits of it.
+  const DeviceState& State() const { return state; }
+
   // DeviceState::ResetState plus a fresh seed for the wake-up intervals.
   void ResetState(bool resetModel);
+
+  // What a configuration session is to send, as the user edits it. Nothing is
+  // sent, and nothing redrawn: the caller repaints what it changed.
+  // The record the pages, Restore or a taken-back upload leave.
+  void SetConfigRecord(const ConfigRecord& record);
+  // The whole TEACH-IN mask: a taken-back upload, Clear, qx4ctl's write-teachin.
+  void SetTeachInMask(const BeamArray& mask);
+  // Beam k (0-based) into a TEACH-IN section, or in or out of one, as the
+  // view's section marks do; k outside the mask is ignored.
+  void MarkTeachInBeam(int k);
+  void ToggleTeachInBeam(int k);
+  // A ".QX4" file's record and mask, as LoadConfiguration reads them for this model.
+  ConfigFileStatus LoadConfigurationFile(std::span<const std::uint8_t> file);
 
   // Connection lifecycle. Connect runs the blocking TCP connect off the
   // user-interface thread behind the wait popup, then identifies. Reopen
@@ -110,9 +129,11 @@ class CVirtualQX4 : public TimerClient,
 
   LinkEngine& Link() { return link; }
 
-  DeviceState state;
-
  private:
+  // Tests and the screenshot tools stage states no call reaches through it
+  // (tests/support/DeviceStateAccess.h); nothing else may.
+  friend struct DeviceStateAccess;
+
   enum class ShortSwitch { None, StartNarrow, StartWide, Stop };
 
   void OnLinkLost(int generation);
@@ -146,6 +167,7 @@ class CVirtualQX4 : public TimerClient,
   void HandleBeamArray(const LinkMessage& m);
   void HandleMeasure(const LinkMessage& m);
 
+  DeviceState state;
   Platform& platform;
   LinkEngine link;
   DeviceView* view = nullptr;

@@ -2,8 +2,9 @@
 // measures, dip switches and record, the session state and the bookkeeping of
 // the one command that can be outstanding. User-interface thread only.
 //
-// The device object (CVirtualQX4) owns it and writes every field unless a field
-// says otherwise; everybody else reads it. The renderer only ever reads.
+// The device object (CVirtualQX4) owns it and is its only writer; a field says
+// who else changes it through the device's calls. Everybody else reads it
+// through CVirtualQX4::State(). The renderer only ever reads.
 #pragma once
 
 #include <array>
@@ -66,9 +67,9 @@ class DeviceState {
   std::int32_t beamCount = ShortSpanBeams();
 
   BeamArray beamStates{};  // 1 = beam dark
-  // 1 = beam inside a TEACH-IN section. Also written by the view's section
-  // marks, the TEACH-IN page, the configuration file, the host sequences'
-  // undo and qx4ctl's write-teachin.
+  // 1 = beam inside a TEACH-IN section. Also changed through the device's
+  // TEACH-IN calls by the view's section marks (and so the TEACH-IN page), the
+  // configuration file, the host sequences' undo and qx4ctl's write-teachin.
   BeamArray teachInMask{};
   std::int32_t topDarkBeam = 0;     // 1-based, 0 = none; by UpdateDarkBeams
   std::int32_t bottomDarkBeam = 0;  // 1-based, 0 = none; by UpdateDarkBeams
@@ -77,8 +78,8 @@ class DeviceState {
   std::string curtainText;
 
   std::uint8_t dipSwitches = 0;
-  // Also written by the pages' exchange, the configuration file and the host
-  // sequences' undo.
+  // Also changed through CVirtualQX4::SetConfigRecord by the pages' exchange,
+  // Restore and the host sequences' undo, and by the configuration file.
   ConfigRecord configRecord{};
   SessionState sessionState = SessionState::OffLine;
   // Marked through CVirtualQX4::RedrawNextTime, never by hand.

@@ -30,7 +30,7 @@ Result HostSequences::Exclusive(Result refused, Body body) {
   running = false;
   if (linkLostWhileRunning) {
     linkLostWhileRunning = false;
-    if (device.state.linkLost) GoOffLine();
+    if (device.State().linkLost) GoOffLine();
   }
   return result;
 }
@@ -78,9 +78,9 @@ int HostSequences::UploadTeachIn(bool ask) {
 }
 
 void HostSequences::TakeSnapshot() {
-  saved.record = device.state.configRecord;
-  saved.dipSwitches = device.state.dipSwitches;
-  saved.teachIn = device.state.teachInMask;
+  saved.record = device.State().configRecord;
+  saved.dipSwitches = device.State().dipSwitches;
+  saved.teachIn = device.State().teachInMask;
 }
 
 void HostSequences::OnLinkLost() {
@@ -107,7 +107,7 @@ bool HostSequences::Connect() {
     ShowError();
     return false;
   }
-  pages.RecordToPages(device.state.configRecord);
+  pages.RecordToPages(device.State().configRecord);
   TakeSnapshot();
   device.StartShortProtocol();
   controls.SetConnectCaption(StringId::Disconnect);
@@ -119,7 +119,7 @@ bool HostSequences::Connect() {
 
 bool HostSequences::Disconnect() {
   if (window.configuring && !End()) return false;
-  controls.SetBaudRate(device.state.CurrentBaudRate());
+  controls.SetBaudRate(device.State().CurrentBaudRate());
   device.Disconnect();
   TakeSnapshot();
   pages.ResetPages();
@@ -137,7 +137,7 @@ bool HostSequences::Begin() {
     ShowError();
     return false;
   }
-  pages.RecordToPages(device.state.configRecord);
+  pages.RecordToPages(device.State().configRecord);
   TakeSnapshot();
   controls.SetConfigureCaption(StringId::End);
   controls.EnableSectionEditing(true);
@@ -152,14 +152,14 @@ bool HostSequences::End() {
   const int teachIn = WriteTeachIn(true);
   // What did not reach the curtain must not stay in the device: the short
   // protocol would be switched on it, and the next snapshot would hide it.
-  DeviceState& s = device.state;
+  const DeviceState& s = device.State();
   bool putBack = false;
   if (record == 0 && s.configRecord != saved.record) {
-    s.configRecord = saved.record;
+    device.SetConfigRecord(saved.record);
     putBack = true;
   }
   if (teachIn == 0 && s.teachInMask != saved.teachIn) {
-    s.teachInMask = saved.teachIn;
+    device.SetTeachInMask(saved.teachIn);
     putBack = true;
   }
   if (putBack) pages.RecordToPages(s.configRecord);
@@ -179,8 +179,8 @@ bool HostSequences::ReadRecord() {
     ShowError();
     return false;
   }
-  pages.RecordToPages(device.state.configRecord);
-  saved.record = device.state.configRecord;
+  pages.RecordToPages(device.State().configRecord);
+  saved.record = device.State().configRecord;
   return true;
 }
 
@@ -191,17 +191,21 @@ bool HostSequences::ReadTeachIn() {
   }
   // Only the mask came: unsent edits of the other page stay.
   pages.RefreshTeachInPage();
-  saved.teachIn = device.state.teachInMask;
+  saved.teachIn = device.State().teachInMask;
   return true;
 }
 
 int HostSequences::WriteRecord(bool ask) {
-  DeviceState& s = device.state;
-  if (!pages.PagesToRecord(s.configRecord)) return -1;
+  const DeviceState& s = device.State();
+  // The record is rebuilt from the pages even when a field is invalid.
+  ConfigRecord edited = s.configRecord;
+  const bool valid = pages.PagesToRecord(edited);
+  device.SetConfigRecord(edited);
+  if (!valid) return -1;
   if (ask) {
     if (s.configRecord == saved.record) return 1;
     if (!Ask(StringId::RemoteSettingsChanged, MessageKind::Question)) {
-      s.configRecord = saved.record;
+      device.SetConfigRecord(saved.record);
       controls.RepaintView();
       pages.RecordToPages(s.configRecord);
       return 0;
@@ -220,11 +224,11 @@ int HostSequences::WriteRecord(bool ask) {
 }
 
 int HostSequences::WriteTeachIn(bool ask) {
-  DeviceState& s = device.state;
+  const DeviceState& s = device.State();
   if (ask) {
     if (s.teachInMask == saved.teachIn) return 1;
     if (!Ask(StringId::TeachInChanged, MessageKind::Question)) {
-      s.teachInMask = saved.teachIn;
+      device.SetTeachInMask(saved.teachIn);
       controls.RepaintView();
       pages.RecordToPages(s.configRecord);
       return 0;

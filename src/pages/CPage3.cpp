@@ -65,7 +65,7 @@ QWidget* CPage3::Control(int id) const {
   return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
-void CPage3::SetDevice(DeviceState& deviceState, VirtualQX4Ctrl& deviceView) {
+void CPage3::SetDevice(const DeviceState& deviceState, VirtualQX4Ctrl& deviceView) {
   state = &deviceState;
   view = &deviceView;
 }

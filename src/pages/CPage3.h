@@ -24,7 +24,7 @@ class CPage3 : public QWidget {
   // fields to controls.
   bool UpdateData(bool saveAndValidate);
   // The device whose mask the page edits; the buttons do nothing without one.
-  void SetDevice(DeviceState& state, VirtualQX4Ctrl& view);
+  void SetDevice(const DeviceState& state, VirtualQX4Ctrl& view);
   QWidget* Control(int id) const;
 
   TeachInPageFields fields;
@@ -46,7 +46,7 @@ class CPage3 : public QWidget {
 
   QLineEdit* fromBeam = nullptr;
   QLineEdit* toBeam = nullptr;
-  DeviceState* state = nullptr;
+  const DeviceState* state = nullptr;
   VirtualQX4Ctrl* view = nullptr;
 };
 

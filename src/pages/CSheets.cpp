@@ -39,13 +39,14 @@ void CSheets::ResetPages() {
   teachInPage.UpdateData(false);
 }
 
-bool CSheets::ExchangeConfiguration(DeviceState& state, VirtualQX4Ctrl& view, bool toDevice) {
+bool CSheets::ExchangeConfiguration(ConfigRecord& record, const DeviceState& state,
+                                    VirtualQX4Ctrl& view, bool toDevice) {
   if (toDevice) {
     const bool read = remotePage.UpdateData(true);
-    qx4::ExchangeConfiguration(remotePage.fields, teachInPage.fields, state.configRecord, true);
+    qx4::ExchangeConfiguration(remotePage.fields, teachInPage.fields, record, true);
     return read;
   }
-  qx4::ExchangeConfiguration(remotePage.fields, teachInPage.fields, state.configRecord, false);
+  qx4::ExchangeConfiguration(remotePage.fields, teachInPage.fields, record, false);
   teachInPage.SetDevice(state, view);
   const bool remoteShown = remotePage.UpdateData(false);
   return teachInPage.UpdateData(false) && remoteShown;

@@ -5,6 +5,7 @@
 
 #include <QTabWidget>
 
+#include "device/ConfigRecord.h"
 #include "pages/CPage1.h"
 #include "pages/CPage3.h"
 
@@ -23,11 +24,12 @@ class CSheets : public QTabWidget {
   void PlaceIn(const QRect& rect);
   // Both pages back to their initial fields, their controls refreshed.
   void ResetPages();
-  // Record to pages (toDevice false): the fields from `state`'s record, the
-  // TEACH-IN page given the device, the controls refreshed. Pages to record:
-  // the remote page's controls read and validated, the record rebuilt from its
-  // fields whatever the validation gave; returns the validation's result.
-  bool ExchangeConfiguration(DeviceState& state, VirtualQX4Ctrl& view, bool toDevice);
+  // Record to pages (toDevice false): the fields from `record`, the TEACH-IN
+  // page given the device's state and view, the controls refreshed. Pages to
+  // record: the remote page's controls read and validated, `record` rebuilt
+  // from its fields whatever the validation gave; returns the validation's result.
+  bool ExchangeConfiguration(ConfigRecord& record, const DeviceState& state, VirtualQX4Ctrl& view,
+                             bool toDevice);
 
   bool RemotePageActive() const { return currentWidget() == &remotePage; }
   CPage1& RemotePage() { return remotePage; }

@@ -25,6 +25,8 @@ class QtPlatform : public QObject, public Platform {
   // `popupParent` is the window the wait popup is modal to (may be null).
   explicit QtPlatform(QWidget* popupParent = nullptr);
   ~QtPlatform() override;
+  // For a platform made before its window.
+  void SetPopupParent(QWidget* parent) { popupParent = parent; }
 
   void Post(std::function<void()> call) override;
   void StartTimer(TimerClient* owner, int id, std::uint32_t ms) override;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "device/CVirtualQX4.h"
 #include "device/StringTable.h"
 #include "view/ViewColours.h"
 
@@ -57,10 +58,11 @@ void XorDottedFrame(QImage& image, const QRect& r) {
 
 }  // namespace
 
-VirtualQX4Ctrl::VirtualQX4Ctrl(DeviceState& s, QWidget* parent)
+VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
     : QAbstractScrollArea(parent),
-      state(s),
-      renderer(s, logicalDpiY()),
+      device(d),
+      state(d.State()),
+      renderer(state, logicalDpiY()),
       readoutColour(ViewColours::ReadoutIdle),
       savePictureAction(new QAction(tr("Save picture..."), this)),
       recordAction(new QAction(tr("Record live data..."), this)) {
@@ -490,9 +492,9 @@ void VirtualQX4Ctrl::MarkSections(int hi, int lo, bool redraw, bool toggle) {
   if (lo < 0) lo = 0;
   for (int k = std::min(hi, kHighestArrayBeam); k >= lo; --k) {
     if (toggle) {
-      state.ToggleBeam(k, state.teachInMask);
+      device.ToggleTeachInBeam(k);
     } else {
-      state.SetBeam(k, state.teachInMask, true);
+      device.MarkTeachInBeam(k);
     }
   }
   if (!redraw) return;
@@ -501,7 +503,7 @@ void VirtualQX4Ctrl::MarkSections(int hi, int lo, bool redraw, bool toggle) {
 }
 
 void VirtualQX4Ctrl::ClearSections(bool redraw) {
-  state.teachInMask.fill(0);
+  device.SetTeachInMask(BeamArray{});
   if (!redraw) return;
   needsFullPaint = true;
   viewport()->update(ToQRect(VisibleColumn().Moved(0, -scrollOffset)));

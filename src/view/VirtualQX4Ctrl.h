@@ -17,11 +17,15 @@ class QAction;
 
 namespace qx4 {
 
+class CVirtualQX4;
+
 class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   Q_OBJECT
 
  public:
-  explicit VirtualQX4Ctrl(DeviceState& state, QWidget* parent = nullptr);
+  // Draws `device`'s state and edits its TEACH-IN mask through its calls; the
+  // device must outlive the view.
+  explicit VirtualQX4Ctrl(CVirtualQX4& device, QWidget* parent = nullptr);
   ~VirtualQX4Ctrl() override;
 
   // DeviceView: the live refreshes reach the window at its next paint; beams and
@@ -106,7 +110,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   // Returns the client rectangle it touched.
   QRect XorRubberBand();
 
-  DeviceState& state;
+  CVirtualQX4& device;
+  const DeviceState& state;
   CurtainRenderer renderer;
   ViewLayout layout;
   QRegion clipRegion;

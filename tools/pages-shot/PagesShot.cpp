@@ -19,9 +19,10 @@
 #include "controls/CSkinnedFrame.h"
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
+#include "device/CVirtualQX4.h"
 #include "device/ConfigRecordRules.h"
-#include "device/DeviceState.h"
 #include "pages/CSheets.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
 
@@ -57,11 +58,13 @@ QRect OnScreen(const QWidget& w) {
 }
 
 void Sheets() {
+  // Made before the window, so the device outlives the view inside it; it never connects.
+  qx4::VirtualTimePlatform platform;
+  qx4::CVirtualQX4 device(platform);
   QWidget window;
   window.setWindowTitle(QStringLiteral("QX4LAN Host"));
   window.move(0, 0);
-  qx4::DeviceState state;
-  auto* view = new qx4::VirtualQX4Ctrl(state, &window);
+  auto* view = new qx4::VirtualQX4Ctrl(device, &window);
   view->hide();
   auto* sheet = new qx4::CSheets(&window);
   // Template 102's frame 1001: 204 x 288 units.
@@ -75,8 +78,9 @@ void Sheets() {
   sheet->setCurrentIndex(1);
   Save(OnScreen(*sheet), {&window}, "page-teachin-empty.png");
 
-  qx4::SetDefaultConfiguration(state.configRecord);
-  sheet->ExchangeConfiguration(state, *view, false);
+  qx4::ConfigRecord record;
+  qx4::SetDefaultConfiguration(record);
+  sheet->ExchangeConfiguration(record, device.State(), *view, false);
   sheet->setCurrentIndex(0);
   Save(OnScreen(*sheet), {&window}, "page-remote-default.png");
   sheet->setCurrentIndex(1);
@@ -87,8 +91,8 @@ void Sheets() {
   Save(OnScreen(*sheet), {&window}, "page-teachin-filled.png");
 
   // "Top Beam Dark" alone: Measure 2 offers neither the beam array nor it.
-  state.configRecord = {0x01, 3, 2, 0, 0, 0, 100};
-  sheet->ExchangeConfiguration(state, *view, false);
+  record = {0x01, 3, 2, 0, 0, 0, 100};
+  sheet->ExchangeConfiguration(record, device.State(), *view, false);
   sheet->setCurrentIndex(0);
   auto* measure2 = qobject_cast<QComboBox*>(sheet->RemotePage().Control(1118));
   measure2->showPopup();

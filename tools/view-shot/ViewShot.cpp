@@ -14,7 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "device/DeviceState.h"
+#include "DeviceStateAccess.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
 
@@ -62,7 +63,10 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 bool Shoot(const Scene& scene, const Options& o, const QDir& out) {
-  qx4::DeviceState state;
+  // A device that never connects; its state is staged as a live curtain's.
+  qx4::VirtualTimePlatform platform;
+  qx4::CVirtualQX4 device(platform);
+  qx4::DeviceState& state = qx4::DeviceStateAccess::Of(device);
   state.ApplyFamily(*qx4::FindFamily(static_cast<std::uint8_t>(scene.family)));
   if (!state.SetBeamCount(scene.beamCount)) return false;
   state.sessionState = qx4::SessionState::OnLine;
@@ -73,7 +77,7 @@ bool Shoot(const Scene& scene, const Options& o, const QDir& out) {
   state.measure1 = scene.objectHigh - scene.objectLow + 1;
   state.measure2 = scene.objectHigh + 1;
 
-  qx4::VirtualQX4Ctrl view(state);
+  qx4::VirtualQX4Ctrl view(device);
   view.resize(o.width, o.height);
   view.show();
   view.MarkSections(scene.sectionHigh, scene.sectionLow, false, false);

@@ -24,7 +24,7 @@ struct OnLineCurtain {
   qx4::LinkMessage Beams(std::uint8_t fill, bool ascii) const {
     qx4::LinkMessage m;
     m.letter = 'A';
-    const int bytes = core.state.BeamBytes() + 1;
+    const int bytes = core.State().BeamBytes() + 1;
     if (ascii) {
       m.kind = 1;
       m.length = 2 * bytes;

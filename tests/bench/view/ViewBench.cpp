@@ -7,15 +7,16 @@
 
 #include <QApplication>
 
+#include "DeviceStateAccess.h"
 #include "device/DarkBeams.h"
-#include "device/DeviceState.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace {
 
 struct LiveCurtain {
-  LiveCurtain() : view(state) {
+  LiveCurtain() : view(device) {
     state.spanBeams = 231;
     state.SetBeamCount(336);
     state.sessionState = qx4::SessionState::OnLine;
@@ -26,7 +27,10 @@ struct LiveCurtain {
     view.OnBeamCountChanged();
     QApplication::processEvents();
   }
-  qx4::DeviceState state;
+  qx4::VirtualTimePlatform platform;  // the device never connects
+  qx4::CVirtualQX4 device{platform};
+  // The live data is staged straight into the device's state.
+  qx4::DeviceState& state = qx4::DeviceStateAccess::Of(device);
   qx4::VirtualQX4Ctrl view;
 };
 

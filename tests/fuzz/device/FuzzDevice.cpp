@@ -5,14 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "device/CVirtualQX4.h"
+#include "DeviceStateAccess.h"
 #include "platform/VirtualTimePlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   qx4::VirtualTimePlatform platform;
   qx4::CVirtualQX4 core(platform);
-  qx4::DeviceState& s = core.state;
+  qx4::DeviceState& s = qx4::DeviceStateAccess::Of(core);
 
   s.ApplyFamily(qx4::kCurtainFamilies[(data[0] & 0x04) != 0 ? 1 : 0]);
   s.SetBeamCount(s.beamsPerSegment * (1 + (data[1] & 0x0F) % s.maxSegments));

@@ -381,13 +381,15 @@ TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
   EXPECT_EQ(static_cast<std::uint8_t>(file[21 + 6]), 42);
 
   qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("7"));
-  window->Device().state.configRecord[6] = 7;
+  ConfigRecord edited = window->Device().State().configRecord;
+  edited[6] = 7;
+  window->Device().SetConfigRecord(edited);
   Load(folder.filePath("settings.QX4"));
   EXPECT_EQ(answers.shown, (QStringList{"file dialog", "file dialog"}));
   // The first dialog opens in the program's folder, the next in the folder last chosen.
   EXPECT_EQ(answers.folders, (QStringList{QDir(QX4_PROGRAM_FOLDER).absolutePath(),
                                           QDir(folder.path()).absolutePath()}));
-  EXPECT_EQ(window->Device().state.configRecord[6], 42);
+  EXPECT_EQ(window->Device().State().configRecord[6], 42);
   EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(), "42");
 }
 
@@ -469,8 +471,10 @@ TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
       {"cut in the header", header(4).left(10), false},
   };
   for (const Case& c : cases) {
-    window->Device().state.configRecord[6] = 100;
-    window->Device().state.teachInMask.fill(0);
+    ConfigRecord before = window->Device().State().configRecord;
+    before[6] = 100;
+    window->Device().SetConfigRecord(before);
+    window->Device().SetTeachInMask({});
     QFile f(folder.filePath("case.QX4"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(c.file);
@@ -479,8 +483,8 @@ TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
     const QString shownBefore = qobject_cast<QLineEdit*>(PageControl(1116))->text();
     Load(folder.filePath("case.QX4"));
     EXPECT_EQ(answers.shown.contains("Can't open file!"), !c.loads) << c.what;
-    EXPECT_EQ(window->Device().state.configRecord[6], c.loads ? 42 : 100) << c.what;
-    EXPECT_EQ(window->Device().state.teachInMask[0], c.loads ? 0x0F : 0) << c.what;
+    EXPECT_EQ(window->Device().State().configRecord[6], c.loads ? 42 : 100) << c.what;
+    EXPECT_EQ(window->Device().State().teachInMask[0], c.loads ? 0x0F : 0) << c.what;
     // A refused file leaves the page as it was.
     EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(),
               c.loads ? QStringLiteral("42") : shownBefore)
@@ -498,10 +502,10 @@ TEST_F(MainWindowFiles, AFileOfTheOtherCurtainFamilyIsRefused) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(other);
   f.close();
-  const ConfigRecord record = window->Device().state.configRecord;
+  const ConfigRecord record = window->Device().State().configRecord;
   Load(folder.filePath("six.QX4"));
   EXPECT_TRUE(answers.shown.contains("Can't open file!"));
-  EXPECT_EQ(window->Device().state.configRecord, record);
+  EXPECT_EQ(window->Device().State().configRecord, record);
 }
 
 }  // namespace

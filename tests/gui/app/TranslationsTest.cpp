@@ -23,9 +23,10 @@
 
 #include "app/LanguageSelector.h"
 #include "app/LanguageTable.h"
-#include "device/DeviceState.h"
+#include "device/CVirtualQX4.h"
 #include "device/StringTable.h"
 #include "pages/CSheets.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -193,9 +194,10 @@ TEST(Translations, MnemonicsOfThePagesAndTheMainButtonsDifferInEveryLanguage) {
 // The texts marked outside Qt code reach the screen: the measure names in the
 // lists and the captions of the picture.
 TEST(Translations, TheMeasureListsAndThePictureShowTheSelectedLanguage) {
-  DeviceState state;
-  const auto transmitterLabelWidth = [&state] {
-    return VirtualQX4Ctrl(state).Layout().transmitterLabel.Width();
+  VirtualTimePlatform platform;  // the device never connects
+  CVirtualQX4 device(platform);
+  const auto transmitterLabelWidth = [&device] {
+    return VirtualQX4Ctrl(device).Layout().transmitterLabel.Width();
   };
   const int english = transmitterLabelWidth();
   for (const char* suffix : {"Deu", "Esp", "Fra", "Ita"}) {

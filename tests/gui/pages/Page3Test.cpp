@@ -4,10 +4,11 @@
 
 #include <QApplication>
 
+#include "DeviceStateAccess.h"
 #include "MessageCatcher.h"
 #include "PageDriver.h"
-#include "device/DeviceState.h"
 #include "pages/CPage3.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -18,8 +19,9 @@ enum Id { From = 1300, To = 1301, Add = 1302, Clear = 1303, Invert = 1304 };
 class Page3 : public testing::Test {
  protected:
   Page3() {
-    state.ApplyFamily(kDefaultFamily);
-    EXPECT_TRUE(state.SetBeamCount(231));
+    DeviceState& model = DeviceStateAccess::Of(device);
+    model.ApplyFamily(kDefaultFamily);
+    EXPECT_TRUE(model.SetBeamCount(231));
     page.SetDevice(state, view);
     page.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -42,8 +44,10 @@ class Page3 : public testing::Test {
     return test::CatchMessages([&] { d.Click(Add); });
   }
 
-  DeviceState state;
-  VirtualQX4Ctrl view{state};
+  VirtualTimePlatform platform;  // the device never connects
+  CVirtualQX4 device{platform};
+  const DeviceState& state = device.State();
+  VirtualQX4Ctrl view{device};
   CPage3 page;
   test::PageDriver<CPage3> d{page};
 };
@@ -61,7 +65,7 @@ TEST_F(Page3, AddMarksTheRangeInEitherOrder) {
       {"1", "231", Range(1, 231)},
   };
   for (const Case& c : cases) {
-    state.teachInMask.fill(0);
+    device.SetTeachInMask({});
     EXPECT_TRUE(AddRange(QString::fromLatin1(c.from), QString::fromLatin1(c.to)).empty());
     EXPECT_EQ(Marked(), c.marked) << c.from << ".." << c.to;
     EXPECT_TRUE(d.Edit(From)->text().isEmpty());
@@ -69,7 +73,7 @@ TEST_F(Page3, AddMarksTheRangeInEitherOrder) {
     EXPECT_TRUE(d.Edit(From)->hasFocus());
   }
   // An overlapping range leaves marked beams marked.
-  state.teachInMask.fill(0);
+  device.SetTeachInMask({});
   AddRange(QStringLiteral("10"), QStringLiteral("20"));
   AddRange(QStringLiteral("15"), QStringLiteral("25"));
   EXPECT_EQ(Marked(), Range(10, 25));

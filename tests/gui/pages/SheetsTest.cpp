@@ -10,12 +10,13 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include "DeviceStateAccess.h"
 #include "MessageCatcher.h"
 #include "PageDriver.h"
 #include "controls/ControlResources.h"
 #include "device/ConfigRecordRules.h"
-#include "device/DeviceState.h"
 #include "pages/CSheets.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -36,12 +37,15 @@ class Sheets : public testing::Test {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
-  bool RecordToPages() { return sheet->ExchangeConfiguration(state, *view, false); }
-  bool PagesToRecord() { return sheet->ExchangeConfiguration(state, *view, true); }
+  bool RecordToPages() { return sheet->ExchangeConfiguration(record, state, *view, false); }
+  bool PagesToRecord() { return sheet->ExchangeConfiguration(record, state, *view, true); }
 
+  VirtualTimePlatform platform;  // the device never connects; it outlives the window's view
+  CVirtualQX4 device{platform};
+  const DeviceState& state = device.State();
+  ConfigRecord record{};
   QWidget window;
-  DeviceState state;
-  VirtualQX4Ctrl* view = new VirtualQX4Ctrl(state, &window);
+  VirtualQX4Ctrl* view = new VirtualQX4Ctrl(device, &window);
   CSheets* sheet;
 };
 
@@ -68,7 +72,7 @@ TEST_F(Sheets, PlaceInFitsSheetAndActivePage) {
 }
 
 TEST_F(Sheets, ResetPagesLeavesNothingSelected) {
-  SetDefaultConfiguration(state.configRecord);
+  SetDefaultConfiguration(record);
   ASSERT_TRUE(RecordToPages());
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
   test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
@@ -87,7 +91,7 @@ TEST_F(Sheets, ResetPagesLeavesNothingSelected) {
 // session finds no change; a value the user picks replaces them.
 TEST_F(Sheets, ValuesNoControlShowsSurviveThePage) {
   const ConfigRecord curtain{0x01, 9, 20, 0, 7, 0x00, 100};
-  state.configRecord = curtain;
+  record = curtain;
   ASSERT_TRUE(RecordToPages());
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
   EXPECT_EQ(remote.List(1102)->currentIndex(), -1);
@@ -96,15 +100,15 @@ TEST_F(Sheets, ValuesNoControlShowsSurviveThePage) {
   remote.Click(1104);  // a click elsewhere reads every field back
   remote.Click(1103);
   ASSERT_TRUE(PagesToRecord());
-  EXPECT_EQ(state.configRecord, curtain);
+  EXPECT_EQ(record, curtain);
 
   remote.Click(1108);  // "Send On Ana. Output Change"
   ASSERT_TRUE(PagesToRecord());
-  EXPECT_EQ(state.configRecord, (ConfigRecord{0x01, 9, 20, 0, 3, 0x00, 100}));
+  EXPECT_EQ(record, (ConfigRecord{0x01, 9, 20, 0, 3, 0x00, 100}));
 }
 
 TEST_F(Sheets, AnInvalidDelayFailsTheExchangeButTheRecordIsRebuilt) {
-  SetDefaultConfiguration(state.configRecord);
+  SetDefaultConfiguration(record);
   ASSERT_TRUE(RecordToPages());
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
   remote.Type(1116, QStringLiteral("250"));
@@ -117,13 +121,13 @@ TEST_F(Sheets, AnInvalidDelayFailsTheExchangeButTheRecordIsRebuilt) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "Please enter an integer between 0 and 200.");
   EXPECT_EQ(shown[0].title, "QX4LAN Host");
-  EXPECT_EQ(state.configRecord[0], 0x03);  // rebuilt with "Hardware"
-  EXPECT_EQ(state.configRecord[6], 100);   // the delay field kept its value
-  EXPECT_EQ(state.configRecord[1], 3);     // the hidden baud list travelled both ways
+  EXPECT_EQ(record[0], 0x03);  // rebuilt with "Hardware"
+  EXPECT_EQ(record[6], 100);   // the delay field kept its value
+  EXPECT_EQ(record[1], 3);     // the hidden baud list travelled both ways
 }
 
 TEST_F(Sheets, RecordToPagesGivesTheTeachInPageItsDevice) {
-  EXPECT_TRUE(state.SetBeamCount(231));
+  EXPECT_TRUE(DeviceStateAccess::Of(device).SetBeamCount(231));
   sheet->setCurrentIndex(1);
   test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
   teachIn.Click(1304);

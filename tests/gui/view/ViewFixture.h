@@ -11,7 +11,8 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "device/DeviceState.h"
+#include "DeviceStateAccess.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -40,7 +41,7 @@ class ViewFixture : public testing::Test {
 
   void MakeView(int w, int h) {
     view.reset();
-    view = std::make_unique<VirtualQX4Ctrl>(state);
+    view = std::make_unique<VirtualQX4Ctrl>(device);
     view->resize(w, h);
     view->show();
   }
@@ -88,7 +89,10 @@ class ViewFixture : public testing::Test {
 
   const ViewLayout& L() const { return view->Layout(); }
 
-  DeviceState state;
+  VirtualTimePlatform platform;  // the device never connects
+  CVirtualQX4 device{platform};
+  // The scenes are staged straight into the device's state.
+  DeviceState& state = DeviceStateAccess::Of(device);
   std::unique_ptr<VirtualQX4Ctrl> view;
 };
 

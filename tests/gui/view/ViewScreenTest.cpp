@@ -10,9 +10,10 @@
 #include <QWindow>
 #include <functional>
 
+#include "DeviceStateAccess.h"
 #include "XvfbEnvironment.h"
 #include "device/DarkBeams.h"
-#include "device/DeviceState.h"
+#include "platform/VirtualTimePlatform.h"
 #include "view/ViewColours.h"
 #include "view/ViewResources.h"
 #include "view/VirtualQX4Ctrl.h"
@@ -27,7 +28,7 @@ class ViewScreen : public testing::Test {
     state.sessionState = SessionState::OnLine;
     state.streaming = true;
     state.beamDataValid = true;
-    view = std::make_unique<VirtualQX4Ctrl>(state);
+    view = std::make_unique<VirtualQX4Ctrl>(device);
     view->move(0, 0);
     view->resize(600, 900);
     view->show();
@@ -80,7 +81,9 @@ class ViewScreen : public testing::Test {
   int BeamRow(int b) const { return L().beamField.top + 2 * (state.beamCount - 1 - b); }
   const ViewLayout& L() const { return view->Layout(); }
 
-  DeviceState state;
+  VirtualTimePlatform platform;  // the device never connects
+  CVirtualQX4 device{platform};
+  DeviceState& state = DeviceStateAccess::Of(device);
   std::unique_ptr<VirtualQX4Ctrl> view;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "DeviceStateAccess.h"
 #include "FrameBytes.h"
 #include "LoopbackServer.h"
 #include "SimOnLoopback.h"
@@ -68,16 +69,16 @@ TEST_P(Families, ConnectIdentifiesAndShowsLiveBeams) {
   Start(options);
 
   ASSERT_TRUE(Connect());
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
-  EXPECT_EQ(core.state.beamsPerSegment, c.beamsPerSegment);
-  EXPECT_EQ(core.state.beamCount, c.beamCount);
-  EXPECT_EQ(core.state.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
-  EXPECT_EQ(core.state.dipSwitches, sim->DipSwitches());
-  EXPECT_EQ(core.state.hostPort, std::to_string(sim->TcpPort()));
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.State().beamsPerSegment, c.beamsPerSegment);
+  EXPECT_EQ(core.State().beamCount, c.beamCount);
+  EXPECT_EQ(core.State().configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  EXPECT_EQ(core.State().dipSwitches, sim->DipSwitches());
+  EXPECT_EQ(core.State().hostPort, std::to_string(sim->TcpPort()));
 
   Run(300);
-  EXPECT_TRUE(core.state.streaming);
-  EXPECT_TRUE(core.state.beamDataValid);
+  EXPECT_TRUE(core.State().streaming);
+  EXPECT_TRUE(core.State().beamDataValid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Families,
@@ -97,25 +98,26 @@ TEST_F(DeviceSim, ReadsTeachInMask) {
   sim->SetTeachIn(mask);
   ASSERT_TRUE(Connect());
   ASSERT_TRUE(core.ReadTeachIn(true));
-  ASSERT_EQ(core.state.TeachInBytes(), 33);
-  EXPECT_TRUE(std::equal(mask.begin(), mask.begin() + 33, core.state.teachInMask.begin()));
+  ASSERT_EQ(core.State().TeachInBytes(), 33);
+  EXPECT_TRUE(std::equal(mask.begin(), mask.begin() + 33, core.State().teachInMask.begin()));
 }
 
 TEST_F(DeviceSim, ConfigurationSessionDownloadsUploadsAndReopensAfterBaudChange) {
   Start(SimOptions());
   ASSERT_TRUE(Connect());
   ASSERT_TRUE(core.EnterConfiguration());
-  EXPECT_EQ(core.state.sessionState, SessionState::Configuring);
+  EXPECT_EQ(core.State().sessionState, SessionState::Configuring);
   EXPECT_TRUE(sim->Configuring());
 
   ASSERT_TRUE(core.ReadConfiguration(false));
-  EXPECT_EQ(core.state.configRecord, sim->Record());
+  EXPECT_EQ(core.State().configRecord, sim->Record());
 
-  core.state.configRecord = {0x03, 2, 4, 5, 1, 0x02, 50};
+  core.SetConfigRecord({0x03, 2, 4, 5, 1, 0x02, 50});
   ASSERT_TRUE(core.WriteConfiguration(false));
   EXPECT_EQ(sim->Record(), (std::array<std::uint8_t, 7>{0x03, 2, 4, 5, 1, 0x02, 50}));
-  core.state.teachInMask.fill(0);
-  core.state.teachInMask[2] = 0x81;
+  BeamArray edited{};
+  edited[2] = 0x81;
+  core.SetTeachInMask(edited);
   ASSERT_TRUE(core.WriteTeachIn(false));
   EXPECT_EQ(sim->TeachIn()[2], 0x81);
 
@@ -128,12 +130,12 @@ TEST_F(DeviceSim, ConfigurationSessionDownloadsUploadsAndReopensAfterBaudChange)
 
   // The link was opened for index 0; the record now says 2.
   ASSERT_TRUE(core.EndConfiguration());
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
-  EXPECT_EQ(core.state.recordedBaudIndex, 2);
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.State().recordedBaudIndex, 2);
   Run(300);
   EXPECT_EQ(sim->Connections(), 2);
   EXPECT_TRUE(sim->HostConnected());
-  EXPECT_TRUE(core.state.streaming) << "data flows on the reopened link";
+  EXPECT_TRUE(core.State().streaming) << "data flows on the reopened link";
   EXPECT_EQ(Count(sim->ReceivedBytes(), Frame('C')), identifications) << "no new identification";
 }
 
@@ -145,13 +147,15 @@ TEST_F(DeviceSim, ReopenWaitsOutAnAdapterStillHoldingTheOldConnection) {
   Start(options);
   ASSERT_TRUE(Connect());
   ASSERT_TRUE(core.EnterConfiguration());
-  core.state.configRecord[1] = 2;  // another baud index than the link was opened for
+  ConfigRecord record = core.State().configRecord;
+  record[1] = 2;  // another baud index than the link was opened for
+  core.SetConfigRecord(record);
 
   ASSERT_TRUE(core.EndConfiguration());
   EXPECT_TRUE(core.Link().IsWorkerRunning());
   Run(300);
   EXPECT_TRUE(sim->HostConnected());
-  EXPECT_TRUE(core.state.streaming) << "data flows on the reopened link";
+  EXPECT_TRUE(core.State().streaming) << "data flows on the reopened link";
   EXPECT_TRUE(core.EnterConfiguration()) << "and commands are answered on it";
 }
 
@@ -161,10 +165,12 @@ TEST_F(DeviceSim, ReopenTheAdapterNeverKeepsLeavesTheLinkClosed) {
   Start(options);
   ASSERT_TRUE(Connect());
   ASSERT_TRUE(core.EnterConfiguration());
-  core.state.configRecord[1] = 2;
+  ConfigRecord record = core.State().configRecord;
+  record[1] = 2;
+  core.SetConfigRecord(record);
 
   EXPECT_FALSE(core.EndConfiguration());
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine) << "the 'e' reply came";
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine) << "the 'e' reply came";
   EXPECT_FALSE(core.Link().IsOpen());
   EXPECT_FALSE(core.Link().IsWorkerRunning());
 }
@@ -177,21 +183,21 @@ TEST_F(DeviceSim, ShortProtocolSwitchedOnAndOff) {
   core.StartShortProtocol();
   Run(400);
   EXPECT_EQ(core.Link().ShortProtocolMode(), 1);
-  EXPECT_TRUE(core.state.streaming);
-  EXPECT_FALSE(core.state.beamDataValid);
+  EXPECT_TRUE(core.State().streaming);
+  EXPECT_FALSE(core.State().beamDataValid);
 
   core.StopShortProtocol();
   EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
   ASSERT_TRUE(core.EnterConfiguration());
-  EXPECT_EQ(core.state.sessionState, SessionState::Configuring);
+  EXPECT_EQ(core.State().sessionState, SessionState::Configuring);
 }
 
 TEST_F(DeviceSim, ConnectionRefusedLeavesLinkClosedAndStateReset) {
-  core.state.sessionState = SessionState::OnLine;
+  DeviceStateAccess::Of(core).sessionState = SessionState::OnLine;
 
   EXPECT_FALSE(core.Connect("127.0.0.1", test::LoopbackServer::ClosedPort()));
   EXPECT_FALSE(core.Link().IsOpen());
-  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_EQ(core.State().sessionState, SessionState::OffLine);
 }
 
 TEST_F(DeviceSim, AdapterClosingMidFrameDeliversNothing) {
@@ -200,8 +206,8 @@ TEST_F(DeviceSim, AdapterClosingMidFrameDeliversNothing) {
   Start(options);
 
   EXPECT_FALSE(Connect()) << "the identification reply never comes";
-  EXPECT_FALSE(core.state.streaming) << "no message came out of the half frame";
-  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_FALSE(core.State().streaming) << "no message came out of the half frame";
+  EXPECT_EQ(core.State().sessionState, SessionState::OffLine);
   EXPECT_TRUE(core.Link().IsOpen()) << "a broken stream is not repaired";
   EXPECT_TRUE(core.Disconnect());
   EXPECT_FALSE(core.Link().IsOpen());
@@ -220,7 +226,7 @@ TEST_F(DeviceSim, ConnectWhileOpenClosesOldLinkFirst) {
   EXPECT_TRUE(core.Connect("127.0.0.1", second.TcpPort()));
   Run(100);
   EXPECT_FALSE(sim->HostConnected());
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ class SequencesSim : public ::testing::Test {
     fake.log.clear();
   }
   std::string SentSinceMark() const { return test::FrameLetters(sim->ReceivedBytes(), mark); }
+  // One byte of the device's mask changed, as the TEACH-IN edits leave it.
+  void EditMask(std::size_t byte, std::uint8_t value) {
+    BeamArray mask = core.State().teachInMask;
+    mask[byte] = value;
+    core.SetTeachInMask(mask);
+  }
 
   std::unique_ptr<qx4sim::Simulator> sim;
   RealTimePlatform platform;
@@ -90,7 +96,7 @@ TEST_F(SequencesSim, ChangingOnlyTheMaskAsksForItAndSendsJThenE) {
   Start();
   ConnectAndBegin();
   fake.answers[StringId::TeachInChanged] = true;
-  core.state.teachInMask[2] = 0x07;  // the TEACH-IN page edits the device's mask in place
+  EditMask(2, 0x07);
   EXPECT_TRUE(seq.EndConfigurationSession());
   EXPECT_EQ(fake.Shown(), (std::vector<int>{StringId::CloseSession, StringId::TeachInChanged}));
   EXPECT_EQ(SentSinceMark(), "JE");
@@ -100,23 +106,23 @@ TEST_F(SequencesSim, ChangingOnlyTheMaskAsksForItAndSendsJThenE) {
 TEST_F(SequencesSim, EveryMaskByteCountsAsAChange) {
   Start();
   ConnectAndBegin();
-  core.state.teachInMask[47] = 0x01;  // beyond the 33 bytes this curtain has
+  EditMask(47, 0x01);  // beyond the 33 bytes this curtain has
   EXPECT_TRUE(seq.EndConfigurationSession());
   EXPECT_EQ(fake.Shown(), (std::vector<int>{StringId::CloseSession, StringId::TeachInChanged}));
   EXPECT_EQ(SentSinceMark(), "E") << "declined: nothing sent";
-  EXPECT_EQ(core.state.teachInMask, seq.Saved().teachIn) << "and the mask put back";
+  EXPECT_EQ(core.State().teachInMask, seq.Saved().teachIn) << "and the mask put back";
 }
 
 TEST_F(SequencesSim, DecliningToCloseLeavesEverythingAsItWas) {
   Start();
   ConnectAndBegin();
   fake.answers[StringId::CloseSession] = false;
-  core.state.teachInMask[2] = 0x07;
+  EditMask(2, 0x07);
   EXPECT_FALSE(seq.EndConfigurationSession());
   EXPECT_EQ(SentSinceMark(), "");
   EXPECT_TRUE(window.configuring);
   EXPECT_TRUE(sim->Configuring());
-  EXPECT_EQ(core.state.teachInMask[2], 0x07);
+  EXPECT_EQ(core.State().teachInMask[2], 0x07);
 }
 
 TEST_F(SequencesSim, AnInvalidDelayStopsTheEndWithTheSessionOpen) {
@@ -190,14 +196,14 @@ TEST_F(SequencesSim, ALinkLostMidReplyEndsTheCommandAtOnceAndTheNextConnectWorks
   EXPECT_FALSE(seq.BeginConfigurationSession());
   EXPECT_EQ(SentSinceMark(), "D") << "abandoned at once, not after five transmissions";
   EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
-  EXPECT_TRUE(core.state.linkLost);
+  EXPECT_TRUE(core.State().linkLost);
   EXPECT_FALSE(window.connected);
   EXPECT_EQ(fake.connectCaption, StringId::Connect);
-  EXPECT_EQ(core.state.configRecord, (ConfigRecord{0, 3, 1, 0, 0, 0, 100}));
+  EXPECT_EQ(core.State().configRecord, (ConfigRecord{0, 3, 1, 0, 0, 0, 100}));
   EXPECT_EQ(fake.remote.delay, 77) << "the values on the pages are kept";
   EXPECT_TRUE(seq.OnConnectButton());
   EXPECT_TRUE(window.connected);
-  EXPECT_FALSE(core.state.linkLost);
+  EXPECT_FALSE(core.State().linkLost);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "DeviceStateAccess.h"
 #include "Frames.h"
 #include "LoopbackServer.h"
 #include "RecordingView.h"
@@ -115,7 +116,7 @@ TEST_F(CommandTiming, IdentifyAgainstSilentAdapterSendsFiveTimesWithWakeUpPhases
 }
 
 TEST_F(CommandTiming, EndConfigurationRetriesWithoutWakeUp) {
-  core.state.sessionState = SessionState::Configuring;
+  DeviceStateAccess::Of(core).sessionState = SessionState::Configuring;
   EXPECT_FALSE(core.EndConfiguration());
 
   EXPECT_TRUE(Times(0x16).empty());
@@ -125,11 +126,11 @@ TEST_F(CommandTiming, EndConfigurationRetriesWithoutWakeUp) {
     EXPECT_DOUBLE_EQ(frames[i], 25 + 2500.0 * double(i));
   EXPECT_DOUBLE_EQ(Now(), 25 + 12500);
   EXPECT_EQ(sentLetters, std::vector<std::uint8_t>(5, 'E'));
-  EXPECT_EQ(core.state.sessionState, SessionState::Configuring);
+  EXPECT_EQ(core.State().sessionState, SessionState::Configuring);
 }
 
 TEST_F(CommandTiming, CurtainStreamingWithoutPauseAbandonsAfterHundredWakeUpBytes) {
-  core.state.streaming = true;
+  DeviceStateAccess::Of(core).streaming = true;
   const Bytes noise{0x00};
   probe.onTick = [&](double) { Feed(noise); };
 
@@ -142,7 +143,7 @@ TEST_F(CommandTiming, CurtainStreamingWithoutPauseAbandonsAfterHundredWakeUpByte
 }
 
 TEST_F(CommandTiming, WakeUpPhaseLastsUntilReceivedBytesPause) {
-  core.state.streaming = true;
+  DeviceStateAccess::Of(core).streaming = true;
   const Bytes noise{0x00};
   double lastFeed = 0;
   probe.onTick = [&](double) {
@@ -162,7 +163,7 @@ TEST_F(CommandTiming, WakeUpPhaseLastsUntilReceivedBytesPause) {
   EXPECT_GE(wakes.back() - lastFeed, 100);
   EXPECT_LT(wakes[wakes.size() - 2] - lastFeed, 100);
   EXPECT_TRUE(IsInterval(frames[0] - wakes.back()));
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
 }
 
 // A machine too slow for the stream: every drawing takes 2 ms while the curtain
@@ -265,7 +266,7 @@ TEST_F(CommandTiming, ReplyBetweenWakeUpBytesOfLaterPhaseEndsCommandAtOnce) {
   EXPECT_DOUBLE_EQ(Now(), answeredAt);
   EXPECT_EQ(Times(0x16).size(), 4u);
   EXPECT_EQ(Times(0x02).size(), 1u);
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
   platform.RunFor(std::chrono::seconds(3));
   EXPECT_EQ(Times(0x16).size(), 4u) << "nothing more is sent once the reply came";
 }
@@ -294,9 +295,11 @@ TEST_F(CommandTiming, RequestDataWritesTwoRawBytesWithoutPopup) {
 }
 
 TEST_F(CommandTiming, WriteCommandsCarryRecordAndTeachInMask) {
-  core.state.sessionState = SessionState::Configuring;
-  core.state.configRecord = {1, 3, 1, 0, 0, 0, 100};
-  core.state.teachInMask[0] = 0x5A;
+  DeviceStateAccess::Of(core).sessionState = SessionState::Configuring;
+  core.SetConfigRecord({1, 3, 1, 0, 0, 0, 100});
+  BeamArray edited{};
+  edited[0] = 0x5A;
+  core.SetTeachInMask(edited);
   replies['H'] = Frame('h');
   replies['J'] = Frame('j');
   EXPECT_TRUE(core.WriteConfiguration(false));
@@ -349,8 +352,8 @@ TEST_F(CommandTiming, EachCommandHasItsLetterFirstDelayAndWakeUp) {
     SCOPED_TRACE(c.name);
     // Timers half-way between the probe's ticks keep the stamps exact.
     if (std::fmod(platform.ElapsedMs(), 1.0) == 0) probe.Offset();
-    core.state.sessionState = c.session;
-    core.state.recordedBaudIndex = core.state.configRecord[1];  // no reopening
+    DeviceStateAccess::Of(core).sessionState = c.session;
+    DeviceStateAccess::Of(core).recordedBaudIndex = core.State().configRecord[1];  // no reopening
     replies.clear();
     replies[c.letter] = c.reply;
     const std::size_t firstByte = probe.log.size();
@@ -384,8 +387,8 @@ TEST_F(CommandTiming, RefusedIdentificationOffLineEndsTheCommandAtOnce) {
   EXPECT_EQ(sentLetters, std::vector<std::uint8_t>{'C'});
   EXPECT_LT(Now(), 1000);
   EXPECT_EQ(platform.ModalDepth(), 0);
-  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
-  EXPECT_EQ(core.state.beamCount, 231);
+  EXPECT_EQ(core.State().sessionState, SessionState::OffLine);
+  EXPECT_EQ(core.State().beamCount, 231);
 }
 
 // Another model plugged in: its arrays no longer fit and are dropped, so the
@@ -408,8 +411,8 @@ TEST_F(CommandTiming, CurtainWhoseArraysNoLongerFitIsIdentifiedAgain) {
   platform.RunFor(std::chrono::milliseconds(1500));
 
   EXPECT_EQ(std::count(sentLetters.begin(), sentLetters.end(), 'C'), 2);
-  EXPECT_EQ(core.state.beamCount, 126);
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.State().beamCount, 126);
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
 }
 
 // The supervision must not expire into an identification while Reopen waits for
@@ -418,19 +421,19 @@ TEST_F(CommandTiming, ReopenIsNotInterruptedByTheSupervision) {
   IdentifyAndSupervise();
   platform.RunFor(std::chrono::milliseconds(900));
   Feed({0x00});  // bytes still arrive: an expiry now would identify
-  core.state.hostPort = peer.PortText();
+  DeviceStateAccess::Of(core).hostPort = peer.PortText();
 
   EXPECT_TRUE(core.Reopen());
 
   ASSERT_TRUE(peer.Accept());
   EXPECT_TRUE(peer.Receive(1, 100).empty()) << "nothing was sent on the new link";
-  EXPECT_EQ(core.state.sessionState, SessionState::OnLine);
+  EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
 }
 
 // The end of a wake-up phase drops what was half received: the rest of a stale
 // frame must not complete into a reply before the command's frame went out.
 TEST_F(CommandTiming, WakeUpPhaseEndDropsHalfReceivedFrame) {
-  core.state.streaming = true;
+  DeviceStateAccess::Of(core).streaming = true;
   const Bytes stale = Frame('c', kIdentReply);
   replies['C'] = stale;
   double headAt = -1;
@@ -473,7 +476,7 @@ TEST_F(CommandTiming, UnansweredReidentificationTriesThreeTimes) {
   platform.RunFor(std::chrono::milliseconds(1001 + 3 * 14000));
 
   EXPECT_EQ(std::count(sentLetters.begin(), sentLetters.end(), 'C'), 1 + 3 * 5);
-  EXPECT_TRUE(core.state.replyReceived);
+  EXPECT_TRUE(core.State().replyReceived);
 }
 
 // Supervision re-identifies only when bytes keep coming, the curtain is on
@@ -508,8 +511,8 @@ TEST_P(Supervision, ReidentifiesOnlyAfterAnsweredCommandWhileBytesArrive) {
 
   const auto after = std::count(sentLetters.begin(), sentLetters.end(), 'C');
   EXPECT_EQ(after > before, c.identifies);
-  EXPECT_FALSE(core.state.streaming);
-  EXPECT_TRUE(core.state.replyReceived || !c.lastAnswered);
+  EXPECT_FALSE(core.State().streaming);
+  EXPECT_TRUE(core.State().replyReceived || !c.lastAnswered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Supervision,

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "DeviceStateAccess.h"
 #include "Frames.h"
 #include "RecordingView.h"
 #include "device/CVirtualQX4.h"
@@ -32,7 +33,7 @@ class DataHandling : public ::testing::Test {
     Bytes reply{static_cast<std::uint8_t>(21 * segments), 0x80};
     reply.insert(reply.end(), record.begin(), record.end());
     core.HandleMessage(Message('c', reply));
-    ASSERT_EQ(core.state.sessionState, SessionState::OnLine);
+    ASSERT_EQ(core.State().sessionState, SessionState::OnLine);
     view.calls.clear();
   }
 
@@ -61,9 +62,9 @@ TEST_F(DataHandling, BeamArrayRedrawsOnlyOnChange) {
   core.HandleMessage(Beams(0x06, 0x80));  // beams 2 and 3 dark
   EXPECT_EQ(view.calls,
             (std::vector<std::string>{"status", "beams", "measure0=3", "measure1=2", "live"}));
-  EXPECT_EQ(core.state.topDarkBeam, 3);
-  EXPECT_EQ(core.state.bottomDarkBeam, 2);
-  EXPECT_EQ(core.state.beamStates[2], 0x06);
+  EXPECT_EQ(core.State().topDarkBeam, 3);
+  EXPECT_EQ(core.State().bottomDarkBeam, 2);
+  EXPECT_EQ(core.State().beamStates[2], 0x06);
 
   view.calls.clear();
   core.HandleMessage(Beams(0x06, 0x80));
@@ -71,22 +72,22 @@ TEST_F(DataHandling, BeamArrayRedrawsOnlyOnChange) {
 
   core.HandleMessage(Beams(0x06, 0x00));
   EXPECT_EQ(view.calls.front(), "status") << "same beams, other state byte";
-  EXPECT_EQ(core.state.dipSwitches & 0x80, 0);
+  EXPECT_EQ(core.State().dipSwitches & 0x80, 0);
 }
 
 TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   Identify(5, defaultRecord);
   core.HandleMessage(Beams(0x01, 0x87));
   platform.RunFor(std::chrono::milliseconds(1001));  // silent: no identification follows
-  EXPECT_FALSE(core.state.streaming);
-  EXPECT_EQ(core.state.lastStateByte, 0xC0) << "bits 0 to 2 cleared, bit 6 set";
-  EXPECT_EQ(core.state.measure1, 0);
+  EXPECT_FALSE(core.State().streaming);
+  EXPECT_EQ(core.State().lastStateByte, 0xC0) << "bits 0 to 2 cleared, bit 6 set";
+  EXPECT_EQ(core.State().measure1, 0);
 
   view.calls.clear();
   core.HandleMessage(Beams(0x01, 0x87));
   EXPECT_EQ(view.calls,
             (std::vector<std::string>{"status", "beams", "measure0=1", "measure1=1", "live"}));
-  EXPECT_EQ(core.state.lastStateByte, 0x87);
+  EXPECT_EQ(core.State().lastStateByte, 0x87);
 }
 
 // What qx4ctl's watch and request rely on to print the first message even when
@@ -114,10 +115,10 @@ TEST_F(DataHandling, DroppedMessagesLeaveTheSupervisionRunningOut) {
     platform.RunFor(std::chrono::milliseconds(400));
     core.HandleMessage(m);
   }
-  EXPECT_TRUE(core.state.streaming);
+  EXPECT_TRUE(core.State().streaming);
   platform.RunFor(std::chrono::milliseconds(201));
-  EXPECT_FALSE(core.state.streaming) << "expired 1000 ms after the last handled message";
-  EXPECT_EQ(core.state.lastStateByte, 0xC0);
+  EXPECT_FALSE(core.State().streaming) << "expired 1000 ms after the last handled message";
+  EXPECT_EQ(core.State().lastStateByte, 0xC0);
 }
 
 TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
@@ -125,9 +126,9 @@ TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
   core.HandleMessage(Beams(0x01, 0x80));
   view.calls.clear();
   core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x81}));
-  EXPECT_FALSE(core.state.beamDataValid);
-  EXPECT_EQ(core.state.measure1, 10);
-  EXPECT_EQ(core.state.measure2, 20);
+  EXPECT_FALSE(core.State().beamDataValid);
+  EXPECT_EQ(core.State().measure1, 10);
+  EXPECT_EQ(core.State().measure2, 20);
   EXPECT_EQ(view.calls,
             (std::vector<std::string>{"status", "beams", "measure0=10", "measure1=20", "live"}));
 
@@ -144,26 +145,26 @@ TEST_F(DataHandling, EveryMessageClearsTheMarkBit) {
   const LinkMessage messages[] = {Beams(0x01, 0xC0), Message('B', {'C', 10, 0xC0})};
   for (const LinkMessage& m : messages) {
     core.HandleMessage(m);
-    EXPECT_EQ(core.state.lastStateByte, 0xC0) << m.letter;
-    core.state.lastStateByte = 0xC0;
+    EXPECT_EQ(core.State().lastStateByte, 0xC0) << m.letter;
+    DeviceStateAccess::Of(core).lastStateByte = 0xC0;
     view.calls.clear();
     core.HandleMessage(m);  // unchanged
     EXPECT_TRUE(view.calls.empty()) << m.letter;
-    EXPECT_EQ(core.state.lastStateByte, 0x80) << m.letter;
+    EXPECT_EQ(core.State().lastStateByte, 0x80) << m.letter;
   }
 }
 
 // Bit 7 of every data message's state byte is the programming-mode switch.
 TEST_F(DataHandling, DataMessagesRefreshTheProgrammingModeBit) {
   Identify(5, defaultRecord);
-  core.state.dipSwitches = 0x85;
+  DeviceStateAccess::Of(core).dipSwitches = 0x85;
   const LinkMessage local[] = {Beams(0x01, 0x00), Message('B', {'C', 10, 0x01})};
   const LinkMessage remote[] = {Beams(0x02, 0x80), Message('B', {'C', 11, 0x81})};
   for (int i = 0; i < 2; ++i) {
     core.HandleMessage(local[i]);
-    EXPECT_EQ(core.state.dipSwitches, 0x05) << "message " << i;
+    EXPECT_EQ(core.State().dipSwitches, 0x05) << "message " << i;
     core.HandleMessage(remote[i]);
-    EXPECT_EQ(core.state.dipSwitches, 0x85) << "message " << i;
+    EXPECT_EQ(core.State().dipSwitches, 0x85) << "message " << i;
   }
 }
 
@@ -171,7 +172,7 @@ TEST_F(DataHandling, ShowMeasuresKeepsStoredValueForMinusOne) {
   core.ShowMeasures(5, 6);
   view.calls.clear();
   core.ShowMeasures(-1, 6);
-  EXPECT_EQ(core.state.measure1, 5);
+  EXPECT_EQ(core.State().measure1, 5);
   EXPECT_EQ(view.calls, std::vector<std::string>{"measure0=5"});
 }
 
@@ -200,9 +201,9 @@ TEST_F(DataHandling, ShortProtocolNeedsRemoteModeAndMatchingRecord) {
       {"Ascii", 0x80, {0x81, 3, 2, 0, 0, 0x40, 100}, 5, 0},
   };
   for (const Case& c : cases) {
-    core.state.beamCount = 21 * c.segments;
-    core.state.dipSwitches = c.dipSwitches;
-    core.state.configRecord = c.record;
+    DeviceStateAccess::Of(core).beamCount = 21 * c.segments;
+    DeviceStateAccess::Of(core).dipSwitches = c.dipSwitches;
+    core.SetConfigRecord(c.record);
     core.StartShortProtocol();
     platform.RunFor(std::chrono::milliseconds(19));
     EXPECT_EQ(core.Link().ShortProtocolMode(), 0) << c.name << ": not before the pause";
@@ -220,13 +221,13 @@ TEST_F(DataHandling, ShortProtocolByteShowsMeasureAndRealMessagesSwitchItOff) {
   ASSERT_EQ(core.Link().ShortProtocolMode(), 1);
 
   Feed({0x2A});
-  EXPECT_EQ(core.state.measure1, 42);
-  EXPECT_EQ(core.state.measure2, 0);
+  EXPECT_EQ(core.State().measure1, 42);
+  EXPECT_EQ(core.State().measure2, 0);
   EXPECT_EQ(core.Link().ShortProtocolMode(), 1);
 
   core.HandleMessage(Message('B', {'C', 7, 0x81}));
   EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
-  EXPECT_EQ(core.state.measure1, 7);
+  EXPECT_EQ(core.State().measure1, 7);
 }
 
 TEST_F(DataHandling, BeamArraySwitchesShortProtocolOff) {
@@ -236,7 +237,7 @@ TEST_F(DataHandling, BeamArraySwitchesShortProtocolOff) {
   ASSERT_EQ(core.Link().ShortProtocolMode(), 1);
   core.HandleMessage(Beams(0x01, 0x80));
   EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
-  EXPECT_EQ(core.state.beamStates[2], 0x01);
+  EXPECT_EQ(core.State().beamStates[2], 0x01);
 }
 
 // In narrow mode every byte of a real frame is also a value; the ones queued
@@ -252,10 +253,10 @@ TEST_F(DataHandling, ValuesQueuedBehindTheStoppingFrameAreDropped) {
   Feed({0x02, 0x11, 0x41, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x03, 0x2C, 0x07, 0x08});
   EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
-  EXPECT_EQ(core.state.beamStates[2], 0x01);
-  EXPECT_TRUE(core.state.beamDataValid);
-  EXPECT_EQ(core.state.measure1, 1);  // the top dark beam, not a stray byte
-  EXPECT_EQ(core.state.lastStateByte, 0x80);
+  EXPECT_EQ(core.State().beamStates[2], 0x01);
+  EXPECT_TRUE(core.State().beamDataValid);
+  EXPECT_EQ(core.State().measure1, 1);  // the top dark beam, not a stray byte
+  EXPECT_EQ(core.State().lastStateByte, 0x80);
   EXPECT_EQ(core.Link().QueuedCount(), 0);
 }
 
@@ -273,8 +274,8 @@ TEST_F(DataHandling, DisconnectCancelsStartStillSettling) {
   EXPECT_TRUE(core.Disconnect());
   platform.RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(core.Link().ShortProtocolMode(), 0);
-  EXPECT_EQ(core.state.beamCount, 231);
-  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_EQ(core.State().beamCount, 231);
+  EXPECT_EQ(core.State().sessionState, SessionState::OffLine);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(DeviceAllocation, NoneWhileDataMessagesAreTakenAndHandled) {
   core.Link().AttachWindow(&core);
   // On line with a 105-beam curtain, remote mode, default-like record.
   core.HandleMessage(test::Message('c', {105, 0x80, 1, 3, 1, 0, 0, 0, 100}));
-  ASSERT_EQ(core.state.sessionState, SessionState::OnLine);
+  ASSERT_EQ(core.State().sessionState, SessionState::OnLine);
 
   // Every array differs from the one before, and so does every measure.
   std::vector<Bytes> frames;

@@ -1,6 +1,7 @@
 // The reply table and identification, message by message.
 #include <gtest/gtest.h>
 
+#include "DeviceStateAccess.h"
 #include "Frames.h"
 #include "RecordingView.h"
 #include "device/CVirtualQX4.h"
@@ -37,13 +38,13 @@ class ReplyTable : public Replies, public ::testing::WithParamInterface<RouteCas
 
 TEST_P(ReplyTable, EndsCommandOrIgnoresByStateAndLetter) {
   const RouteCase& c = GetParam();
-  core.state.sessionState = c.session;
+  DeviceStateAccess::Of(core).sessionState = c.session;
   platform.StartTimer(&core, device::ReplyTimer, 2500);
 
   core.HandleMessage(Message(c.letter, c.payload));
 
-  EXPECT_EQ(core.state.sessionState, c.after);
-  EXPECT_EQ(core.state.replyReceived, c.replyReceived);
+  EXPECT_EQ(core.State().sessionState, c.after);
+  EXPECT_EQ(core.State().replyReceived, c.replyReceived);
   EXPECT_EQ(!platform.IsTimerRunning(&core, device::ReplyTimer), c.replyTimerStopped);
 }
 
@@ -147,17 +148,17 @@ class Identification : public Replies, public ::testing::WithParamInterface<Iden
 
 TEST_P(Identification, ReadsCountSwitchesAndRecordOrRefuses) {
   const IdentCase& c = GetParam();
-  core.state.dipSwitches = 0x11;
-  core.state.configRecord = {9, 9, 9, 9, 9, 9, 9};
+  DeviceStateAccess::Of(core).dipSwitches = 0x11;
+  core.SetConfigRecord({9, 9, 9, 9, 9, 9, 9});
 
   core.HandleMessage(Message(c.letter, c.payload));
 
-  EXPECT_EQ(core.state.sessionState, c.accepted ? SessionState::OnLine : SessionState::OffLine);
-  EXPECT_EQ(core.state.beamsPerSegment, c.beamsPerSegment);
-  EXPECT_EQ(core.state.beamCount, c.beamCount);
-  EXPECT_EQ(core.state.spanBeams, c.spanBeams);
-  EXPECT_EQ(core.state.dipSwitches, c.dipSwitches);
-  EXPECT_EQ(core.state.configRecord, c.record);
+  EXPECT_EQ(core.State().sessionState, c.accepted ? SessionState::OnLine : SessionState::OffLine);
+  EXPECT_EQ(core.State().beamsPerSegment, c.beamsPerSegment);
+  EXPECT_EQ(core.State().beamCount, c.beamCount);
+  EXPECT_EQ(core.State().spanBeams, c.spanBeams);
+  EXPECT_EQ(core.State().dipSwitches, c.dipSwitches);
+  EXPECT_EQ(core.State().configRecord, c.record);
 }
 
 const ConfigRecord kUnchanged{9, 9, 9, 9, 9, 9, 9};
@@ -252,18 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
 // drawn as it was: every later array is checked against that model.
 TEST_F(Replies, RefusedIdentificationOnLineKeepsTheModel) {
   core.HandleMessage(Message('c', {0x50, 0x01, 0x80, 1, 3, 1, 0, 0, 0, 100}));  // 336 beams
-  ASSERT_EQ(core.state.sessionState, SessionState::OnLine);
+  ASSERT_EQ(core.State().sessionState, SessionState::OnLine);
   view.calls.clear();
 
   core.HandleMessage(Message('q', {7, 0x00, 9, 9, 9, 9, 9, 9, 9, 6}));
 
-  EXPECT_TRUE(core.state.replyReceived);
-  EXPECT_EQ(core.state.beamsPerSegment, 21);
-  EXPECT_EQ(core.state.maxSegments, 16);
-  EXPECT_EQ(core.state.beamCount, 336);
-  EXPECT_EQ(core.state.spanBeams, 336);
-  EXPECT_EQ(core.state.dipSwitches, 0x80);
-  EXPECT_EQ(core.state.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  EXPECT_TRUE(core.State().replyReceived);
+  EXPECT_EQ(core.State().beamsPerSegment, 21);
+  EXPECT_EQ(core.State().maxSegments, 16);
+  EXPECT_EQ(core.State().beamCount, 336);
+  EXPECT_EQ(core.State().spanBeams, 336);
+  EXPECT_EQ(core.State().dipSwitches, 0x80);
+  EXPECT_EQ(core.State().configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
   EXPECT_TRUE(view.calls.empty());
   ASSERT_TRUE(core.RefusedIdentification());
   EXPECT_EQ(core.RefusedIdentification()->letter, 'q');
@@ -271,27 +272,27 @@ TEST_F(Replies, RefusedIdentificationOnLineKeepsTheModel) {
 }
 
 TEST_F(Replies, AcceptedIdentificationRedrawsWithMeasuresCleared) {
-  core.state.measure1 = 7;
+  DeviceStateAccess::Of(core).measure1 = 7;
   view.calls.clear();
   core.HandleMessage(Message('c', {105, 0x80, 1, 3, 1, 0, 0, 0, 100}));
   EXPECT_EQ(view.calls, (std::vector<std::string>{"layout", "status", "beams", "measure0=0"}));
 }
 
 TEST_F(Replies, EnterReplyMarksStateByteAndStopsSupervision) {
-  core.state.sessionState = SessionState::OnLine;
-  core.state.lastStateByte = 0x86;
-  core.state.beamDataValid = true;
+  DeviceStateAccess::Of(core).sessionState = SessionState::OnLine;
+  DeviceStateAccess::Of(core).lastStateByte = 0x86;
+  DeviceStateAccess::Of(core).beamDataValid = true;
   platform.StartTimer(&core, device::SupervisionTimer, 1000);
 
   core.HandleMessage(Message('d', {}));
 
-  EXPECT_EQ(core.state.lastStateByte, 0xC1);
-  EXPECT_FALSE(core.state.beamDataValid);
+  EXPECT_EQ(core.State().lastStateByte, 0xC1);
+  EXPECT_FALSE(core.State().beamDataValid);
   EXPECT_FALSE(platform.IsTimerRunning(&core, device::SupervisionTimer));
 }
 
 TEST_F(Replies, ShortRepliesReadMissingBytesAsZero) {
-  core.state.sessionState = SessionState::Configuring;
+  DeviceStateAccess::Of(core).sessionState = SessionState::Configuring;
   // An earlier, longer message leaves its bytes in the payload buffer.
   LinkMessage m = Message('g', Bytes(20, 0xEE));
   m.length = 3;
@@ -299,28 +300,30 @@ TEST_F(Replies, ShortRepliesReadMissingBytesAsZero) {
   m.payload[1] = 2;
   m.payload[2] = 3;
   core.HandleMessage(m);
-  EXPECT_EQ(core.state.configRecord, (ConfigRecord{1, 2, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(core.State().configRecord, (ConfigRecord{1, 2, 3, 0, 0, 0, 0}));
 
   m.letter = 'k';
   core.HandleMessage(m);
-  EXPECT_EQ(core.state.curtainText, std::string("\x01\x02\x03", 3));
+  EXPECT_EQ(core.State().curtainText, std::string("\x01\x02\x03", 3));
 }
 
 TEST_F(Replies, TextReplyEndsAtZeroOrTenthByte) {
-  core.state.sessionState = SessionState::Configuring;
+  DeviceStateAccess::Of(core).sessionState = SessionState::Configuring;
   core.HandleMessage(Message('k', {'Q', 'X', '4', 0, 'Z', 'Z'}));
-  EXPECT_EQ(core.state.curtainText, "QX4");
+  EXPECT_EQ(core.State().curtainText, "QX4");
   core.HandleMessage(Message('k', Bytes(12, 'W')));
-  EXPECT_EQ(core.state.curtainText, "WWWWWWWWWW");
+  EXPECT_EQ(core.State().curtainText, "WWWWWWWWWW");
 }
 
 TEST_F(Replies, TeachInReplyCopiesOnlyTeachInBytes) {
-  core.state.sessionState = SessionState::OnLine;
-  core.state.teachInMask.fill(0x11);
+  DeviceStateAccess::Of(core).sessionState = SessionState::OnLine;
+  BeamArray before;
+  before.fill(0x11);
+  core.SetTeachInMask(before);
   view.calls.clear();
   core.HandleMessage(Message('i', Bytes(48, 0xFF)));
   for (int i = 0; i < 48; ++i) {
-    EXPECT_EQ(core.state.teachInMask[std::size_t(i)], i < 33 ? 0xFF : 0x11) << i;
+    EXPECT_EQ(core.State().teachInMask[std::size_t(i)], i < 33 ? 0xFF : 0x11) << i;
   }
   EXPECT_EQ(view.calls, std::vector<std::string>{"invalidate"});
   EXPECT_TRUE(platform.IsTimerRunning(&core, device::SupervisionTimer));
@@ -328,17 +331,17 @@ TEST_F(Replies, TeachInReplyCopiesOnlyTeachInBytes) {
 
 // The supervision is stopped for the whole configuration session.
 TEST_F(Replies, TeachInReplyWhileConfiguringLeavesSupervisionStopped) {
-  core.state.sessionState = SessionState::Configuring;
+  DeviceStateAccess::Of(core).sessionState = SessionState::Configuring;
   core.HandleMessage(Message('i', Bytes(33, 0)));
-  EXPECT_TRUE(core.state.replyReceived);
+  EXPECT_TRUE(core.State().replyReceived);
   EXPECT_FALSE(platform.IsTimerRunning(&core, device::SupervisionTimer));
 }
 
 TEST_F(Replies, EmptyQueueNotificationDoesNothing) {
-  core.state.sessionState = SessionState::OnLine;
+  DeviceStateAccess::Of(core).sessionState = SessionState::OnLine;
   core.OnDeviceMessage();
-  EXPECT_FALSE(core.state.streaming);
-  EXPECT_FALSE(core.state.replyReceived);
+  EXPECT_FALSE(core.State().streaming);
+  EXPECT_FALSE(core.State().replyReceived);
 }
 
 TEST(DeviceObjectLifetime, NotificationPostedBeforeDestructionIsDropped) {
@@ -359,7 +362,7 @@ TEST_F(Replies, NotificationTakesOneMessagePerCall) {
   two.insert(two.end(), enter.begin(), enter.end());
   core.Link().OnBytesReceived(two.data(), static_cast<int>(two.size()));
   platform.RunFor(std::chrono::milliseconds(1));
-  EXPECT_EQ(core.state.sessionState, SessionState::Configuring);
+  EXPECT_EQ(core.State().sessionState, SessionState::Configuring);
   core.Link().DetachWindow();
 }
 

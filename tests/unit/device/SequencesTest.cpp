@@ -53,7 +53,7 @@ TEST_F(Sequences, FailedTeachInReadWhileConnectingLeavesNoConnection) {
   EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
   EXPECT_FALSE(core.Link().IsOpen());
   EXPECT_FALSE(window.connected);
-  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_EQ(core.State().sessionState, SessionState::OffLine);
   EXPECT_TRUE(fake.Logged("caption").empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(Sequences, FailedEndCommandIsReportedAndTheWindowLeavesTheSession) {
   EXPECT_TRUE(seq.EndConfigurationSession());
   EXPECT_EQ(fake.Shown(), (std::vector<int>{StringId::CloseSession, StringId::CommunicationError}));
   EXPECT_FALSE(window.configuring);
-  EXPECT_EQ(core.state.sessionState, SessionState::Configuring) << "the curtain still is";
+  EXPECT_EQ(core.State().sessionState, SessionState::Configuring) << "the curtain still is";
 }
 
 // Whatever the end of a session did not send is put back, so that neither the
@@ -106,14 +106,18 @@ TEST_F(Sequences, EndingPutsBackWhatWasNotSent) {
       fake.remote.measure1 = 1;
       fake.remote.baudIndex = 0;
     }
-    if (c.changeMask) core.state.teachInMask[3] = 0x05;
+    if (c.changeMask) {
+      BeamArray edited = core.State().teachInMask;
+      edited[3] = 0x05;
+      core.SetTeachInMask(edited);
+    }
     adapter.drop = c.drop;
 
     EXPECT_TRUE(seq.EndConfigurationSession());
-    EXPECT_EQ(core.state.configRecord, before.record);
-    EXPECT_EQ(core.state.teachInMask, before.teachIn);
+    EXPECT_EQ(core.State().configRecord, before.record);
+    EXPECT_EQ(core.State().teachInMask, before.teachIn);
     EXPECT_EQ(fake.remote, RemoteProgFields::FromRecord(before.record)) << "the pages show it too";
-    EXPECT_EQ(core.state.recordedBaudIndex, before.record[1]);
+    EXPECT_EQ(core.State().recordedBaudIndex, before.record[1]);
     adapter.drop.clear();
     ASSERT_TRUE(seq.DisconnectSequence());
   }
@@ -193,7 +197,7 @@ TEST_F(LinkLost, PendingCommandEndsAtOnceAndTheNextConnectWorks) {
   EXPECT_LT(platform.ElapsedMs() - start, 100.0) << "not after 12.5 s of retries";
   EXPECT_EQ(adapter.letters, "G");
   EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
-  EXPECT_TRUE(core.state.linkLost);
+  EXPECT_TRUE(core.State().linkLost);
   EXPECT_FALSE(window.connected);
   EXPECT_FALSE(window.configuring);
   EXPECT_EQ(fake.connectCaption, StringId::Connect);
@@ -205,7 +209,7 @@ TEST_F(LinkLost, PendingCommandEndsAtOnceAndTheNextConnectWorks) {
   adapter.onFrame = nullptr;
   EXPECT_TRUE(seq.OnConnectButton());
   EXPECT_TRUE(window.connected);
-  EXPECT_FALSE(core.state.linkLost);
+  EXPECT_FALSE(core.State().linkLost);
 }
 
 TEST_F(LinkLost, WhileIdleTheWindowGoesOffLineAndLaterCommandsFailAtOnce) {
@@ -213,7 +217,7 @@ TEST_F(LinkLost, WhileIdleTheWindowGoesOffLineAndLaterCommandsFailAtOnce) {
   core.PostLinkLost();
   platform.RunFor(std::chrono::milliseconds(10));
   EXPECT_FALSE(window.connected);
-  EXPECT_EQ(core.state.sessionState, SessionState::OffLine);
+  EXPECT_EQ(core.State().sessionState, SessionState::OffLine);
   const double start = platform.ElapsedMs();
   EXPECT_FALSE(core.Identify());
   EXPECT_EQ(platform.ElapsedMs(), start);

@@ -11,6 +11,9 @@ namespace {
 
 using namespace link;
 
+// A byte can end a frame and be a short-protocol value too.
+constexpr int kMostMessagesPerByte = 2;
+
 bool IsAsciiChar(std::uint8_t b) {
   return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z');
 }
@@ -60,6 +63,7 @@ bool LinkEngine::NextMessage(LinkMessage& out) {
     left = --queueCount;
     out = queue[queueOut];
     queueOut = (queueOut + 1) % kQueueSize;
+    if (workerWaitsForRoom) roomFreed.notify_one();
   }
   Notify(left);
   return true;
@@ -101,6 +105,7 @@ void LinkEngine::ResetReceiver() {
   queueCount = 0;
   queueIn = 0;
   queueOut = 0;
+  if (workerWaitsForRoom) roomFreed.notify_one();
 }
 
 void LinkEngine::SetShortProtocol(bool enabled, bool wide) {
@@ -158,6 +163,18 @@ void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
 }
 
 // A broken stream ends the worker; the window learns of it at once.
+int LinkEngine::RoomToRead(std::uint32_t timeoutMs) {
+  std::unique_lock guard(lock);
+  const auto room = [this] { return (kQueueSize - queueCount) / kMostMessagesPerByte; };
+  if (room() == 0) {
+    workerWaitsForRoom = true;
+    roomFreed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                       [&] { return room() > 0 || Stopping().load(); });
+    workerWaitsForRoom = false;
+  }
+  return room();
+}
+
 void LinkEngine::OnLinkEvent(int) {
   {
     std::lock_guard guard(lock);

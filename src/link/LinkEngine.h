@@ -3,6 +3,7 @@
 // protocol), queues them in a fixed ring and notifies its window.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -57,6 +58,9 @@ class LinkEngine : public SocketEndpoint {
 
  protected:
   void OnLinkEvent(int code) override;
+  // A reader that falls behind leaves the stream waiting in the socket rather
+  // than lose it at a full ring: no more bytes than the free slots can take.
+  int RoomToRead(std::uint32_t timeoutMs) override;
 
  private:
   // Parser states, one per byte.
@@ -90,6 +94,9 @@ class LinkEngine : public SocketEndpoint {
   Platform::Clock::time_point lastReceiveTime;
   bool streamLost = false;  // the worker reported the stream closed or broken
   std::recursive_mutex lock;
+  // Signalled under `lock` when a slot is freed while the worker waits for one.
+  std::condition_variable_any roomFreed;
+  bool workerWaitsForRoom = false;
   // Guards notifyWindow for the notification itself, so that posting never
   // holds `lock`, which the user-interface thread takes for every message.
   std::mutex notifyLock;

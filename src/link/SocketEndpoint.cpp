@@ -1,5 +1,6 @@
 #include "link/SocketEndpoint.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <system_error>
@@ -272,10 +273,16 @@ void SocketEndpoint::OnBytesReceived(const std::uint8_t*, int) {}
 
 void SocketEndpoint::OnLinkEvent(int) {}
 
+int SocketEndpoint::RoomToRead(std::uint32_t) {
+  return link::kReceiveBufferSize;
+}
+
 void SocketEndpoint::Run() {
   std::uint8_t buffer[link::kReceiveBufferSize];
   while (IsOpen()) {
-    const int r = Read(buffer, link::kReceiveBufferSize, link::kWorkerWaitMs);
+    const int room = std::min(RoomToRead(link::kWorkerWaitMs), link::kReceiveBufferSize);
+    if (room <= 0) continue;
+    const int r = Read(buffer, room, link::kWorkerWaitMs);
     if (r == -1) {
       if (IsOpen()) OnLinkEvent(ReceiveFailed);
       if (!impl->datagramMode.load()) break;

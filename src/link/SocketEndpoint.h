@@ -53,6 +53,9 @@ class SocketEndpoint {
   virtual void OnBytesReceived(const std::uint8_t* data, int length);
   virtual void OnLinkEvent(int code);
   virtual void Run();
+  // Worker thread, before each read: how many bytes it may read now, 0 for
+  // none yet; may wait up to timeoutMs for that to change. All, by default.
+  virtual int RoomToRead(std::uint32_t timeoutMs);
 
   // The sender of the datagram being handled, read with it on the worker:
   // the peer list may have changed since. Worker thread, inside OnBytesReceived.

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
+#include "FrameBytes.h"
 #include "LoopbackServer.h"
 #include "link/LinkEngine.h"
 #include "platform/RealTimePlatform.h"
@@ -105,6 +107,34 @@ TEST_F(LinkEngineLoopback, SendsFrameAndWakeUp) {
   expected.insert(expected.end(), frame.begin(), frame.end());
   expected.insert(expected.end(), frame.begin(), frame.end());
   EXPECT_EQ(server.Receive(expected.size(), 5000), expected);
+}
+
+// A reader that lags far behind the ring's 128 messages loses none of them: the
+// worker leaves what the ring cannot hold waiting in the socket.
+TEST_F(LinkEngineLoopback, AReaderThatFallsBehindLosesNothing) {
+  constexpr int kFrames = 1000;
+  test::Bytes stream;
+  for (int i = 0; i < kFrames; ++i) {
+    test::Bytes array(48, 0);
+    array[0] = static_cast<std::uint8_t>(i);
+    array[1] = static_cast<std::uint8_t>(i >> 8);
+    test::AppendFrame(stream, 'A', array.data(), array.size());
+  }
+  ASSERT_TRUE(server.Send(stream));
+  std::this_thread::sleep_for(200ms);  // nobody takes anything meanwhile
+  int taken = 0;
+  LinkMessage m;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (taken < kFrames && std::chrono::steady_clock::now() < deadline) {
+    if (!engine.NextMessage(m)) {
+      std::this_thread::sleep_for(1ms);
+      continue;
+    }
+    ASSERT_EQ(m.payload[0] | (m.payload[1] << 8), taken) << "in order, none missing";
+    ++taken;
+  }
+  EXPECT_EQ(taken, kFrames);
+  EXPECT_EQ(engine.DropCounts().queueFull, 0);
 }
 
 TEST_F(LinkEngineLoopback, LostConnectionEndsWorkerAndStopLinkCloses) {

@@ -101,7 +101,6 @@ CHostDlg::CHostDlg(const QString& folder)
 CHostDlg::~CHostDlg() {
   qApp->removeEventFilter(this);
   discovery.StopDiscovery();
-  device.AttachView(nullptr);
   // The children signal into members that end before QWidget's destructor would delete them.
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -122,7 +121,6 @@ void CHostDlg::CreateControls() {
   // Every data message refreshes the dip switches that "&Request" follows.
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::ScheduleUpdate);
   view->setAccessibleName(QStringLiteral("QX4 Korvex"));
-  device.AttachView(view);
   progressBar->raise();
 
   tabs = Place(new CCustomTabCtrl(this), kTabs, 7, 351, 284, 12);

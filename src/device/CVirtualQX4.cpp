@@ -55,6 +55,10 @@ void CVirtualQX4::AttachView(DeviceView* newView) {
   view = newView;
 }
 
+void CVirtualQX4::DetachView(const DeviceView* oldView) {
+  if (view == oldView) view = nullptr;
+}
+
 void CVirtualQX4::AttachLinkLossListener(LinkLossListener* listener) {
   lossListener = listener;
 }

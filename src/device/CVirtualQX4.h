@@ -37,6 +37,8 @@ class CVirtualQX4 : public TimerClient,
 
   // The view that draws the curtain; null detaches it.
   void AttachView(DeviceView* view);
+  // Detaches `view` if it is the one attached, as a view ends.
+  void DetachView(const DeviceView* view);
   // Who hears of a lost link besides the view; null for nobody.
   void AttachLinkLossListener(LinkLossListener* listener);
 

@@ -93,9 +93,13 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
   renderer.SetButtonColours(pal.color(QPalette::Button), pal.color(QPalette::Light),
                             pal.color(QPalette::Dark));
   LayoutView();
+  // Attached for as long as it lives, so the device never draws into a view that ended.
+  device.AttachView(this);
 }
 
-VirtualQX4Ctrl::~VirtualQX4Ctrl() = default;
+VirtualQX4Ctrl::~VirtualQX4Ctrl() {
+  device.DetachView(this);
+}
 
 // ---- context menu ----
 

@@ -33,5 +33,12 @@ TEST_F(ViewFixture, LiveRefreshesLeaveTheScreenOfAFullPaint) {
   }
 }
 
+// A view detaches itself as it ends: the device, which may outlive it, must
+// not reset or redraw it afterwards (AddressSanitizer sees the stale pointer).
+TEST_F(ViewFixture, TheDeviceForgetsAViewThatEnded) {
+  view.reset();
+  device.Disconnect();
+}
+
 }  // namespace
 }  // namespace qx4

@@ -11,8 +11,18 @@ namespace {
 
 using namespace link;
 
-// A byte can end a frame and be a short-protocol value too.
-constexpr int kMostMessagesPerByte = 2;
+// The worker waits for this many free slots before it reads again, so that a
+// reader taking one message at a time does not get one byte read at a time.
+constexpr int kSlotsToResume = 32;
+
+// Bytes that cannot complete more messages than `slots`. Outside the short
+// protocol a message takes three bytes at least ('*', letter, CR), though the
+// first may end with the chunk's first byte; with it, one byte can end a frame
+// and be a value too.
+int BytesForSlots(int slots, bool shortProtocol) {
+  if (slots <= 0) return 0;
+  return shortProtocol ? slots / 2 : 3 * slots - 2;
+}
 
 bool IsAsciiChar(std::uint8_t b) {
   return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z');
@@ -162,19 +172,19 @@ void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
   Notify(queued);
 }
 
-// A broken stream ends the worker; the window learns of it at once.
 int LinkEngine::RoomToRead(std::uint32_t timeoutMs) {
   std::unique_lock guard(lock);
-  const auto room = [this] { return (kQueueSize - queueCount) / kMostMessagesPerByte; };
-  if (room() == 0) {
+  if (kQueueSize - queueCount < kSlotsToResume) {
     workerWaitsForRoom = true;
-    roomFreed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
-                       [&] { return room() > 0 || Stopping().load(); });
+    roomFreed.wait_for(guard, std::chrono::milliseconds(timeoutMs), [this] {
+      return kQueueSize - queueCount >= kSlotsToResume || Stopping().load();
+    });
     workerWaitsForRoom = false;
   }
-  return room();
+  return BytesForSlots(kQueueSize - queueCount, shortProtocol);
 }
 
+// A broken stream ends the worker; the window learns of it at once.
 void LinkEngine::OnLinkEvent(int) {
   {
     std::lock_guard guard(lock);

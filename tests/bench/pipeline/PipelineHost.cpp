@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     QTimer::singleShot(0, &window, [&] {
       if (!port.isEmpty()) {
-        qobject_cast<QLineEdit*>(window.Control(qx4::HostDlgId::kPort))->setText(port);
+        auto* field = qobject_cast<QLineEdit*>(window.Control(qx4::HostDlgId::kPort));
+        field->setText(port);
+        emit field->textEdited(port);  // the window takes the port as the user types it
         // Returns once connected.
         qobject_cast<QAbstractButton*>(window.Control(qx4::HostDlgId::kConnect))->click();
       }

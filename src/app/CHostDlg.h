@@ -97,6 +97,8 @@ class CHostDlg : public CSkinnedFrame,
   void ScheduleUpdate();
   void UpdateRules();
   void UpdatePageRules();
+  void OnLiveData();
+  bool RequestAllowed() const;
   void OnTabChanged(int index);
   void OnRestore();
   // Reads the serial-port selector and the Port field back into their members.
@@ -138,6 +140,7 @@ class CHostDlg : public CSkinnedFrame,
   DocumentOpener* documents = &desktop;
 
   QTimer updateTimer;
+  bool requestAllowed = false;  // as the last update pass found it
   QRect windowRect;
   QRect initialWindowRect;
   QString pendingPage;

@@ -342,8 +342,14 @@ void VirtualQX4Ctrl::DrawDisplayBox(int which) {
   displayStale[which] = false;
   const QString& text = which == 0 ? readoutText : measureText[which - 1];
   const QRgb colour = which == 0 ? readoutColour : ViewColours::MeasureDigits;
-  QPainter p(&surface);
-  renderer.DrawDisplay(p, ToQRect(DisplayBox(which)), text, colour);
+  DisplayPixels& drawn = displayPixels[which];
+  drawn.Place(surface, ToQRect(DisplayBox(which)));
+  if (drawn.Restore(surface, text, colour)) return;
+  {
+    QPainter p(&surface);
+    renderer.DrawDisplay(p, ToQRect(DisplayBox(which)), text, colour);
+  }
+  drawn.Keep(surface, text, colour);
 }
 
 void VirtualQX4Ctrl::InvalidateDrawing() {

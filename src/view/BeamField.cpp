@@ -36,7 +36,7 @@ void BeamField::TakeBackground(const QImage& picture, const ViewRect& f, qreal r
                      QPoint(Device(f.right) - 1, Device(f.bottom) - 1));
   background = picture.copy(pixels);
 
-  const int xm = f.left + (f.Width() - kMarkerWidth) / 2;
+  const int xm = MarkerLeft();
   const int width = Device(xm + kMarkerWidth) - Device(xm);
   for (int row = 0; row < 2; ++row) {
     std::vector<QRgb>& out = markerRows[row];
@@ -47,6 +47,14 @@ void BeamField::TakeBackground(const QImage& picture, const ViewRect& f, qreal r
           marker.pixel((2 * i + 1) * marker.width() / (2 * width), row);
     }
   }
+}
+
+int BeamField::MarkerLeft() const {
+  return field.left + (field.Width() - kMarkerWidth) / 2;
+}
+
+BeamField::Columns BeamField::DeviceColumns(int left) const {
+  return Columns{Device(left), Device(field.right)};
 }
 
 BeamField::Rows BeamField::BeamRows(const DeviceState& state, int b) const {
@@ -71,20 +79,22 @@ void BeamField::FillDeviceRows(Target t, int deviceTop, int deviceBottom, int le
   }
 }
 
-void BeamField::Restore(Target t, Rows rows) const {
+void BeamField::Restore(Target t, Rows rows, Columns c) const {
   const int shift = Device(t.shownTop);
   const int limit = std::min(t.image.height(), Device(t.shownTop + t.rowLimit) - shift);
   const int fieldTop = Device(field.top);
   const int top = std::max(Device(std::max(rows.top, field.top)) - shift, 0);
   const int bottom = std::min(Device(std::min(rows.bottom, field.bottom)) - shift, limit);
-  const int x0 = Device(field.left);
-  const int x1 = std::min(x0 + background.width(), t.image.width());
-  if (x0 < 0 || x1 <= x0) return;
+  const int fieldLeft = Device(field.left);
+  const int x0 = std::max(fieldLeft, c.left);
+  const int x1 = std::min({fieldLeft + background.width(), c.right, t.image.width()});
+  if (fieldLeft < 0 || x1 <= x0) return;
   const auto bytes = static_cast<std::size_t>(x1 - x0) * sizeof(QRgb);
   for (int y = top; y < bottom; ++y) {
     const int source = y + shift - fieldTop;
     if (source < 0 || source >= background.height()) continue;
-    std::memcpy(reinterpret_cast<QRgb*>(t.image.scanLine(y)) + x0, background.constScanLine(source),
+    std::memcpy(reinterpret_cast<QRgb*>(t.image.scanLine(y)) + x0,
+                reinterpret_cast<const QRgb*>(background.constScanLine(source)) + (x0 - fieldLeft),
                 bytes);
   }
 }
@@ -94,7 +104,7 @@ void BeamField::CopyMarkerRow(Target t, int row, const std::vector<QRgb>& pixels
   const int limit = std::min(t.image.height(), Device(t.shownTop + t.rowLimit) - shift);
   const int top = std::max(Device(std::max(row, field.top)) - shift, 0);
   const int bottom = std::min(Device(std::min(row + 1, field.bottom)) - shift, limit);
-  const int start = Device(field.left + (field.Width() - kMarkerWidth) / 2);
+  const int start = Device(MarkerLeft());
   const int x0 = std::max({start, Device(field.left), 0});
   const int x1 =
       std::min({start + static_cast<int>(pixels.size()), Device(field.right), t.image.width()});
@@ -105,14 +115,15 @@ void BeamField::CopyMarkerRow(Target t, int row, const std::vector<QRgb>& pixels
   }
 }
 
-void BeamField::DrawBeam(Target t, const DeviceState& state, int b, QRgb line) const {
+void BeamField::DrawBeam(Target t, const DeviceState& state, int b, QRgb line, Columns c) const {
   const CurtainFamily& family = state.Family();
   const int y = field.top + family.viewBeamPitch * (state.beamCount - 1 - b);
   const bool dark = state.IsBeamSet(b, state.beamStates);
-  const int lineEnd = dark ? field.left + (field.Width() - kMarkerWidth) / 2 : field.right;
+  const int lineEnd = dark ? MarkerLeft() : field.right;
   // One thickness for every line, whatever the rounding of its position.
   const int thickness = std::max(1, static_cast<int>(std::lround(ratio)));
-  FillDeviceRows(t, Device(y), Device(y) + thickness, Device(field.left), Device(lineEnd), line);
+  FillDeviceRows(t, Device(y), Device(y) + thickness, std::max(Device(field.left), c.left),
+                 std::min(Device(lineEnd), c.right), line);
   if (!dark) return;
   const std::span<const int> block = Block(family.viewBeamPitch);
   for (std::size_t i = 0; i < block.size(); ++i) {
@@ -122,9 +133,10 @@ void BeamField::DrawBeam(Target t, const DeviceState& state, int b, QRgb line) c
 
 void BeamField::DrawAll(Target t, const DeviceState& state, bool live, QRgb line) {
   if (!HasBackground()) return;
-  Restore(t, {field.top, field.bottom});
+  const Columns all = DeviceColumns(field.left);
+  Restore(t, {field.top, field.bottom}, all);
   if (live) {
-    for (int b = 0; b < state.beamCount; ++b) DrawBeam(t, state, b, line);
+    for (int b = 0; b < state.beamCount; ++b) DrawBeam(t, state, b, line, all);
   }
   drawn = state.beamStates;
   drawnLive = live;
@@ -135,18 +147,22 @@ QRegion BeamField::ForEachChanged(Target t, const DeviceState& state, bool live,
   QRegion changed;
   if (!HasBackground() || (!live && !drawnLive)) return changed;
   const bool all = live != drawnLive;
-  // Runs of neighbouring changed beams become one rectangle, a row wider each
-  // way so that rounding to device pixels cannot leave a row behind.
+  // A beam that turns dark or light changes only from its marker to the field's
+  // right edge; beams that appear or go change their whole rows.
+  const int left = all ? field.left : MarkerLeft() - 1;
+  const Columns columns = DeviceColumns(left);
+  // Runs of neighbouring changed beams become one rectangle, a row (and a
+  // column) wider each way so that rounding to device pixels leaves none behind.
   Rows run{0, 0};
   const auto flush = [&] {
     if (run.bottom <= run.top) return;
-    const QRect rows(field.left, run.top - t.shownTop - 1, field.Width(), run.bottom - run.top + 2);
+    const QRect rows(left, run.top - t.shownTop - 1, field.right - left, run.bottom - run.top + 2);
     changed += rows.intersected(QRect(0, 0, field.right, t.rowLimit));
   };
   for (int b = state.beamCount - 1; b >= 0; --b) {
     if (!all && state.IsBeamSet(b, state.beamStates) == state.IsBeamSet(b, drawn)) continue;
     const Rows rows = BeamRows(state, b);
-    each(b, rows);
+    each(b, rows, columns);
     if (rows.top <= run.bottom && run.bottom > run.top) {
       run.bottom = std::max(run.bottom, rows.bottom);
     } else {
@@ -160,9 +176,9 @@ QRegion BeamField::ForEachChanged(Target t, const DeviceState& state, bool live,
 
 QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QRgb line) {
   if (!HasBackground() || (!live && !drawnLive)) return QRegion();
-  const QRegion changed = ForEachChanged(t, state, live, [&](int b, Rows rows) {
-    Restore(t, rows);
-    if (live) DrawBeam(t, state, b, line);
+  const QRegion changed = ForEachChanged(t, state, live, [&](int b, Rows rows, Columns c) {
+    Restore(t, rows, c);
+    if (live) DrawBeam(t, state, b, line, c);
   });
   drawn = state.beamStates;
   drawnLive = live;
@@ -170,7 +186,7 @@ QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QR
 }
 
 QRegion BeamField::ChangedRows(Target t, const DeviceState& state, bool live) const {
-  return ForEachChanged(t, state, live, [](int, Rows) {});
+  return ForEachChanged(t, state, live, [](int, Rows, Columns) {});
 }
 
 }  // namespace qx4

@@ -25,6 +25,7 @@ std::span<const int> Block(int pitch) {
 }  // namespace
 
 int BeamField::Device(int v) const {
+  if (wholeRatio != 0) return v * wholeRatio;  // what rounding gives, without its cost
   return static_cast<int>(std::lround(v * ratio));
 }
 
@@ -32,6 +33,7 @@ void BeamField::TakeBackground(const QImage& picture, const ViewRect& f, qreal r
                                const QImage& marker) {
   field = f;
   ratio = r;
+  wholeRatio = r == std::floor(r) ? static_cast<int>(r) : 0;
   const QRect pixels(QPoint(Device(f.left), Device(f.top)),
                      QPoint(Device(f.right) - 1, Device(f.bottom) - 1));
   background = picture.copy(pixels);
@@ -142,51 +144,55 @@ void BeamField::DrawAll(Target t, const DeviceState& state, bool live, QRgb line
   drawnLive = live;
 }
 
-template <typename Each>
-QRegion BeamField::ForEachChanged(Target t, const DeviceState& state, bool live, Each each) const {
-  QRegion changed;
-  if (!HasBackground() || (!live && !drawnLive)) return changed;
-  const bool all = live != drawnLive;
+int BeamField::ChangedLeft(bool live) const {
   // A beam that turns dark or light changes only from its marker to the field's
-  // right edge; beams that appear or go change their whole rows.
-  const int left = all ? field.left : MarkerLeft() - 1;
-  const Columns columns = DeviceColumns(left);
-  // Runs of neighbouring changed beams become one rectangle, a row (and a
-  // column) wider each way so that rounding to device pixels leaves none behind.
+  // right edge (and a column before it, so that rounding to device pixels
+  // leaves none behind); beams that appear or go change their whole rows.
+  return live != drawnLive ? field.left : MarkerLeft() - 1;
+}
+
+template <typename Each>
+void BeamField::ForEachChanged(const DeviceState& state, bool live, Each each) const {
+  if (!HasBackground() || (!live && !drawnLive)) return;
+  const bool all = live != drawnLive;
+  for (int b = state.beamCount - 1; b >= 0; --b) {
+    if (all || state.IsBeamSet(b, state.beamStates) != state.IsBeamSet(b, drawn)) each(b);
+  }
+}
+
+void BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QRgb line) {
+  if (!HasBackground() || (!live && !drawnLive)) return;
+  const Columns columns = DeviceColumns(ChangedLeft(live));
+  ForEachChanged(state, live, [&](int b) {
+    Restore(t, BeamRows(state, b), columns);
+    if (live) DrawBeam(t, state, b, line, columns);
+  });
+  drawn = state.beamStates;
+  drawnLive = live;
+}
+
+QRegion BeamField::ChangedRows(Target t, const DeviceState& state, bool live) const {
+  QRegion changed;
+  const int left = ChangedLeft(live);
+  // Runs of neighbouring changed beams become one rectangle, a row wider each
+  // way so that rounding to device pixels cannot leave a row behind.
   Rows run{0, 0};
   const auto flush = [&] {
     if (run.bottom <= run.top) return;
     const QRect rows(left, run.top - t.shownTop - 1, field.right - left, run.bottom - run.top + 2);
     changed += rows.intersected(QRect(0, 0, field.right, t.rowLimit));
   };
-  for (int b = state.beamCount - 1; b >= 0; --b) {
-    if (!all && state.IsBeamSet(b, state.beamStates) == state.IsBeamSet(b, drawn)) continue;
+  ForEachChanged(state, live, [&](int b) {
     const Rows rows = BeamRows(state, b);
-    each(b, rows, columns);
     if (rows.top <= run.bottom && run.bottom > run.top) {
       run.bottom = std::max(run.bottom, rows.bottom);
     } else {
       flush();
       run = rows;
     }
-  }
+  });
   flush();
   return changed;
-}
-
-QRegion BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QRgb line) {
-  if (!HasBackground() || (!live && !drawnLive)) return QRegion();
-  const QRegion changed = ForEachChanged(t, state, live, [&](int b, Rows rows, Columns c) {
-    Restore(t, rows, c);
-    if (live) DrawBeam(t, state, b, line, c);
-  });
-  drawn = state.beamStates;
-  drawnLive = live;
-  return changed;
-}
-
-QRegion BeamField::ChangedRows(Target t, const DeviceState& state, bool live) const {
-  return ForEachChanged(t, state, live, [](int, Rows, Columns) {});
 }
 
 }  // namespace qx4

@@ -95,6 +95,18 @@ void BM_FullPaint336(benchmark::State& bench) {
 }
 BENCHMARK(BM_FullPaint336)->Unit(benchmark::kMicrosecond);
 
+// A window being resized: every size a new layout and a full paint.
+void BM_ResizeAndPaint336(benchmark::State& bench) {
+  LiveCurtain c;
+  int step = 0;
+  for (auto _ : bench) {
+    c.view.resize(640 + step % 2, 900 + step % 2);
+    QApplication::processEvents();
+    ++step;
+  }
+}
+BENCHMARK(BM_ResizeAndPaint336)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // The application lives inside main, so it is gone before the statics it relies on.

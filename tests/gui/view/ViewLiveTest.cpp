@@ -39,14 +39,16 @@ TEST_F(ViewFixture, LiveRefreshesLeaveTheScreenOfAFullPaint) {
 // A value a digit display shows again is copied from what it drew for it before:
 // the screen stays that of a fresh view's full paint through values that come
 // back, a four-digit value, one readout number in two colours and back to idle,
-// a resize and a model change.
+// a resize, a model change and a strip of 256 colours.
 TEST_F(ViewFixture, DigitsShownAgainAreThoseOfAFreshView) {
   MakeView(560, 480);
   GoLive();
   const QPoint idle(2, L().bottomStrip.top + 2);
   QPoint pointer = idle;
+  bool lowColour = false;
   const auto fresh = [&] {
     VirtualQX4Ctrl other(state);
+    other.SetLowColourDisplay(lowColour);
     other.resize(view->size());
     other.show();
     QMouseEvent move(QEvent::MouseMove, pointer, other.viewport()->mapToGlobal(pointer),
@@ -89,6 +91,11 @@ TEST_F(ViewFixture, DigitsShownAgainAreThoseOfAFreshView) {
       [&] { SetModel('q', 102); },
       [&] { show(5, 1234); },
       [&] { show(17, 5); },
+      [&] {
+        lowColour = true;
+        view->SetLowColourDisplay(true);
+      },
+      [&] { show(5, 1234); },
   };
   Shown();
   for (std::size_t i = 0; i < steps.size(); ++i) {

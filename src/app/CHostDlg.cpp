@@ -118,8 +118,7 @@ void CHostDlg::CreateControls() {
 
   browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
   view = Place(new VirtualQX4Ctrl(device, this), kDeviceView, 7, 5, 284, 346);
-  // Every data message refreshes the dip switches that "&Request" follows.
-  connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::ScheduleUpdate);
+  connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::OnLiveData);
   view->setAccessibleName(QStringLiteral("QX4 Korvex"));
   progressBar->raise();
 
@@ -263,6 +262,18 @@ void CHostDlg::ScheduleUpdate() {
   if (!updateTimer.isActive()) updateTimer.start();
 }
 
+void CHostDlg::OnLiveData() {
+  // A data message refreshes the dip switches, which of the rules only "&Request" follows: a
+  // pass for each of a stream's messages would be a pass for nothing.
+  if (RequestAllowed() != requestAllowed) ScheduleUpdate();
+}
+
+bool CHostDlg::RequestAllowed() const {
+  const DeviceState& s = device.State();
+  return state.connected && !state.configuring && (s.dipSwitches & kRemoteProgrammingDip) != 0 &&
+         s.configRecord[kSendingModeByte] == kSendOnRequest;
+}
+
 void CHostDlg::UpdateRules() {
   const bool connected = state.connected;
   const bool configuring = connected && state.configuring;
@@ -277,6 +288,7 @@ void CHostDlg::UpdateRules() {
 
 void CHostDlg::UpdatePageRules() {
   const bool configuring = state.connected && state.configuring;
+  requestAllowed = RequestAllowed();
   auto enable = [](QWidget* control, bool enabled) {
     if (control) control->setEnabled(enabled);
   };
@@ -294,10 +306,7 @@ void CHostDlg::UpdatePageRules() {
   enable(page.Control(1120), configuring && page.OutputHoldAllowed());
   enable(page.Control(1101), configuring && page.HardwareAllowed());
   enable(page.Control(1121), configuring && page.StopToggleAllowed());
-  const DeviceState& s = device.State();
-  enable(page.Control(kRequest), state.connected && !state.configuring &&
-                                     (s.dipSwitches & kRemoteProgrammingDip) != 0 &&
-                                     s.configRecord[kSendingModeByte] == kSendOnRequest);
+  enable(page.Control(kRequest), requestAllowed);
 }
 
 bool CHostDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -98,6 +98,8 @@ class CHostDlg : public HostDeviceFrame,
   void ScheduleUpdate();
   void UpdateRules();
   void UpdatePageRules();
+  void OnLiveData();
+  bool RequestAllowed() const;
   void OnTabChanged(int index);
   void OnRestore();
   // Reads the serial-port selector and the Port field back into their members.
@@ -137,6 +139,7 @@ class CHostDlg : public HostDeviceFrame,
   DocumentOpener* documents = &desktop;
 
   QTimer updateTimer;
+  bool requestAllowed = false;  // as the last update pass found it
   QRect windowRect;
   QRect initialWindowRect;
   QString pendingPage;

@@ -34,10 +34,10 @@ class BeamField {
 
   // Background and every beam; the beams are drawn only when `live`.
   void DrawAll(Target t, const DeviceState& state, bool live, QRgb line);
-  // Only the beams that look different from the last drawing; returns the
-  // logical image rows it changed.
-  QRegion DrawChanged(Target t, const DeviceState& state, bool live, QRgb line);
-  // The rows DrawChanged would change now, drawing nothing.
+  // Only the beams that look different from the last drawing, and of them only
+  // the part that differs: within the area ChangedRows gives.
+  void DrawChanged(Target t, const DeviceState& state, bool live, QRgb line);
+  // The logical image area DrawChanged would change now, drawing nothing.
   QRegion ChangedRows(Target t, const DeviceState& state, bool live) const;
 
  private:
@@ -45,15 +45,25 @@ class BeamField {
     int top;
     int bottom;  // exclusive, area rows
   };
+  struct Columns {
+    int left;
+    int right;  // exclusive, device pixels
+  };
   int Device(int v) const;
-  // Calls each(b, rows) for every beam that looks different from the last
-  // drawing; returns the logical image rows of those beams.
+  // Where a dark beam's line ends and its marker begins.
+  int MarkerLeft() const;
+  // The device columns from area column `left` to the field's right edge.
+  Columns DeviceColumns(int left) const;
+  // The area column from which the beams that changed differ from their drawing.
+  int ChangedLeft(bool live) const;
+  // Calls each(b) for every beam that looks different from the last drawing.
   template <typename Each>
-  QRegion ForEachChanged(Target t, const DeviceState& state, bool live, Each each) const;
+  void ForEachChanged(const DeviceState& state, bool live, Each each) const;
   // The area rows beam b can touch: its line, or its marker block.
   Rows BeamRows(const DeviceState& state, int b) const;
-  void Restore(Target t, Rows rows) const;
-  void DrawBeam(Target t, const DeviceState& state, int b, QRgb line) const;
+  void Restore(Target t, Rows rows, Columns c) const;
+  // Beam b, drawn within columns c only.
+  void DrawBeam(Target t, const DeviceState& state, int b, QRgb line, Columns c) const;
   void FillDeviceRows(Target t, int deviceTop, int deviceBottom, int left, int right,
                       QRgb colour) const;
   void CopyMarkerRow(Target t, int row, const std::vector<QRgb>& pixels) const;
@@ -61,6 +71,7 @@ class BeamField {
   QImage background;  // device pixels of the field without beams
   ViewRect field;
   qreal ratio = 1.0;
+  int wholeRatio = 1;               // the ratio when it has no fraction, else 0
   std::vector<QRgb> markerRows[2];  // the marker's two rows at device width
 
   bool drawnLive = false;

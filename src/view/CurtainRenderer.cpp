@@ -185,9 +185,9 @@ void CurtainRenderer::DrawBar(QPainter& p, const ViewLayout& l, const ViewRect& 
   head.DrawKeyed(p, bar.left, l.beamField.top + (n - 1) * pitch, ViewColours::Key);
 }
 
-QRegion CurtainRenderer::DrawBeamField(QImage& surface, const ViewLayout& l, int scrollOffset) {
-  return beamField.DrawChanged({surface, scrollOffset, l.bottomStrip.top}, state, LiveBeams(),
-                               LineColour());
+void CurtainRenderer::DrawBeamField(QImage& surface, const ViewLayout& l, int scrollOffset) {
+  beamField.DrawChanged({surface, scrollOffset, l.bottomStrip.top}, state, LiveBeams(),
+                        LineColour());
 }
 
 QRegion CurtainRenderer::ChangedBeamRows(QImage& surface, const ViewLayout& l,

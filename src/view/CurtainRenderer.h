@@ -44,8 +44,8 @@ class CurtainRenderer {
   // Background, frames and captions of the bottom strip, and the status box.
   void PaintStrip(QPainter& window, const ViewLayout& l);
   // The beams that changed since they were drawn, redrawn into `surface` from
-  // the cached background; returns the window area it changed.
-  QRegion DrawBeamField(QImage& surface, const ViewLayout& l, int scrollOffset);
+  // the cached background, within the window area ChangedBeamRows gives.
+  void DrawBeamField(QImage& surface, const ViewLayout& l, int scrollOffset);
   // The window area DrawBeamField would change now, drawing nothing.
   QRegion ChangedBeamRows(QImage& surface, const ViewLayout& l, int scrollOffset) const;
   // The status box of the current session state, made once per state and size.

@@ -271,6 +271,7 @@ void VirtualQX4Ctrl::ComposeView() {
     renderer.PaintStrip(p, layout);
   }
   shownStatus = state.sessionState;
+  for (DisplayPixels& drawn : displayPixels) drawn.Drop();  // the strip around them is new
   measureText[0] = BeamNumberText(state.measure1);
   measureText[1] = BeamNumberText(state.measure2);
   for (int which = 0; which < 3; ++which) DrawDisplayBox(which);
@@ -348,8 +349,14 @@ void VirtualQX4Ctrl::DrawDisplayBox(int which) {
   displayStale[which] = false;
   const QString& text = which == 0 ? readoutText : measureText[which - 1];
   const QRgb colour = which == 0 ? readoutColour : ViewColours::MeasureDigits;
-  QPainter p(&surface);
-  renderer.DrawDisplay(p, ToQRect(DisplayBox(which)), text, colour);
+  const QRect box = ToQRect(DisplayBox(which));
+  DisplayPixels& drawn = displayPixels[which];
+  if (drawn.Restore(surface, box, text, colour)) return;
+  {
+    QPainter p(&surface);
+    renderer.DrawDisplay(p, box, text, colour);
+  }
+  drawn.Keep(surface, box, text, colour);
 }
 
 void VirtualQX4Ctrl::InvalidateDrawing() {

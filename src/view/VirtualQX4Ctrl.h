@@ -10,6 +10,7 @@
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "view/CurtainRenderer.h"
+#include "view/DisplayPixels.h"
 #include "view/LiveRecorder.h"
 #include "view/ViewLayout.h"
 
@@ -123,6 +124,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   bool beamFieldStale = false;                       // beams changed since the surface's drawing
   bool displayStale[3] = {};                         // digits changed since the surface's drawing
   SessionState shownStatus = SessionState::OffLine;  // in the surface's status box
+  DisplayPixels displayPixels[3];                    // each digit display's texts as drawn
 
   QString readoutText = QStringLiteral("000");
   QRgb readoutColour;

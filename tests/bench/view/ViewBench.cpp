@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdint>
 
 #include "DeviceStateAccess.h"
 #include "device/DarkBeams.h"
@@ -70,6 +71,24 @@ void BM_LiveRefresh336AllBeams(benchmark::State& bench) {
 }
 BENCHMARK(BM_LiveRefresh336AllBeams)->Unit(benchmark::kMicrosecond);
 
+// Each beam dark at random, a quarter of them, new in every frame (qx4sim's flicker
+// scene): about three in eight beams change a frame, the measures follow the dark ones.
+void BM_LiveRefresh336Flicker(benchmark::State& bench) {
+  LiveCurtain c;
+  std::uint64_t random = 1;
+  for (auto _ : bench) {
+    for (int k = 0; k < 336; ++k) {
+      random ^= random << 13;
+      random ^= random >> 7;
+      random ^= random << 17;
+      c.state.SetBeam(k, c.state.beamStates, (random & 3u) == 0);
+    }
+    qx4::UpdateDarkBeams(c.state);
+    Refresh(c, c.state.topDarkBeam, c.state.bottomDarkBeam);
+  }
+}
+BENCHMARK(BM_LiveRefresh336Flicker)->Unit(benchmark::kMicrosecond);
+
 void BM_FullPaint336(benchmark::State& bench) {
   LiveCurtain c;
   for (int k = 100; k < 140; ++k) c.state.SetBeam(k, c.state.beamStates, true);
@@ -79,6 +98,18 @@ void BM_FullPaint336(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_FullPaint336)->Unit(benchmark::kMicrosecond);
+
+// A window being resized: every size a new layout and a full paint.
+void BM_ResizeAndPaint336(benchmark::State& bench) {
+  LiveCurtain c;
+  int step = 0;
+  for (auto _ : bench) {
+    c.view.resize(640 + step % 2, 900 + step % 2);
+    QApplication::processEvents();
+    ++step;
+  }
+}
+BENCHMARK(BM_ResizeAndPaint336)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kMarkerWidth = 36;
 
+// Showing the unchanged rows between two changed beams this close costs less
+// than a rectangle more in the area to show: the paint clips to each one.
+constexpr int kJoinedRows = 16;
+
 // Which marker row lies on each row of a dark beam's block, from its first row.
 constexpr int kBlock2[] = {0, 1};
 constexpr int kBlock7[] = {0, 1, 0, 0, 1, 0, 1};  // markers at y - 2, y, y + 1 and y + 3
@@ -174,8 +178,8 @@ void BeamField::DrawChanged(Target t, const DeviceState& state, bool live, QRgb 
 QRegion BeamField::ChangedRows(Target t, const DeviceState& state, bool live) const {
   QRegion changed;
   const int left = ChangedLeft(live);
-  // Runs of neighbouring changed beams become one rectangle, a row wider each
-  // way so that rounding to device pixels cannot leave a row behind.
+  // Changed beams up to kJoinedRows apart become one rectangle, a row wider
+  // each way so that rounding to device pixels cannot leave a row behind.
   Rows run{0, 0};
   const auto flush = [&] {
     if (run.bottom <= run.top) return;
@@ -184,7 +188,7 @@ QRegion BeamField::ChangedRows(Target t, const DeviceState& state, bool live) co
   };
   ForEachChanged(state, live, [&](int b) {
     const Rows rows = BeamRows(state, b);
-    if (rows.top <= run.bottom && run.bottom > run.top) {
+    if (rows.top <= run.bottom + kJoinedRows && run.bottom > run.top) {
       run.bottom = std::max(run.bottom, rows.bottom);
     } else {
       flush();

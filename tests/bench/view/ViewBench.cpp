@@ -1,5 +1,6 @@
 // The live refresh of a 336-beam curtain (beam field, status box, both
-// measures) up to the paint that puts it into the window, and one full paint.
+// measures) up to the paint that puts it into the window, for a moving object,
+// every beam and a flickering curtain; one full paint, and a resize with its own.
 //   cmake --build build/default --target bench_view &&
 //     build/default/tests/bench/view/bench_view --benchmark_repetitions=5
 // Targets on the development machine: refresh <= 0.3 ms, full paint <= 5 ms (median).

@@ -174,11 +174,11 @@ void LinkEngine::OnBytesReceived(const std::uint8_t* data, int length) {
 
 int LinkEngine::RoomToRead(std::uint32_t timeoutMs) {
   std::unique_lock guard(lock);
+  // Within one wait, as a read would be: StopWorker's bound holds.
   if (kQueueSize - queueCount < kSlotsToResume) {
     workerWaitsForRoom = true;
-    roomFreed.wait_for(guard, std::chrono::milliseconds(timeoutMs), [this] {
-      return kQueueSize - queueCount >= kSlotsToResume || Stopping().load();
-    });
+    roomFreed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                       [this] { return kQueueSize - queueCount >= kSlotsToResume; });
     workerWaitsForRoom = false;
   }
   return BytesForSlots(kQueueSize - queueCount, shortProtocol);

@@ -59,6 +59,39 @@ inline int WaitConnectEnd(Handle s, int timeoutMs) {
   const int n = ::select(0, nullptr, &writable, &failed, &limit);
   return n > 0 ? 1 : n;
 }
+
+// Something a wait can watch beside its socket, made readable by another thread: a wait
+// without a time limit then still ends at a stop. WSAPoll takes sockets only, so it is a
+// datagram socket on the loopback address that sends itself one byte.
+struct Waker {
+  Handle socket = kNone;
+  sockaddr_in self{};
+};
+inline bool OpenWaker(Waker& w) {
+  w.socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+  if (w.socket == kNone) return false;
+  w.self.sin_family = AF_INET;
+  w.self.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int length = sizeof w.self;
+  if (::bind(w.socket, reinterpret_cast<const sockaddr*>(&w.self), sizeof w.self) != 0 ||
+      ::getsockname(w.socket, reinterpret_cast<sockaddr*>(&w.self), &length) != 0) {
+    closesocket(w.socket);
+    w.socket = kNone;
+    return false;
+  }
+  return true;
+}
+inline Handle WakerHandle(const Waker& w) {
+  return w.socket;
+}
+inline void Wake(const Waker& w) {
+  const char byte = 1;
+  ::sendto(w.socket, &byte, 1, 0, reinterpret_cast<const sockaddr*>(&w.self), sizeof w.self);
+}
+inline void CloseWaker(Waker& w) {
+  if (w.socket != kNone) closesocket(w.socket);
+  w.socket = kNone;
+}
 #else
 using Handle = int;
 using Length = std::size_t;
@@ -85,6 +118,27 @@ inline int WaitConnectEnd(Handle s, int timeoutMs) {
   const int n = ::poll(&entry, 1, timeoutMs);
   if (n < 0 && errno == EINTR) return 0;
   return n > 0 ? 1 : n;
+}
+
+// The waker, as on Windows, here a pipe; the byte written is never read.
+struct Waker {
+  int fds[2] = {-1, -1};
+};
+inline bool OpenWaker(Waker& w) {
+  return ::pipe2(w.fds, O_CLOEXEC | O_NONBLOCK) == 0;
+}
+inline Handle WakerHandle(const Waker& w) {
+  return w.fds[0];
+}
+inline void Wake(const Waker& w) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(w.fds[1], &byte, 1);
+}
+inline void CloseWaker(Waker& w) {
+  for (int& fd : w.fds) {
+    if (fd != -1) ::close(fd);
+    fd = -1;
+  }
 }
 #endif
 

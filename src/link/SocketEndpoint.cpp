@@ -13,17 +13,21 @@ namespace qx4 {
 
 namespace {
 
-// Waits until `s` is readable (or writable); false when the time ran out or the wait failed.
-bool WaitFor(socketapi::Handle s, bool forWrite, std::uint32_t timeoutMs) {
-  pollfd entry{};
-  entry.fd = s;
-  entry.events = forWrite ? POLLOUT : POLLIN;
+// Waits until `s` is readable (or writable), or `wake` is readable; false when the time ran
+// out or the wait failed.
+bool WaitFor(socketapi::Handle s, bool forWrite, std::uint32_t timeoutMs,
+             socketapi::Handle wake = socketapi::kNone) {
+  pollfd entries[2]{};
+  entries[0].fd = s;
+  entries[0].events = forWrite ? POLLOUT : POLLIN;
+  entries[1].fd = wake;
+  entries[1].events = POLLIN;
   const int timeout = timeoutMs == kNoTimeLimit ? -1
                       : timeoutMs > static_cast<std::uint32_t>(INT_MAX)
                           ? INT_MAX
                           : static_cast<int>(timeoutMs);
-  if (socketapi::Poll(&entry, 1, timeout) <= 0) return false;
-  return (entry.revents & POLLNVAL) == 0;
+  if (socketapi::Poll(entries, wake == socketapi::kNone ? 1 : 2, timeout) <= 0) return false;
+  return entries[0].revents != 0 && (entries[0].revents & POLLNVAL) == 0;
 }
 
 sockaddr_in ToSockaddr(const SocketAddress& address) {
@@ -80,6 +84,10 @@ struct SocketEndpoint::Impl {
   // Closed sockets whose descriptor must outlive the worker, so that its
   // number is not reused under a worker still waiting on it.
   std::vector<socketapi::Handle> retired;
+  // Open while a datagram worker runs, which then waits without a time limit:
+  // nothing else would wake it, as a shutdown does not reach an unconnected
+  // datagram socket everywhere.
+  socketapi::Waker waker;
   std::list<SocketAddress> peers;
   std::mutex peerLock;
   SocketAddress datagramSender;  // worker thread only
@@ -170,9 +178,10 @@ void SocketEndpoint::Close() {
   const socketapi::Handle s = impl->socket.exchange(socketapi::kNone);
   if (s == socketapi::kNone) return;
   impl->datagramMode.store(false);
-  // The shutdown wakes a worker inside its wait; the descriptor itself is
-  // released only once no worker can be using it.
+  // The shutdown or the waker wakes a worker inside its wait; the descriptor
+  // itself is released only once no worker can be using it.
   ::shutdown(s, socketapi::kShutBoth);
+  if (socketapi::WakerHandle(impl->waker) != socketapi::kNone) socketapi::Wake(impl->waker);
   if (impl->worker.joinable()) {
     impl->retired.push_back(s);
   } else {
@@ -182,6 +191,8 @@ void SocketEndpoint::Close() {
 
 bool SocketEndpoint::StartWorker() {
   if (impl->worker.joinable() || !IsOpen()) return false;
+  // Without a waker the datagram worker waits in steps, as the stream worker does.
+  if (impl->datagramMode.load()) socketapi::OpenWaker(impl->waker);
   impl->workerActive.store(true);
   try {
     impl->worker = std::thread([this] {
@@ -190,6 +201,7 @@ bool SocketEndpoint::StartWorker() {
     });
   } catch (const std::system_error&) {
     impl->workerActive.store(false);
+    socketapi::CloseWaker(impl->waker);
     return false;
   }
   return true;
@@ -202,8 +214,10 @@ void SocketEndpoint::StopWorker() {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   // Bounded without a time limit of its own: the worker sees the closed socket
-  // within one 100 ms wait, and hooks that hand data over give up on `stopping`.
+  // at once through its waker or within one 100 ms wait, and hooks that hand
+  // data over give up on `stopping`.
   if (impl->worker.joinable()) impl->worker.join();
+  socketapi::CloseWaker(impl->waker);
   for (const socketapi::Handle s : impl->retired) socketapi::CloseHandle(s);
   impl->retired.clear();
   ClearPeers();
@@ -213,7 +227,9 @@ void SocketEndpoint::StopWorker() {
 int SocketEndpoint::Read(std::uint8_t* buffer, int capacity, std::uint32_t timeoutMs) {
   if (buffer == nullptr || capacity < 1) return 0;
   const socketapi::Handle s = impl->socket.load();
-  if (s == socketapi::kNone || !WaitFor(s, false, timeoutMs)) return 0;
+  if (s == socketapi::kNone || !WaitFor(s, false, timeoutMs, socketapi::WakerHandle(impl->waker))) {
+    return 0;
+  }
   const auto size = static_cast<socketapi::Length>(capacity);
   long received = 0;
   if (!impl->datagramMode.load()) {
@@ -279,10 +295,13 @@ int SocketEndpoint::RoomToRead(std::uint32_t) {
 
 void SocketEndpoint::Run() {
   std::uint8_t buffer[link::kReceiveBufferSize];
+  const std::uint32_t wait = socketapi::WakerHandle(impl->waker) != socketapi::kNone
+                                 ? kNoTimeLimit
+                                 : link::kWorkerWaitMs;
   while (IsOpen()) {
     const int room = std::min(RoomToRead(link::kWorkerWaitMs), link::kReceiveBufferSize);
     if (room <= 0) continue;
-    const int r = Read(buffer, room, link::kWorkerWaitMs);
+    const int r = Read(buffer, room, wait);
     if (r == -1) {
       if (IsOpen()) OnLinkEvent(ReceiveFailed);
       if (!impl->datagramMode.load()) break;

@@ -46,6 +46,7 @@ class ProbeEndpoint : public SocketEndpoint {
     std::lock_guard guard(mutex);
     return failures;
   }
+  int Passes() const { return passes.load(); }
 
   // When set, every chunk is handed synchronously to the user-interface thread.
   Platform* handOffTo = nullptr;
@@ -67,6 +68,10 @@ class ProbeEndpoint : public SocketEndpoint {
       handOffRan = ran;
     }
   }
+  int RoomToRead(std::uint32_t timeoutMs) override {
+    ++passes;
+    return SocketEndpoint::RoomToRead(timeoutMs);
+  }
   void OnLinkEvent(int code) override {
     {
       std::lock_guard guard(mutex);
@@ -86,6 +91,7 @@ class ProbeEndpoint : public SocketEndpoint {
   std::condition_variable changed;
   std::string received;
   int failures = 0;
+  std::atomic<int> passes{0};
 };
 
 bool WaitForWorkerEnd(const SocketEndpoint& endpoint) {
@@ -335,6 +341,31 @@ TEST_F(SocketEndpointDatagram, WorkerGoesOnAfterAFailedRead) {
   untouched.port = 99;
   endpoint.LastPeer(untouched);  // stopping empties the list
   EXPECT_EQ(untouched.port, 99);
+}
+
+// Off line the program's only thread that could wake is this one: it must sleep
+// until a datagram comes or the endpoint closes.
+TEST_F(SocketEndpointDatagram, AnIdleWorkerSleepsUntilADatagramOrTheClose) {
+  UdpProbe a(bound);
+  ASSERT_TRUE(endpoint.StartWorker());
+  std::this_thread::sleep_for(350ms);  // three and a half timed waits
+  EXPECT_EQ(endpoint.Passes(), 1);
+  a.SendTo(bound, "x");
+  ASSERT_TRUE(endpoint.WaitForReceived(1));
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(endpoint.Passes(), 2);
+  endpoint.Close();
+  EXPECT_TRUE(WaitForWorkerEnd(endpoint));
+  endpoint.StopWorker();
+  EXPECT_EQ(endpoint.Failures(), 0);
+
+  // Again after a stop: the next worker sleeps and wakes the same way.
+  ASSERT_TRUE(endpoint.OpenBroadcast(std::to_string(ntohs(bound.port)).c_str()));
+  ASSERT_TRUE(endpoint.StartWorker());
+  std::this_thread::sleep_for(150ms);
+  endpoint.Close();
+  EXPECT_TRUE(WaitForWorkerEnd(endpoint));
+  EXPECT_EQ(endpoint.Passes(), 3);
 }
 
 }  // namespace

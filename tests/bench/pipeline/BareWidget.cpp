@@ -1,6 +1,6 @@
 // The start-up and idle reference: the least a Qt Widgets program does, one
 // window of the program's size, shown and left alone.
-//   bench_bare_widget [--seconds S --stats FILE]
+//   bench_bare_widget [--settle S] [--seconds S --stats FILE]
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -13,37 +13,43 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   double seconds = 0;
+  double settle = 0;  // after the show, before measuring
   std::string statsPath = "bare-stats.txt";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     if (name == "--seconds") seconds = std::stod(argv[i + 1]);
+    if (name == "--settle") settle = std::stod(argv[i + 1]);
     if (name == "--stats") statsPath = argv[i + 1];
   }
   QWidget window;
   window.resize(1020, 712);  // the program's main window, frame included
   window.show();
+  const auto usage = [](long& switches) {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    switches = u.ru_nvcsw;
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  };
+  // Outlive the timers below, which run inside exec().
+  long startSwitches = 0;
+  double startCpu = 0;
+  QElapsedTimer clock;
   if (seconds > 0) {
-    const auto usage = [](long& switches) {
-      rusage u{};
-      getrusage(RUSAGE_SELF, &u);
-      switches = u.ru_nvcsw;
-      return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-             static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    };
-    long startSwitches = 0;
-    const double startCpu = usage(startSwitches);
-    QElapsedTimer clock;
-    clock.start();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
-      long endSwitches = 0;
-      const double endCpu = usage(endSwitches);
-      const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-      std::ofstream stats(statsPath);
-      stats << "seconds " << wall << '\n'
-            << "cpu_per_second " << (endCpu - startCpu) / wall << '\n'
-            << "switches_per_second " << static_cast<double>(endSwitches - startSwitches) / wall
-            << '\n';
-      QCoreApplication::exit(0);
+    QTimer::singleShot(static_cast<int>(settle * 1000), [&] {
+      startCpu = usage(startSwitches);
+      clock.start();
+      QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
+        long endSwitches = 0;
+        const double endCpu = usage(endSwitches);
+        const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        std::ofstream stats(statsPath);
+        stats << "seconds " << wall << '\n'
+              << "cpu_per_second " << (endCpu - startCpu) / wall << '\n'
+              << "switches_per_second " << static_cast<double>(endSwitches - startSwitches) / wall
+              << '\n';
+        QCoreApplication::exit(0);
+      });
     });
   }
   return QApplication::exec();

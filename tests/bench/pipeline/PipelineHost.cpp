@@ -1,8 +1,9 @@
 // The program's main window, started as the program starts it and driven as a
 // user would drive it (port typed, Connect pressed), with what the performance
 // suite measures written out at the end. Run by scripts/perf, never by CTest.
-//   bench_pipeline_host [--port N] --seconds S --stats FILE
-// Without --port it stays off line. The stats file gets one "name value" a line:
+//   bench_pipeline_host [--port N] [--settle S] --seconds S --stats FILE
+// Without --port it stays off line. --settle waits that long after the connect
+// (or the first turn) before measuring, so that idle figures leave out start-up. The stats file gets one "name value" a line:
 // the view's place on the screen, CPU seconds and context switches of the whole
 // process per second of the measured time (wake-ups: voluntary context
 // switches), and the messages the link dropped.
@@ -45,11 +46,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QString port;
   double seconds = 5;
+  double settle = 0;
   std::string statsPath = "pipeline-stats.txt";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     if (name == "--port") port = argv[i + 1];
     if (name == "--seconds") seconds = std::stod(argv[i + 1]);
+    if (name == "--settle") settle = std::stod(argv[i + 1]);
     if (name == "--stats") statsPath = argv[i + 1];
   }
   QCoreApplication::setOrganizationName(
@@ -72,24 +75,26 @@ int main(int argc, char** argv) {
         // Returns once connected.
         qobject_cast<QAbstractButton*>(window.Control(qx4::HostDlgId::kConnect))->click();
       }
-      start = Usage::Now();
-      droppedBefore = window.Device().Link().DropCounts().queueFull;
-      clock.start();
-      QTimer::singleShot(static_cast<int>(seconds * 1000), &window, [&] {
-        const Usage end = Usage::Now();
-        const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        const auto* view = window.findChild<qx4::VirtualQX4Ctrl*>();
-        const QPoint at = view->mapToGlobal(QPoint(0, 0));
-        std::ofstream stats(statsPath);
-        stats << "view " << at.x() << ' ' << at.y() << ' ' << view->width() << ' ' << view->height()
-              << '\n'
-              << "seconds " << wall << '\n'
-              << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
-              << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
-              << '\n'
-              << "dropped " << window.Device().Link().DropCounts().queueFull << '\n'
-              << "dropped_while_connecting " << droppedBefore << '\n';
-        QCoreApplication::exit(0);
+      QTimer::singleShot(static_cast<int>(settle * 1000), &window, [&] {
+        start = Usage::Now();
+        droppedBefore = window.Device().Link().DropCounts().queueFull;
+        clock.start();
+        QTimer::singleShot(static_cast<int>(seconds * 1000), &window, [&] {
+          const Usage end = Usage::Now();
+          const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+          const auto* view = window.findChild<qx4::VirtualQX4Ctrl*>();
+          const QPoint at = view->mapToGlobal(QPoint(0, 0));
+          std::ofstream stats(statsPath);
+          stats << "view " << at.x() << ' ' << at.y() << ' ' << view->width() << ' ' << view->height()
+                << '\n'
+                << "seconds " << wall << '\n'
+                << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
+                << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
+                << '\n'
+                << "dropped " << window.Device().Link().DropCounts().queueFull << '\n'
+                << "dropped_while_connecting " << droppedBefore << '\n';
+          QCoreApplication::exit(0);
+        });
       });
     });
     result = QApplication::exec();

@@ -1,7 +1,7 @@
 // The reference of the pipeline measurement: what a plain Qt program does to
 // show the same beam arrays. One socket read by Qt's own loop, a byte-at-a-time
 // framer, and every changed array drawn as one row per beam on the next paint.
-//   bench_reference_viewer --port N --seconds S --stats FILE
+//   bench_reference_viewer --port N [--settle S] --seconds S --stats FILE
 // The stats file has the same lines as bench_pipeline_host's.
 #include <sys/resource.h>
 
@@ -112,11 +112,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   quint16 port = 0;
   double seconds = 5;
+  double settle = 0;  // before measuring, after the connect
   std::string statsPath = "reference-stats.txt";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     if (name == "--port") port = static_cast<quint16>(std::stoi(argv[i + 1]));
     if (name == "--seconds") seconds = std::stod(argv[i + 1]);
+    if (name == "--settle") settle = std::stod(argv[i + 1]);
     if (name == "--stats") statsPath = argv[i + 1];
   }
   QWidget window;
@@ -140,22 +142,24 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   QTimer::singleShot(0, [&] {
     if (port != 0) socket.waitForConnected(5000);
-    startCpu = CpuSeconds(startSwitches);
-    clock.start();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
-      long endSwitches = 0;
-      const double endCpu = CpuSeconds(endSwitches);
-      const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-      const QPoint at = beams->mapToGlobal(QPoint(0, 0));
-      std::ofstream stats(statsPath);
-      stats << "view " << at.x() << ' ' << at.y() << ' ' << beams->width() << ' ' << beams->height()
-            << '\n'
-            << "seconds " << wall << '\n'
-            << "cpu_per_second " << (endCpu - startCpu) / wall << '\n'
-            << "switches_per_second " << static_cast<double>(endSwitches - startSwitches) / wall
-            << '\n'
-            << "dropped 0\n";
-      QCoreApplication::exit(0);
+    QTimer::singleShot(static_cast<int>(settle * 1000), [&] {
+      startCpu = CpuSeconds(startSwitches);
+      clock.start();
+      QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
+        long endSwitches = 0;
+        const double endCpu = CpuSeconds(endSwitches);
+        const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const QPoint at = beams->mapToGlobal(QPoint(0, 0));
+        std::ofstream stats(statsPath);
+        stats << "view " << at.x() << ' ' << at.y() << ' ' << beams->width() << ' ' << beams->height()
+              << '\n'
+              << "seconds " << wall << '\n'
+              << "cpu_per_second " << (endCpu - startCpu) / wall << '\n'
+              << "switches_per_second " << static_cast<double>(endSwitches - startSwitches) / wall
+              << '\n'
+              << "dropped 0\n";
+        QCoreApplication::exit(0);
+      });
     });
   });
   return QApplication::exec();

@@ -62,19 +62,21 @@ inline int WaitConnectEnd(Handle s, int timeoutMs) {
 
 // Something a wait can watch beside its socket, made readable by another thread: a wait
 // without a time limit then still ends at a stop. WSAPoll takes sockets only, so it is a
-// datagram socket on the loopback address that sends itself one byte.
+// datagram socket on the loopback address that sends itself one byte; connected to itself,
+// it discards datagrams from anyone else, which would wake the wait for nothing.
 struct Waker {
   Handle socket = kNone;
-  sockaddr_in self{};
 };
 inline bool OpenWaker(Waker& w) {
   w.socket = ::socket(AF_INET, SOCK_DGRAM, 0);
   if (w.socket == kNone) return false;
-  w.self.sin_family = AF_INET;
-  w.self.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int length = sizeof w.self;
-  if (::bind(w.socket, reinterpret_cast<const sockaddr*>(&w.self), sizeof w.self) != 0 ||
-      ::getsockname(w.socket, reinterpret_cast<sockaddr*>(&w.self), &length) != 0) {
+  sockaddr_in self{};
+  self.sin_family = AF_INET;
+  self.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int length = sizeof self;
+  if (::bind(w.socket, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0 ||
+      ::getsockname(w.socket, reinterpret_cast<sockaddr*>(&self), &length) != 0 ||
+      ::connect(w.socket, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0) {
     closesocket(w.socket);
     w.socket = kNone;
     return false;
@@ -86,7 +88,7 @@ inline Handle WakerHandle(const Waker& w) {
 }
 inline void Wake(const Waker& w) {
   const char byte = 1;
-  ::sendto(w.socket, &byte, 1, 0, reinterpret_cast<const sockaddr*>(&w.self), sizeof w.self);
+  ::send(w.socket, &byte, 1, 0);
 }
 inline void CloseWaker(Waker& w) {
   if (w.socket != kNone) closesocket(w.socket);

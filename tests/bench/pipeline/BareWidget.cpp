@@ -1,14 +1,14 @@
 // The start-up and idle reference: the least a Qt Widgets program does, one
 // window of the program's size, shown and left alone.
 //   bench_bare_widget [--settle S] [--seconds S --stats FILE]
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <fstream>
 #include <string>
+
+#include "ProcessUsage.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,29 +24,20 @@ int main(int argc, char** argv) {
   QWidget window;
   window.resize(1020, 712);  // the program's main window, frame included
   window.show();
-  const auto usage = [](long& switches) {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    switches = u.ru_nvcsw;
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-  };
   // Outlive the timers below, which run inside exec().
-  long startSwitches = 0;
-  double startCpu = 0;
+  ProcessUsage start;
   QElapsedTimer clock;
   if (seconds > 0) {
     QTimer::singleShot(static_cast<int>(settle * 1000), [&] {
-      startCpu = usage(startSwitches);
+      start = ProcessUsage::Now();
       clock.start();
       QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
-        long endSwitches = 0;
-        const double endCpu = usage(endSwitches);
+        const ProcessUsage end = ProcessUsage::Now();
         const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         std::ofstream stats(statsPath);
         stats << "seconds " << wall << '\n'
-              << "cpu_per_second " << (endCpu - startCpu) / wall << '\n'
-              << "switches_per_second " << static_cast<double>(endSwitches - startSwitches) / wall
+              << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
+              << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
               << '\n';
         QCoreApplication::exit(0);
       });

@@ -3,12 +3,11 @@
 // suite measures written out at the end. Run by scripts/perf, never by CTest.
 //   bench_pipeline_host [--port N] [--settle S] --seconds S --stats FILE
 // Without --port it stays off line. --settle waits that long after the connect
-// (or the first turn) before measuring, so that idle figures leave out start-up. The stats file gets one "name value" a line:
-// the view's place on the screen, CPU seconds and context switches of the whole
-// process per second of the measured time (wake-ups: voluntary context
-// switches), and the messages the link dropped.
-#include <sys/resource.h>
-
+// (or the first turn) before measuring, so that idle figures leave out the
+// start. The stats file gets one "name value" a line: the view's place on the
+// screen, CPU seconds and context switches of the whole process per second of
+// the measured time (wake-ups: voluntary context switches), and the messages
+// the link dropped.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,29 +17,12 @@
 #include <fstream>
 #include <string>
 
+#include "ProcessUsage.h"
 #include "app/CHostDlg.h"
 #include "app/HostDlgIds.h"
 #include "device/StringTable.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
-
-namespace {
-
-double Seconds(const timeval& t) {
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
-struct Usage {
-  double cpu = 0;
-  long switches = 0;
-  static Usage Now() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return {Seconds(u.ru_utime) + Seconds(u.ru_stime), u.ru_nvcsw};
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -63,7 +45,7 @@ int main(int argc, char** argv) {
   {
     qx4::CHostDlg window(QCoreApplication::applicationDirPath());
     window.show();
-    Usage start;
+    ProcessUsage start;
     std::int64_t droppedBefore = 0;
     QElapsedTimer clock;
     QTimer::singleShot(0, &window, [&] {
@@ -76,21 +58,21 @@ int main(int argc, char** argv) {
         qobject_cast<QAbstractButton*>(window.Control(qx4::HostDlgId::kConnect))->click();
       }
       QTimer::singleShot(static_cast<int>(settle * 1000), &window, [&] {
-        start = Usage::Now();
+        start = ProcessUsage::Now();
         droppedBefore = window.Device().Link().DropCounts().queueFull;
         clock.start();
         QTimer::singleShot(static_cast<int>(seconds * 1000), &window, [&] {
-          const Usage end = Usage::Now();
+          const ProcessUsage end = ProcessUsage::Now();
           const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
           const auto* view = window.findChild<qx4::VirtualQX4Ctrl*>();
           const QPoint at = view->mapToGlobal(QPoint(0, 0));
           std::ofstream stats(statsPath);
-          stats << "view " << at.x() << ' ' << at.y() << ' ' << view->width() << ' ' << view->height()
-                << '\n'
+          stats << "view " << at.x() << ' ' << at.y() << ' ' << view->width() << ' '
+                << view->height() << '\n'
                 << "seconds " << wall << '\n'
                 << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
-                << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
-                << '\n'
+                << "switches_per_second "
+                << static_cast<double>(end.switches - start.switches) / wall << '\n'
                 << "dropped " << window.Device().Link().DropCounts().queueFull << '\n'
                 << "dropped_while_connecting " << droppedBefore << '\n';
           QCoreApplication::exit(0);

@@ -3,8 +3,6 @@
 // framer, and every changed array drawn as one row per beam on the next paint.
 //   bench_reference_viewer --port N [--settle S] --seconds S --stats FILE
 // The stats file has the same lines as bench_pipeline_host's.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -15,6 +13,8 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+
+#include "ProcessUsage.h"
 
 namespace {
 
@@ -96,16 +96,6 @@ class Framer {
   std::array<std::uint8_t, 128> data{};
 };
 
-double CpuSeconds(long& switches) {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  switches = u.ru_nvcsw;
-  const auto s = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-  };
-  return s(u.ru_utime) + s(u.ru_stime);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,25 +127,23 @@ int main(int argc, char** argv) {
     }
   });
   if (port != 0) socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-  long startSwitches = 0;
-  double startCpu = 0;
+  ProcessUsage start;
   QElapsedTimer clock;
   QTimer::singleShot(0, [&] {
     if (port != 0) socket.waitForConnected(5000);
     QTimer::singleShot(static_cast<int>(settle * 1000), [&] {
-      startCpu = CpuSeconds(startSwitches);
+      start = ProcessUsage::Now();
       clock.start();
       QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
-        long endSwitches = 0;
-        const double endCpu = CpuSeconds(endSwitches);
+        const ProcessUsage end = ProcessUsage::Now();
         const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         const QPoint at = beams->mapToGlobal(QPoint(0, 0));
         std::ofstream stats(statsPath);
-        stats << "view " << at.x() << ' ' << at.y() << ' ' << beams->width() << ' ' << beams->height()
-              << '\n'
+        stats << "view " << at.x() << ' ' << at.y() << ' ' << beams->width() << ' '
+              << beams->height() << '\n'
               << "seconds " << wall << '\n'
-              << "cpu_per_second " << (endCpu - startCpu) / wall << '\n'
-              << "switches_per_second " << static_cast<double>(endSwitches - startSwitches) / wall
+              << "cpu_per_second " << (end.cpu - start.cpu) / wall << '\n'
+              << "switches_per_second " << static_cast<double>(end.switches - start.switches) / wall
               << '\n'
               << "dropped 0\n";
         QCoreApplication::exit(0);

@@ -1,11 +1,12 @@
 // Answers the modal boxes an action shows, as a user would: a question by its
 // text (Yes when listed with true, else No), a message with OK, a file dialog
-// with the next path of a list. Records the text of every box.
+// with the next path of a list typed into its name field. Records the text of every box.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -46,7 +47,10 @@ struct DialogAnswers {
       if (files.isEmpty()) {
         dialog->reject();
       } else {
-        dialog->selectFile(files.takeFirst());
+        // Typed into the name field, as a user does: selectFile waits for the
+        // folder's listing, which loads on a thread of its own.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(files.takeFirst());
         static_cast<QDialog*>(dialog)->accept();  // the file dialog's own checks run
       }
     }

@@ -46,8 +46,7 @@ class BrowserTest : public testing::Test {
     browser->ShowPage(text);
     if (!browser->View()) return false;
     QSignalSpy finished(browser->View(), SIGNAL(loadFinished(bool)));
-    return SpinUntil([&] { return !finished.isEmpty(); }, 30000) &&
-           finished.first().first().toBool();
+    return SpinUntil([&] { return !finished.isEmpty(); }) && finished.first().first().toBool();
   }
   QString Title() const { return browser->View()->property("title").toString(); }
   static bool EngineLoaded() {

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "device/StringTable.h"
-#include "record/ConfigFileStorage.h"
 #include "history/DataImage.h"
 #include "history/PngEncoder.h"
 #include "history/ScanRecorder.h"
 #include "history/StatisticsReport.h"
+#include "record/ConfigFileStorage.h"
 
 namespace qx4::cli {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "device/ConfigRecordRules.h"
+#include "record/ConfigRecordRules.h"
 #include "device/StringTable.h"
 
 namespace qx4 {

@@ -1,5 +1,6 @@
 #include "view/VirtualQX4Ctrl.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,7 +18,9 @@
 #include "device/StringTable.h"
 #include "view/DigitText.h"
 #include "view/ViewColours.h"
+#include "view/ViewDescription.h"
 #include "view/ViewGeometry.h"
+#include "view/VirtualQX4CtrlAccessible.h"
 
 namespace qx4 {
 
@@ -34,9 +37,17 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
       state(d.State()),
       renderer(state, logicalDpiY()),
       surface(renderer, state, layout),
+      announcer(
+          d.UiPlatform(), [this] { return DescribeView(state, ReadoutText().toInt()); },
+          [this] {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+          }),
       savePictureAction(new QAction(tr("Save picture..."), this)),
       recordAction(new QAction(tr("Record live data..."), this)) {
   setObjectName(QStringLiteral("VirtualQX4Ctrl"));
+  VirtualQX4CtrlAccessible::Install();
+  setAccessibleName(tr("Light curtain"));
   connect(savePictureAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnSavePicture);
   connect(recordAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnRecord);
   addAction(savePictureAction);
@@ -65,6 +76,7 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
   LayoutView();
   // Attached for as long as it lives, so the device never draws into a view that ended.
   device.AttachView(this);
+  announcer.AnnounceNow();
 }
 
 VirtualQX4Ctrl::~VirtualQX4Ctrl() {
@@ -226,6 +238,7 @@ void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
 }
 
 void VirtualQX4Ctrl::DrawStatusBox() {
+  announcer.Changed();
   if (surface.MarkStatus()) viewport()->update(ToQRect(layout.statusBox));
 }
 
@@ -241,6 +254,7 @@ ViewSurface::Display VirtualQX4Ctrl::MeasureDisplay(int field) {
 void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
   const ViewSurface::Display d = MeasureDisplay(field);
   if (surface.SetDisplay(d, DigitText(value), ViewColours::MeasureDigits)) UpdateDisplay(d);
+  announcer.Changed();
 }
 
 void VirtualQX4Ctrl::UpdateDisplay(ViewSurface::Display d) {
@@ -254,6 +268,7 @@ void VirtualQX4Ctrl::InvalidateDrawing() {
 }
 
 void VirtualQX4Ctrl::RepaintAll() {
+  announcer.Changed();
   PaintView();
 }
 
@@ -284,8 +299,9 @@ ViewRect VirtualQX4Ctrl::VisibleField() const {
 }
 
 void VirtualQX4Ctrl::SetReadout(const QString& text, QRgb colour) {
-  if (surface.SetDisplay(ViewSurface::Display::Readout, text, colour))
-    UpdateDisplay(ViewSurface::Display::Readout);
+  if (!surface.SetDisplay(ViewSurface::Display::Readout, text, colour)) return;
+  UpdateDisplay(ViewSurface::Display::Readout);
+  announcer.Changed();
 }
 
 void VirtualQX4Ctrl::EndDrag() {

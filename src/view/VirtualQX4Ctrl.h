@@ -8,6 +8,7 @@
 
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
+#include "view/AnnouncePacer.h"
 #include "view/CurtainRenderer.h"
 #include "view/LiveRecorder.h"
 #include "view/ViewLayout.h"
@@ -61,6 +62,9 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   const QString& ReadoutText() const { return surface.Text(ViewSurface::Display::Readout); }
   QRgb ReadoutColour() const { return surface.Colour(ViewSurface::Display::Readout); }
   const QString& MeasureText(int field) const { return surface.Text(MeasureDisplay(field)); }
+  const DeviceState& State() const { return state; }
+  // What a screen reader was last told of the view (see ViewDescription.h).
+  const QString& Announcement() const { return announcer.Text(); }
 
   // What the context menu's items do once a file is chosen.
   // The visible part, pixel for pixel as on the screen (the scroll position the user chose);
@@ -117,6 +121,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   ViewSurface surface;
 
   LiveRecorder recorder;
+  AnnouncePacer announcer;
   QAction* savePictureAction;
   QAction* recordAction;
 

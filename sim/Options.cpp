@@ -77,6 +77,7 @@ Faults:
   --close-after-bytes N  close a connection once N bytes were sent on it
   --cut-frame N        send the first half of the Nth frame of a connection, then close
   --no-pause           keep streaming data while the host sends wake-up bytes
+  --wake-pause-ms N    how long wake-up bytes pause live data (default 500)
   --refuse             close every connection as soon as it is accepted
   --hold-closed-ms N   after the host hangs up, keep the old connection N ms: a new one is
                        accepted and closed at once meanwhile
@@ -188,6 +189,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       {"--close-after-bytes", [&] { return integer(1, 1LL << 40, o.closeAfterBytes); }},
       {"--cut-frame", [&] { return integer(1, 1000000, o.cutFrame); }},
       {"--hold-closed-ms", [&] { return integer(1, 600000, o.holdClosedMs); }},
+      {"--wake-pause-ms", [&] { return integer(0, 600000, o.wakePauseMs); }},
       {"--log",
        [&] {
          o.logFile = value;

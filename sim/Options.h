@@ -39,8 +39,12 @@ struct Options {
   long long closeAfterBytes = 0;  // close the connection once N bytes were sent on it
   int cutFrame = 0;               // send only the first half of the Nth frame, then close
   bool noPause = false;           // keep streaming while the host sends wake-up bytes
-  bool refuse = false;            // close every connection as soon as it is accepted
-  int holdClosedMs = 0;           // after the host hangs up, connections are refused this long
+  // How long wake-up bytes pause live data: long enough for a host to see its 100 ms pause
+  // after at least three wake-up bytes 26 to 56 ms apart, and to send its frame one interval
+  // later.
+  int wakePauseMs = 500;
+  bool refuse = false;   // close every connection as soon as it is accepted
+  int holdClosedMs = 0;  // after the host hangs up, connections are refused this long
 
   // Observability and run time.
   std::string logFile;

@@ -85,6 +85,15 @@ const std::vector<CommandDef>& CtlCommands() {
        "",
        "ask the adapters on the network to answer and print the address of each",
        {{"wait", "SECONDS", "how long to take answers (default 2)"}}},
+      {"history",
+       "",
+       "record the live beam arrays and write them as a data image (PNG)",
+       {{"seconds", "S", "how long to record"},
+        {"png", "FILE", "the image: a row per beam, beam 1 at the bottom, a column per array"}}},
+      {"stats",
+       "",
+       "record the live data and print the arrays and the objects seen",
+       {{"seconds", "S", "how long to record"}}},
   };
   return commands;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/CtlArguments.h"
 #include "cli/CtlClient.h"
+#include "cli/HistoryCommands.h"
 #include "cli/RecordText.h"
 #include "device/ConfigFileStorage.h"
 #include "device/ConfigRecordRules.h"
@@ -418,6 +419,8 @@ Runner RunnerFor(std::string_view command) {
       {"save", Save},
       {"load", Load},
       {"discover", Discover},
+      {"history", History},
+      {"stats", Stats},
   };
   for (const auto& [name, runner] : runners) {
     if (name == command) return runner;

@@ -126,6 +126,7 @@ bool CVirtualQX4::OpenLink() {
 bool CVirtualQX4::Connect(const std::string& host, int port) {
   lastCommand = {};
   ResetState(false);
+  if (liveListener) liveListener->OnConnect();
   state.hostAddress = host;
   state.hostPort = std::to_string(port);
   if (link.IsOpen()) {
@@ -587,6 +588,7 @@ void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
   state.beamDataValid = true;
   BeamFrame frame;
   if (!DecodeBeamArray(m, state, frame)) return;
+  if (liveListener) liveListener->OnBeamArray(state, frame.beams, platform.Now());
   RestartSupervision();
   if (link.ShortProtocolMode() != 0) StopShortProtocol();
 
@@ -614,6 +616,7 @@ void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
   state.beamDataValid = false;
   MeasureRecord r;
   if (!DecodeMeasure(m, state.beamCount, r)) return;
+  if (liveListener) liveListener->OnMeasures(r, MeasureCount(m), platform.Now());
   RestartSupervision();
   if (link.ShortProtocolMode() != 0 && r.code1 > 0) StopShortProtocol();
 

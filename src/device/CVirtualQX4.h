@@ -16,6 +16,7 @@
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "device/LinkLossListener.h"
+#include "device/LiveDataListener.h"
 #include "device/MeasureRecord.h"
 #include "link/LinkEngine.h"
 #include "link/LinkMessage.h"
@@ -41,6 +42,8 @@ class CVirtualQX4 : public TimerClient,
   void DetachView(const DeviceView* view);
   // Who hears of a lost link besides the view; null for nobody.
   void AttachLinkLossListener(LinkLossListener* listener);
+  // Who hears every decoded data message (the scan history); null for nobody.
+  void AttachLiveDataListener(LiveDataListener* listener) { liveListener = listener; }
 
   // The last command sent: its letter (0 when none since Connect began), how
   // often it went out, whether it was answered and whether the link was lost
@@ -174,6 +177,7 @@ class CVirtualQX4 : public TimerClient,
   LinkEngine link;
   DeviceView* view = nullptr;
   LinkLossListener* lossListener = nullptr;
+  LiveDataListener* liveListener = nullptr;
   CommandOutcome lastCommand;
   // Counts the links opened, so that the loss of an old one is not taken for
   // the loss of the link that replaced it.

@@ -27,9 +27,9 @@
 #include "controls/CGradientButton.h"
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
-#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
 #include "pages/CSheets.h"
+#include "record/ConfigRecordRules.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -120,7 +120,6 @@ void CHostDlg::CreateControls() {
   browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
   view = Place(new VirtualQX4Ctrl(device, this), kDeviceView, 7, 5, 284, 346);
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::OnLiveData);
-  view->setAccessibleName(QStringLiteral("QX4 Korvex"));
   progressBar->raise();
 
   tabs = Place(new CCustomTabCtrl(this), kTabs, 7, 351, 284, 12);

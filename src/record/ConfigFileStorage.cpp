@@ -1,4 +1,4 @@
-#include "device/ConfigFileStorage.h"
+#include "record/ConfigFileStorage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-#include "device/ConfigurationFile.h"
+#include "record/ConfigurationFile.h"
 
 namespace qx4 {
 

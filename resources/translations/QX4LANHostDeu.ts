@@ -206,6 +206,29 @@ Möchten Sie fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Kein Strahl dunkel</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Dunkle Strahlen: %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Strahl unter dem Mauszeiger: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -534,6 +557,10 @@ halten</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Lichtvorhang</translation>
         </message>
     </context>
 </TS>

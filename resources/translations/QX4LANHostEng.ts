@@ -202,6 +202,29 @@ Do you wish to continue?</source>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -527,6 +550,10 @@ Hold</source>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light curtain</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -206,6 +206,29 @@ Voulez-vous continuer ?</translation>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2 : %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Aucun faisceau occulté</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Faisceaux occultés : %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Faisceau sous le pointeur : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -534,6 +557,10 @@ figée</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Rideau lumineux</translation>
         </message>
     </context>
 </TS>

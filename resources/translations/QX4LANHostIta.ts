@@ -206,6 +206,29 @@ Continuare?</translation>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Nessun raggio oscurato</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Raggi oscurati: %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Raggio sotto il puntatore: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -534,6 +557,10 @@ fissa</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>File CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Barriera ottica</translation>
         </message>
     </context>
 </TS>

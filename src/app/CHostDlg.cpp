@@ -119,7 +119,6 @@ void CHostDlg::CreateControls() {
   browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
   view = Place(new VirtualQX4Ctrl(device, this), kDeviceView, 7, 5, 284, 346);
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::OnLiveData);
-  view->setAccessibleName(QStringLiteral("QX4 Korvex"));
   progressBar->raise();
 
   tabs = Place(new CCustomTabCtrl(this), kTabs, 7, 351, 284, 12);

@@ -1,5 +1,6 @@
 #include "view/VirtualQX4Ctrl.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,6 +18,8 @@
 #include "device/CVirtualQX4.h"
 #include "device/StringTable.h"
 #include "view/ViewColours.h"
+#include "view/ViewDescription.h"
+#include "view/VirtualQX4CtrlAccessible.h"
 
 namespace qx4 {
 
@@ -64,9 +67,17 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
       state(d.State()),
       renderer(state, logicalDpiY()),
       readoutColour(ViewColours::ReadoutIdle),
+      announcer(
+          d.UiPlatform(), [this] { return DescribeView(state, readoutText.toInt()); },
+          [this] {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+          }),
       savePictureAction(new QAction(tr("Save picture..."), this)),
       recordAction(new QAction(tr("Record live data..."), this)) {
   setObjectName(QStringLiteral("VirtualQX4Ctrl"));
+  VirtualQX4CtrlAccessible::Install();
+  setAccessibleName(tr("Light curtain"));
   connect(savePictureAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnSavePicture);
   connect(recordAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnRecord);
   addAction(savePictureAction);
@@ -95,6 +106,7 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
   LayoutView();
   // Attached for as long as it lives, so the device never draws into a view that ended.
   device.AttachView(this);
+  announcer.AnnounceNow();
 }
 
 VirtualQX4Ctrl::~VirtualQX4Ctrl() {
@@ -306,6 +318,7 @@ void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
 }
 
 void VirtualQX4Ctrl::DrawStatusBox() {
+  announcer.Changed();
   if (!needsFullPaint && shownStatus == state.sessionState) return;
   if (!needsFullPaint && EnsureSurface()) {
     QPainter p(&surface);
@@ -330,6 +343,7 @@ void VirtualQX4Ctrl::DrawBeamField() {
 
 void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
   measureText[field == 0 ? 0 : 1] = BeamNumberText(value);
+  announcer.Changed();
   RefreshDisplay(field == 0 ? 1 : 2);
 }
 
@@ -365,6 +379,7 @@ void VirtualQX4Ctrl::InvalidateDrawing() {
 }
 
 void VirtualQX4Ctrl::RepaintAll() {
+  announcer.Changed();
   PaintView();
 }
 
@@ -399,6 +414,7 @@ void VirtualQX4Ctrl::SetReadout(const QString& text, QRgb colour) {
   readoutText = text;
   readoutColour = colour;
   RefreshDisplay(0);
+  announcer.Changed();
 }
 
 void VirtualQX4Ctrl::EndDrag() {

@@ -9,6 +9,7 @@
 
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
+#include "view/AnnouncePacer.h"
 #include "view/CurtainRenderer.h"
 #include "view/DisplayPixels.h"
 #include "view/LiveRecorder.h"
@@ -61,6 +62,9 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   const QString& ReadoutText() const { return readoutText; }
   QRgb ReadoutColour() const { return readoutColour; }
   const QString& MeasureText(int field) const { return measureText[field == 0 ? 0 : 1]; }
+  const DeviceState& State() const { return state; }
+  // What a screen reader was last told of the view (see ViewDescription.h).
+  const QString& Announcement() const { return announcer.Text(); }
 
   // What the context menu's items do once a file is chosen.
   // The visible part, pixel for pixel as on the screen (the scroll position the user chose);
@@ -131,6 +135,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   QString measureText[2] = {QStringLiteral("000"), QStringLiteral("000")};
 
   LiveRecorder recorder;
+  AnnouncePacer announcer;
   QAction* savePictureAction;
   QAction* recordAction;
 

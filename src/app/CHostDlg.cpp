@@ -19,6 +19,7 @@
 #include "app/CAboutBox.h"
 #include "app/CWebBrowser2.h"
 #include "app/GuideOpener.h"
+#include "app/GuideWindow.h"
 #include "app/ProgressDisplay.h"
 #include "app/ResizeRules.h"
 #include "controls/AccessibleText.h"
@@ -196,17 +197,22 @@ void CHostDlg::OnCommand(QWidget* button, Handler handler) {
 }
 
 void CHostDlg::CreateMenu() {
-  auto add = [this](QMenu* menu, int id, const QString& text, auto handler) {
+  auto add = [this](QMenu* menu, int id, const QString& text, auto handler,
+                    const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(text, this, handler);
     action->setObjectName(QString::number(id));
+    // The menus are closed most of the time: the window itself takes the keys,
+    // and a disabled command ignores them.
+    action->setShortcut(shortcut);
+    addAction(action);
   };
   fileMenu = new QMenu(tr("&File"), this);
-  add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); });
-  add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); });
+  add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
+  add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
   fileMenu->addSeparator();
-  add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); });
+  add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); }, Qt::CTRL | Qt::Key_Q);
   helpMenu = new QMenu(tr("&Help"), this);
-  add(helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); });
+  add(helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
   helpMenu->addSeparator();
   add(helpMenu, kAbout, Text(StringId::AboutMenu), [this] { ShowAbout(); });
   for (QMenu* menu : {fileMenu, helpMenu}) {
@@ -396,7 +402,8 @@ void CHostDlg::ShowAbout() {
 }
 
 void CHostDlg::OpenGuide() {
-  GuideOpener guide(*documents, GuideOpener::InstalledDocumentationFolder());
+  if (!guideWindow) guideWindow = new GuideWindow(this);
+  GuideOpener guide(*guideWindow, GuideOpener::GuideFolders(programFolder));
   if (!guide.OpenGuide(settings.languageId))
     ShowMessage(StringId::CantOpenFile, MessageKind::Error);
 }

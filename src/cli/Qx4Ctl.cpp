@@ -172,6 +172,8 @@ const char* AccessText(FileAccess access) {
       return "cannot be read";
     case FileAccess::CannotWrite:
       return "cannot be written";
+    case FileAccess::ReadOnly:
+      return "read-only";
   }
   return "cannot be used";
 }
@@ -461,6 +463,10 @@ int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   if (parsed->help) {
     CtlArguments::PrintHelp(out, parsed->command);
+    return ExitOk;
+  }
+  if (parsed->version) {
+    out << "qx4ctl " << QX4_VERSION << '\n';
     return ExitOk;
   }
   InterruptRequested().store(false);

@@ -499,6 +499,21 @@ halten</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>diesem Computer</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Seite von %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>Seite von %1 meldet: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

@@ -493,6 +493,21 @@ Hold</source>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>this computer</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Page from %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>Page from %1 says: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

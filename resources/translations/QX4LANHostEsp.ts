@@ -499,6 +499,21 @@ fija</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>este equipo</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Página de %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>La página de %1 dice: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

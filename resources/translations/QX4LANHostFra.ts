@@ -499,6 +499,21 @@ figée</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>cet ordinateur</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Page de %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>La page de %1 indique : %2</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

@@ -499,6 +499,21 @@ fissa</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>questo computer</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Pagina da %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>La pagina da %1 dice: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

@@ -26,9 +26,9 @@
 #include "controls/CGradientButton.h"
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
-#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
 #include "pages/CSheets.h"
+#include "record/ConfigRecordRules.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {

@@ -14,9 +14,9 @@
 #include "app/HostDlgIds.h"
 #include "app/HostSettings.h"
 #include "app/LanguageSelector.h"
-#include "device/AdapterDiscovery.h"
-#include "device/HostSequences.h"
-#include "device/HostWindowState.h"
+#include "host/AdapterDiscovery.h"
+#include "host/HostSequences.h"
+#include "host/HostWindowState.h"
 #include "link/DiscoveryEndpoint.h"
 
 class QAction;

@@ -3,12 +3,12 @@
 #include <charconv>
 #include <optional>
 
-#include "device/ConfigFileStorage.h"
 #include "device/StringTable.h"
 #include "history/DataImage.h"
 #include "history/PngEncoder.h"
 #include "history/ScanRecorder.h"
 #include "history/StatisticsReport.h"
+#include "record/ConfigFileStorage.h"
 
 namespace qx4::cli {
 

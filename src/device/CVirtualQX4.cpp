@@ -85,10 +85,6 @@ void CVirtualQX4::ToggleTeachInBeam(int k) {
   state.ToggleBeam(k, state.teachInMask);
 }
 
-ConfigFileStatus CVirtualQX4::LoadConfigurationFile(std::span<const std::uint8_t> file) {
-  return LoadConfiguration(file, state);
-}
-
 void CVirtualQX4::Seed() {
   random.seed(static_cast<std::uint_fast32_t>(platform.Now().time_since_epoch().count()));
 }

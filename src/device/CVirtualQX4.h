@@ -12,7 +12,6 @@
 #include <span>
 #include <string>
 
-#include "device/ConfigurationFile.h"
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "device/LinkLossListener.h"
@@ -65,16 +64,15 @@ class CVirtualQX4 : public TimerClient,
 
   // What a configuration session is to send, as the user edits it. Nothing is
   // sent, and nothing redrawn: the caller repaints what it changed.
-  // The record the pages, Restore or a taken-back upload leave.
+  // The record the pages, Restore, a loaded file or a taken-back upload leave.
   void SetConfigRecord(const ConfigRecord& record);
-  // The whole TEACH-IN mask: a taken-back upload, Clear, qx4ctl's write-teachin.
+  // The whole TEACH-IN mask: a taken-back upload, Clear, a loaded file, qx4ctl's
+  // write-teachin.
   void SetTeachInMask(const BeamArray& mask);
   // Beam k (0-based) into a TEACH-IN section, or in or out of one, as the
   // view's section marks do; k outside the mask is ignored.
   void MarkTeachInBeam(int k);
   void ToggleTeachInBeam(int k);
-  // A ".QX4" file's record and mask, as LoadConfiguration reads them for this model.
-  ConfigFileStatus LoadConfigurationFile(std::span<const std::uint8_t> file);
 
   // Connection lifecycle. Connect runs the blocking TCP connect off the
   // user-interface thread behind the wait popup, then identifies. Reopen

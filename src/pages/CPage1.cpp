@@ -13,10 +13,10 @@
 #include "controls/CGradientButton.h"
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
-#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
 #include "pages/CUnavailableItemComboBox.h"
 #include "pages/PageMessage.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 

@@ -58,6 +58,18 @@ void Spin(int ms) {
   while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Runs the loop until `done`, however busy the machine is; false only when it
+// never comes (kGiveUpMs).
+constexpr int kGiveUpMs = 60000;
+template <typename F>
+bool SpinUntil(F done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < kGiveUpMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
 QAbstractButton* Button(const qx4::CHostDlg& window, int id) {
   return qobject_cast<QAbstractButton*>(window.Control(id));
 }
@@ -112,8 +124,14 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
+    if (options.state == "online" &&
+        !SpinUntil([&window] { return window.Device().State().beamDataValid; })) {
+      std::fprintf(stderr, "qx4host-shot: no live data from port %d\n", options.port);
+      return 1;
+    }
     if (options.state == "remote" || options.state == "teachin") {
-      Spin(100);  // the update pass enables Configure
+      // The update pass enables Configure.
+      SpinUntil([&window] { return Button(window, kConfigure)->isEnabled(); });
       Button(window, kConfigure)->click();
       if (options.state == "teachin") window.Sheet().setCurrentIndex(1);
     }

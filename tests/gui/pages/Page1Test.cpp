@@ -7,9 +7,9 @@
 #include "MessageCatcher.h"
 #include "PageDriver.h"
 #include "controls/ControlResources.h"
-#include "device/ConfigRecordRules.h"
 #include "pages/CPage1.h"
 #include "pages/CUnavailableItemComboBox.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 namespace {

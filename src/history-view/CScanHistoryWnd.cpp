@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "device/ConfigRecordRules.h"
 #include "device/DeviceState.h"
 #include "device/StringTable.h"
 #include "history-view/FlickerBars.h"
@@ -28,6 +27,7 @@
 #include "history/PngEncoder.h"
 #include "history/ScanRecorder.h"
 #include "history/StatisticsReport.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 
@@ -37,6 +37,7 @@ constexpr int kRefreshMs = 100;
 // The statistics text changes at most this often, so that a screen reader can follow it.
 constexpr int kTextRefreshTicks = 10;
 constexpr int kObjectsListed = 10;
+constexpr int kStatisticsHeight = 100;
 constexpr int kFlickerBeamsListed = 5;
 // Record index of the measure an array's highest and lowest dark beams stand for.
 constexpr int kTopBeamDark = 2;
@@ -64,7 +65,6 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
       trends(new TrendPlot(this)),
       flicker(new FlickerBars(this)),
       readoutLabel(new QLabel(this)),
-      picturesLabel(new QLabel(this)),
       statistics(new QPlainTextEdit(this)),
       pauseButton(new QPushButton(this)),
       resetButton(new QPushButton(this)),
@@ -78,7 +78,7 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
   flicker->setObjectName(QStringLiteral("flicker"));
   statistics->setObjectName(QStringLiteral("statistics"));
   statistics->setReadOnly(true);
-  statistics->setMinimumHeight(110);
+  statistics->setFixedHeight(kStatisticsHeight);
   pauseButton->setCheckable(true);
   readoutLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
   readoutLabel->setFocusPolicy(Qt::TabFocus);
@@ -88,14 +88,12 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
   grid->addWidget(picture, 0, 0);
   grid->addWidget(flicker, 0, 1);
   grid->addWidget(trends, 1, 0);
-  grid->addWidget(picturesLabel, 1, 1, Qt::AlignTop);
-  grid->setRowStretch(0, 3);
+  grid->setRowStretch(0, 4);
   grid->setRowStretch(1, 1);
-  picturesLabel->setWordWrap(true);
 
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {pauseButton, resetButton, savePictureButton, exportImageButton,
-                         exportStatisticsButton})
+  for (QPushButton* b :
+       {pauseButton, resetButton, savePictureButton, exportImageButton, exportStatisticsButton})
     buttons->addWidget(b);
   buttons->addStretch();
 
@@ -125,7 +123,7 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
   connect(refreshTimer, &QTimer::timeout, this, &CScanHistoryWnd::Refresh);
 
   Retranslate();
-  resize(760, 560);
+  resize(760, 640);
 }
 
 void CScanHistoryWnd::Retranslate() {
@@ -198,7 +196,8 @@ void CScanHistoryWnd::Refresh() {
   picture->Show(recorder.History(), axis);
   ShowTrends(axis);
   const ScanStatistics& s = recorder.Statistics();
-  std::vector<std::uint32_t> counts(static_cast<std::size_t>(std::max(recorder.History().BeamCount(), 0)));
+  std::vector<std::uint32_t> counts(
+      static_cast<std::size_t>(std::max(recorder.History().BeamCount(), 0)));
   for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = s.Transitions(static_cast<int>(k));
   flicker->Show(std::move(counts));
   exportImageButton->setEnabled(recorder.History().ArrayCount() > 0);
@@ -228,9 +227,10 @@ void CScanHistoryWnd::ShowTrends(const HistoryAxis& axis) {
     }
   }
   trends->Show(std::move(v1), std::move(v2), state.beamCount, MeasureName(0), MeasureName(1));
-  trends->setAccessibleDescription(tr("Measure 1: %1; measure 2: %2")
-                                       .arg(MeasureName(0).isEmpty() ? tr("none") : MeasureName(0),
-                                            MeasureName(1).isEmpty() ? tr("none") : MeasureName(1)));
+  trends->setAccessibleDescription(
+      tr("Measure 1: %1; measure 2: %2")
+          .arg(MeasureName(0).isEmpty() ? tr("none") : MeasureName(0),
+               MeasureName(1).isEmpty() ? tr("none") : MeasureName(1)));
 }
 
 QString CScanHistoryWnd::StatisticsText() const {
@@ -240,8 +240,8 @@ QString CScanHistoryWnd::StatisticsText() const {
   for (int field = 0; field < 2; ++field) {
     const ScanStatistics::MeasureStats& m = s.Measure(field);
     if (m.count == 0) continue;
-    const QString name = MeasureName(field).isEmpty() ? tr("Measure %1").arg(field + 1)
-                                                      : MeasureName(field);
+    const QString name =
+        MeasureName(field).isEmpty() ? tr("Measure %1").arg(field + 1) : MeasureName(field);
     lines << tr("%1: minimum %2, maximum %3, mean %4")
                  .arg(name)
                  .arg(m.minimum)
@@ -258,7 +258,8 @@ QString CScanHistoryWnd::StatisticsText() const {
     if (s.Transitions(beams[i]) == 0) break;
     flickering << tr("beam %1 (%2)").arg(beams[i] + 1).arg(s.Transitions(beams[i]));
   }
-  if (!flickering.isEmpty()) lines << tr("Most light-to-dark transitions: %1").arg(flickering.join(QStringLiteral(", ")));
+  if (!flickering.isEmpty())
+    lines << tr("Most light-to-dark transitions: %1").arg(flickering.join(QStringLiteral(", ")));
   const std::size_t held = s.ObjectsHeld();
   const std::uint64_t firstNumber = s.Objects() - held + 1;
   for (std::size_t i = held > kObjectsListed ? held - kObjectsListed : 0; i < held; ++i) {

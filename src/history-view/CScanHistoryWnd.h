@@ -69,7 +69,6 @@ class CScanHistoryWnd : public QWidget {
   TrendPlot* trends;
   FlickerBars* flicker;
   QLabel* readoutLabel;
-  QLabel* picturesLabel;
   QPlainTextEdit* statistics;
   QPushButton* pauseButton;
   QPushButton* resetButton;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qx4 {
@@ -41,8 +43,14 @@ void ScanPicture::Compose() {
   image.fill(kEmpty);
   if (history == nullptr || history->BeamCount() <= 0 || size.isEmpty()) return;
   const std::uint64_t heldFrom = history->ArraysAdded() - history->ArrayCount();
-  std::vector<int> rowBeam(static_cast<std::size_t>(size.height()));
-  for (int y = 0; y < size.height(); ++y) rowBeam[static_cast<std::size_t>(y)] = BeamAt(y) - 1;
+  // Row y shows beams [low, high): with fewer rows than beams, a row holds several.
+  const int beams = history->BeamCount();
+  const int h = size.height();
+  std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const int high = beams - y * beams / h;
+    rows[static_cast<std::size_t>(y)] = {std::min(beams - (y + 1) * beams / h, high - 1), high};
+  }
   for (int x = 0; x < size.width(); ++x) {
     std::uint64_t first = 0;
     std::uint64_t last = 0;
@@ -52,9 +60,11 @@ void ScanPicture::Compose() {
       const PackedBeams& b = history->Array(static_cast<std::size_t>(i - heldFrom)).beams;
       for (std::size_t w = 0; w < column.words.size(); ++w) column.words[w] |= b.words[w];
     }
-    for (int y = 0; y < size.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      line[x] = column.IsDark(rowBeam[static_cast<std::size_t>(y)]) ? kDark : kLight;
+    for (int y = 0; y < h; ++y) {
+      const auto [low, high] = rows[static_cast<std::size_t>(y)];
+      bool dark = false;
+      for (int k = low; k < high && !dark; ++k) dark = column.IsDark(k);
+      reinterpret_cast<QRgb*>(image.scanLine(y))[x] = dark ? kDark : kLight;
     }
   }
 }

@@ -20,7 +20,8 @@ class ScanPicture : public QWidget {
   // Draws the arrays of `history` that `axis` places; the history must live
   // until the next call.
   void Show(const ScanHistory& history, const HistoryAxis& axis);
-  // The 1-based beam drawn at row y; 0 outside the beams.
+  // The 1-based beam drawn at row y (the highest of its row when a row holds
+  // several); 0 outside the beams.
   int BeamAt(int y) const;
 
  signals:

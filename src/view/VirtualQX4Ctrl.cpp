@@ -65,12 +65,15 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
       renderer(state, logicalDpiY()),
       readoutColour(ViewColours::ReadoutIdle),
       savePictureAction(new QAction(tr("Save picture..."), this)),
-      recordAction(new QAction(tr("Record live data..."), this)) {
+      recordAction(new QAction(tr("Record live data..."), this)),
+      scanHistoryAction(new QAction(tr("Scan history..."), this)) {
   setObjectName(QStringLiteral("VirtualQX4Ctrl"));
   connect(savePictureAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnSavePicture);
   connect(recordAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnRecord);
   addAction(savePictureAction);
   addAction(recordAction);
+  connect(scanHistoryAction, &QAction::triggered, this, &VirtualQX4Ctrl::ScanHistoryRequested);
+  addAction(scanHistoryAction);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -74,6 +74,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
  signals:
   // A data message changed what the curtain shows (its dip switches among it).
   void LiveData();
+  // The context menu's "Scan history...": the owner opens the window.
+  void ScanHistoryRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -133,6 +135,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   LiveRecorder recorder;
   QAction* savePictureAction;
   QAction* recordAction;
+  QAction* scanHistoryAction;
 
   bool sectionEditing = false;
   bool dragging = false;

@@ -87,7 +87,8 @@ Other:
   --send-log FILE      record the monotonic time (ns) of every data message sent
   --seconds N          stop after N seconds (default: run until interrupted)
   --quiet              print nothing but errors
-  --help               this text
+  --help, -h           this text
+  --version            print the version
 
 Numbers may be decimal or 0x-prefixed hexadecimal; HEX is pairs of digits, spaces allowed.
 )";
@@ -203,7 +204,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
   };
   const std::map<std::string, bool*> flags = {
       {"--silent", &o.silent}, {"--no-pause", &o.noPause}, {"--refuse", &o.refuse},
-      {"--quiet", &o.quiet},   {"--help", &o.help},
+      {"--quiet", &o.quiet},   {"--help", &o.help},     {"-h", &o.help},
+      {"--version", &o.version},
   };
 
   for (int i = 1; i < argc; ++i) {

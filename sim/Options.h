@@ -52,6 +52,7 @@ struct Options {
   double seconds = 0;       // the executable stops after this long; 0: when interrupted
   bool quiet = false;
   bool help = false;
+  bool version = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

@@ -202,6 +202,29 @@ Do you wish to continue?</source>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -631,6 +654,21 @@ Hold</source>
         </message>
     </context>
     <context>
+        <name>qx4::GuideWindow</name>
+        <message>
+            <source>Guide pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>
@@ -654,6 +692,10 @@ Hold</source>
         </message>
         <message>
             <source>Scan history...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light curtain</source>
             <translation type="unfinished" />
         </message>
     </context>

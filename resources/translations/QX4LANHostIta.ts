@@ -206,6 +206,29 @@ Continuare?</translation>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Nessun raggio oscurato</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Raggi oscurati: %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Raggio sotto il puntatore: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -637,6 +660,21 @@ fissa</translation>
         </message>
     </context>
     <context>
+        <name>qx4::GuideWindow</name>
+        <message>
+            <source>Guide pages</source>
+            <translation>Pagine della guida</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Indice</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>Guida</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>
@@ -661,6 +699,10 @@ fissa</translation>
         <message>
             <source>Scan history...</source>
             <translation>Cronologia scansione...</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Barriera ottica</translation>
         </message>
     </context>
 </TS>

@@ -464,6 +464,10 @@ int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
     CtlArguments::PrintHelp(out, parsed->command);
     return ExitOk;
   }
+  if (parsed->version) {
+    out << "qx4ctl " << QX4_VERSION << '\n';
+    return ExitOk;
+  }
   InterruptRequested().store(false);
   CtlClient client(parsed->host, parsed->port, err);
   const auto setRunning = [](CtlClient* c) {

@@ -58,6 +58,8 @@ class CVirtualQX4 : public TimerClient,
   // What the host knows of the curtain. Only this object writes it; the calls
   // below are the host's own edits of it.
   const DeviceState& State() const { return state; }
+  // The user-interface thread's timers and clock, for the views of this device.
+  Platform& UiPlatform() const { return platform; }
 
   // DeviceState::ResetState plus a fresh seed for the wake-up intervals.
   void ResetState(bool resetModel);

@@ -34,8 +34,6 @@ ConfigFileCommands::ConfigFileCommands(QWidget& w, CVirtualQX4& d, MessagePort& 
       lastFolder(std::move(startFolder)) {}
 
 QString ConfigFileCommands::FileFor(const QString& chosenPath) {
-  if (QFileInfo(chosenPath).suffix().compare(QLatin1String("qx4"), Qt::CaseInsensitive) == 0)
-    return chosenPath;
   return QString::fromStdString(ConfigFileName(chosenPath.toStdString()));
 }
 

@@ -29,8 +29,6 @@ class ConfigFileCommands {
   // The file a chosen name stands for, by the core's rule (ConfigFileName).
   static QString FileFor(const QString& chosenPath);
 
-  const QString& LastFolder() const { return lastFolder; }
-
  private:
   // The name the user chose in the dialog, empty when cancelled; sets lastFolder.
   QString Choose(bool save);

@@ -21,13 +21,13 @@
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
-#include "history-view/CScanHistoryWnd.h"
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
 #include "app/ResizeRules.h"
 #include "controls/CCustomTabCtrl.h"
 #include "device/StringTable.h"
+#include "history-view/CScanHistoryWnd.h"
 #include "pages/CSheets.h"
 #include "record/PageIds.h"
 #include "sim/Simulator.h"
@@ -394,8 +394,12 @@ class MainWindowFiles : public MainWindow {
   QTemporaryDir folder;
 };
 
-TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
-  qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->setText(QStringLiteral("42"));
+TEST_F(MainWindowFiles, SaveWritesTheDeviceRecordAndOpenBringsItBack) {
+  ConfigRecord record = window->Device().State().configRecord;
+  record[RecordByte::kDelay] = 42;
+  window->Device().SetConfigRecord(record);
+  // An edit not uploaded is not in the file.
+  qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->setText(QStringLiteral("77"));
   Save(folder.filePath("settings.txt"));
   const QByteArray file = Bytes("settings.QX4");
   ASSERT_EQ(file.size(), 76);
@@ -403,17 +407,17 @@ TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
                                       "CVirtualQX4",
                                       17));
   EXPECT_EQ(static_cast<std::uint8_t>(file[21 + 6]), 42);
+  EXPECT_EQ(window->Device().State().configRecord[RecordByte::kDelay], 42)
+      << "the page's edit stays unsent";
 
-  qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->setText(QStringLiteral("7"));
-  ConfigRecord edited = window->Device().State().configRecord;
-  edited[6] = 7;
-  window->Device().SetConfigRecord(edited);
+  record[RecordByte::kDelay] = 7;
+  window->Device().SetConfigRecord(record);
   Load(folder.filePath("settings.QX4"));
   EXPECT_EQ(answers.shown, (QStringList{"file dialog", "file dialog"}));
   // The first dialog opens in the program's folder, the next in the folder last chosen.
   EXPECT_EQ(answers.folders, (QStringList{QDir(QX4_PROGRAM_FOLDER).absolutePath(),
                                           QDir(folder.path()).absolutePath()}));
-  EXPECT_EQ(window->Device().State().configRecord[6], 42);
+  EXPECT_EQ(window->Device().State().configRecord[RecordByte::kDelay], 42);
   EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text(), "42");
 }
 
@@ -436,12 +440,11 @@ TEST_F(MainWindowFiles, ALowerCaseExtensionIsKeptAndARenamedTargetIsAskedAbout) 
   EXPECT_EQ(Bytes("conf.QX4"), "old");
 }
 
-TEST_F(MainWindowFiles, AnInvalidPageValueStopsSaveBeforeTheDialog) {
-  qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->setText(QStringLiteral("300"));
-  Save(folder.filePath("never.QX4"));
-  ASSERT_EQ(answers.shown.size(), 1);
-  EXPECT_NE(answers.shown[0], "file dialog");
-  EXPECT_TRUE(Bytes("never.QX4").isEmpty());
+TEST_F(MainWindowFiles, AnInvalidPageValueDoesNotStopSave) {
+  qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->setText(QStringLiteral("250"));
+  Save(folder.filePath("saved.QX4"));
+  EXPECT_EQ(answers.shown, QStringList{"file dialog"});
+  EXPECT_EQ(Bytes("saved.QX4").size(), 76);
 }
 
 TEST_F(MainWindowFiles, AFileThatCannotBeWrittenIsReported) {
@@ -508,7 +511,7 @@ TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
   };
   for (const Case& c : cases) {
     ConfigRecord before = window->Device().State().configRecord;
-    before[6] = 100;
+    before[RecordByte::kDelay] = 100;
     window->Device().SetConfigRecord(before);
     window->Device().SetTeachInMask({});
     QFile f(folder.filePath("case.QX4"));
@@ -519,7 +522,8 @@ TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
     const QString shownBefore = qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text();
     Load(folder.filePath("case.QX4"));
     EXPECT_EQ(answers.shown.contains("Can't open file!"), !c.loads) << c.what;
-    EXPECT_EQ(window->Device().State().configRecord[6], c.loads ? 42 : 100) << c.what;
+    EXPECT_EQ(window->Device().State().configRecord[RecordByte::kDelay], c.loads ? 42 : 100)
+        << c.what;
     EXPECT_EQ(window->Device().State().teachInMask[0], c.loads ? 0x0F : 0) << c.what;
     // A refused file leaves the page as it was.
     EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text(),

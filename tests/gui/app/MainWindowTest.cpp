@@ -21,6 +21,7 @@
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
+#include "history-view/CScanHistoryWnd.h"
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
@@ -346,6 +347,25 @@ TEST_F(MainWindow, ASessionEditsUploadsEndsAndDisconnects) {
   EXPECT_EQ(Button(kConnect)->text(), "Co&nnect");
   EXPECT_TRUE(SpinUntil([&] { return !sim->HostConnected(); }));
   EXPECT_TRUE(Control(kPort)->isEnabled());
+}
+
+// From the File menu, beside the main window and not modal; it records from
+// the connect on, window or not.
+TEST_F(MainWindow, ScanHistoryOpensFromTheMenuAndShowsWhatCame) {
+  StartAndOpen();
+  Connect();
+  ASSERT_TRUE(window->State().connected);
+  ASSERT_TRUE(SpinUntil([&] { return View()->MeasureText(0) != QStringLiteral("000"); }));
+  auto* item = window->findChild<QAction*>(QStringLiteral("scanHistory"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  auto* history = window->findChild<CScanHistoryWnd*>();
+  ASSERT_NE(history, nullptr);
+  EXPECT_TRUE(history->isVisible());
+  EXPECT_TRUE(history->isWindow());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(history->StatisticsText().startsWith(QStringLiteral("Arrays: 0\n")))
+      << history->StatisticsText().toStdString();
 }
 
 class MainWindowFiles : public MainWindow {

@@ -21,6 +21,7 @@
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
+#include "history-view/CScanHistoryWnd.h"
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
@@ -347,6 +348,25 @@ TEST_F(MainWindow, ASessionEditsUploadsEndsAndDisconnects) {
   EXPECT_TRUE(Control(kPort)->isEnabled());
 }
 
+// From the File menu, beside the main window and not modal; it records from
+// the connect on, window or not.
+TEST_F(MainWindow, ScanHistoryOpensFromTheMenuAndShowsWhatCame) {
+  StartAndOpen();
+  Connect();
+  ASSERT_TRUE(window->State().connected);
+  ASSERT_TRUE(SpinUntil([&] { return View()->MeasureText(0) != QStringLiteral("000"); }));
+  auto* item = window->findChild<QAction*>(QStringLiteral("scanHistory"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  auto* history = window->findChild<CScanHistoryWnd*>();
+  ASSERT_NE(history, nullptr);
+  EXPECT_TRUE(history->isVisible());
+  EXPECT_TRUE(history->isWindow());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(history->StatisticsText().startsWith(QStringLiteral("Arrays: 0\n")))
+      << history->StatisticsText().toStdString();
+}
+
 class MainWindowFiles : public MainWindow {
  protected:
   void SetUp() override {
@@ -426,6 +446,18 @@ TEST_F(MainWindowFiles, AFileThatCannotBeWrittenIsReported) {
   answers.yes[QStringLiteral("taken.QX4 already exists.\nDo you want to replace it?")] = true;
   Save(folder.filePath("taken.txt"));
   EXPECT_TRUE(answers.shown.contains("Can't save file!"));
+
+  // A read-only file is kept, even for root.
+  QFile kept(folder.filePath("kept.QX4"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("old");
+  kept.close();
+  kept.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  answers.shown.clear();
+  answers.yes[QStringLiteral("kept.QX4 already exists.\nDo you want to replace it?")] = true;
+  Save(folder.filePath("kept.QX4"));
+  EXPECT_TRUE(answers.shown.contains("Can't save file!"));
+  EXPECT_EQ(Bytes("kept.QX4"), "old");
 }
 
 TEST(ConfigFileIo, AWriteThatFailsMidwayLeavesTheOldFileWhole) {

@@ -363,13 +363,13 @@ TEST_F(MainWindow, RestoreTakesTheDefaultRecordAndAnEmptyMask) {
   window->Device().SetTeachInMask(mask);
   window->Device().SetConfigRecord({0, 1, 4, 0, 2, 0x40, 7});
   const std::size_t mark = sim->ReceivedBytes().size();
-  QTest::mouseClick(PageControl(kRestore), Qt::LeftButton);
+  QTest::mouseClick(PageControl(PageId::kRestore), Qt::LeftButton);
   Idle();
   const DeviceState& s = window->Device().State();
   EXPECT_EQ(s.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
   EXPECT_EQ(s.teachInMask, BeamArray{});
-  EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(), "100");
-  EXPECT_TRUE(qobject_cast<QAbstractButton*>(PageControl(1100))->isChecked());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text(), "100");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(PageControl(PageId::kSoftware))->isChecked());
   EXPECT_EQ(SentSince(mark), "");
 }
 

@@ -498,6 +498,12 @@ void CHostDlg::AppendItem(const std::string& text) {
   address->setEditText(typed);
 }
 
+void CHostDlg::RemoveFirstItem() {
+  const QString typed = address->currentText();
+  address->removeItem(0);
+  address->setEditText(typed);
+}
+
 void CHostDlg::SetConnectCaption(int stringId) {
   SetCaption(connectButton, Text(stringId));
   // A lost link changes the state outside any button's handler.

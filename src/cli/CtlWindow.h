@@ -47,6 +47,7 @@ class CtlWindow : public MessagePort,
   void SetEditText(const std::string& text) override { editText = text; }
   std::vector<std::string> Items() const override { return items; }
   void AppendItem(const std::string& text) override;
+  void RemoveFirstItem() override { items.erase(items.begin()); }
   void SetConnectCaption(int) override {}
   void SetConfigureCaption(int) override {}
   void EnableSectionEditing(bool) override {}

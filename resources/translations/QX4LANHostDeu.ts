@@ -204,6 +204,30 @@ Möchten Sie fortfahren?</translation>
             <source>Please enter no more than %1 characters.</source>
             <translation>Bitte geben Sie nicht mehr als %1 Zeichen ein.</translation>
         </message>
+        <message>
+            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>Die Übertragungsflags des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <translation>Die Baudrate des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>Den Messwert 1 des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>Den Messwert 2 des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <translation>Den Sendemodus des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <translation>Die Ausgangsverzögerung des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -200,6 +200,30 @@ Do you wish to continue?</source>
             <source>Please enter no more than %1 characters.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <translation>The record&apos;s baud rate is one no field allows. Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <translation>The record&apos;s sending mode is one no field allows. Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <translation>The record&apos;s output delay is one no field allows. Nothing was sent.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -34,6 +34,13 @@ inline constexpr int MeasuresTab = 124;
 inline constexpr int ConfigurationTab = 125;
 // The status box after the adapter closed or broke the connection.
 inline constexpr int ConnectionLost = 126;
+// An upload refused: the record holds a value that no field of the page gives.
+inline constexpr int InvalidTransmissionFlags = 127;
+inline constexpr int InvalidBaudRate = 128;
+inline constexpr int InvalidMeasure1 = 129;
+inline constexpr int InvalidMeasure2 = 130;
+inline constexpr int InvalidSendingMode = 131;
+inline constexpr int InvalidOutputDelay = 132;
 // Field validation of the dialog data exchange.
 inline constexpr int EnterInteger = 61712;
 inline constexpr int EnterPositiveInteger = 61713;

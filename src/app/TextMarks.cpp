@@ -9,7 +9,6 @@ namespace qx4 {
 // Every row but the settings root, which is never translated.
 // clang-format off
 const std::array<MarkedText, 38> kStringTableMarks{{
-const std::array<MarkedText, 38> kStringTableMarks{{
     {StringId::AboutMenu, QT_TRANSLATE_NOOP("StringTable", "&About QX4LAN Host...")},
     {StringId::Connect, QT_TRANSLATE_NOOP("StringTable", "Co&nnect")},
     {StringId::Disconnect, QT_TRANSLATE_NOOP("StringTable", "Disco&nnect")},

@@ -225,6 +225,8 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         <message>
             <source>Curtain silent</source>
             <translation>Lichtvorhang stumm</translation>
+        </message>
+        <message>
             <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>Die Übertragungsflags des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>

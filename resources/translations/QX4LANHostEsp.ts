@@ -225,6 +225,8 @@ Keep them and upload them later? No shows the curtain's values.</source>
         <message>
             <source>Curtain silent</source>
             <translation>Cortina sin datos</translation>
+        </message>
+        <message>
             <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite los indicadores de transmisión del registro. No se ha enviado nada.</translation>
         </message>

@@ -225,6 +225,8 @@ Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</tran
         <message>
             <source>Curtain silent</source>
             <translation>Rideau muet</translation>
+        </message>
+        <message>
             <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>Aucun champ n&apos;admet les indicateurs de transmission de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
         </message>

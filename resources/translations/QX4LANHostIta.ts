@@ -225,6 +225,8 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         <message>
             <source>Curtain silent</source>
             <translation>Barriera muta</translation>
+        </message>
+        <message>
             <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette i flag di trasmissione del record. Non è stato inviato nulla.</translation>
         </message>

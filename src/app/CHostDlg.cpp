@@ -82,7 +82,6 @@ bool IsUserInput(QEvent::Type type) {
 
 CHostDlg::CHostDlg(const QString& folder)
     : programFolder(folder),
-      defaultPage(QDir(folder).filePath(QStringLiteral("Default/index.htm"))),
       languages(folder),
       endpoint(platform),
       discovery(endpoint, state, *this, *this),
@@ -90,6 +89,7 @@ CHostDlg::CHostDlg(const QString& folder)
       files(*this, device, *this, *this, *this, folder) {
   settings.LoadSettings(QLocale::system().language());
   languages.SelectLanguage(settings);
+  defaultPage = CWebBrowser2::DefaultPage(folder, settings.languageId);
   setWindowTitle(QStringLiteral("QX4LAN Host"));
   setAccessibleName(windowTitle());
   setFont(DialogUnits::DialogFont());
@@ -183,9 +183,15 @@ void CHostDlg::CreateControls() {
   OnCommand(configureButton, [this] { sequences.OnConfigureButton(); });
   OnCommand(download, [this] { sequences.OnDownloadButton(); });
   OnCommand(upload, [this] { sequences.OnUploadButton(); });
-  OnCommand(discover, [this] { discovery.Discover(); });
+  OnCommand(discover, [this] {
+    if (!discovery.Discover()) ShowMessage(StringId::DiscoveryPortTaken, MessageKind::Error);
+  });
   OnCommand(resolve, [this] { discovery.ResolveAddress(); });
-  OnCommand(connectButton, [this] { sequences.OnConnectButton(); });
+  OnCommand(connectButton, [this] {
+    // The port Connect uses is the one the field shows, or none.
+    if (!state.connected && !ReadBoundFields(true)) return;
+    sequences.OnConnectButton();
+  });
   OnCommand(exitButton, [this] { close(); });
   connect(port, &QLineEdit::textEdited, this, [this] { ReadBoundFields(); });
   connect(serialPort, &QComboBox::activated, this, [this] { ReadBoundFields(); });
@@ -210,17 +216,21 @@ void CHostDlg::CreateMenu() {
     addAction(action);
   };
   fileMenu = new QMenu(tr("&File"), this);
-  add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
-  add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
+  add(
+      fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
+  add(
+      fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
   fileMenu->addSeparator();
   fileMenu
       ->addAction(tr("Scan &history..."), this,
                   [this] { ShowScanHistory(this, recorder, device.State()); })
       ->setObjectName(QStringLiteral("scanHistory"));
   fileMenu->addSeparator();
-  add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); }, Qt::CTRL | Qt::Key_Q);
+  add(
+      fileMenu, kFileExit, tr("E&xit"), [this] { close(); }, Qt::CTRL | Qt::Key_Q);
   helpMenu = new QMenu(tr("&Help"), this);
-  add(helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
+  add(
+      helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
   helpMenu->addSeparator();
   add(helpMenu, kAbout, Text(StringId::AboutMenu), [this] { ShowAbout(); });
   for (QMenu* menu : {fileMenu, helpMenu}) {
@@ -370,21 +380,30 @@ bool CHostDlg::MayExit() {
   return disconnected;
 }
 
-bool CHostDlg::ReadBoundFields() {
+bool CHostDlg::ReadBoundFields(bool connecting) {
   settings.serialPortName = serialPort->currentText();
+  const QString text = port->text();
   bool number = false;
-  const int value = port->text().toInt(&number);
-  // A port outside 1..65535 would be cut to 16 bits by the socket and reach another port.
-  if (!number || value < kPortMinimum || value > kPortMaximum) {
-    const QString message =
-        number ? Text(StringId::EnterIntegerBetween).arg(kPortMinimum).arg(kPortMaximum)
-               : Text(StringId::EnterInteger);
-    QMessageBox::warning(this, windowTitle(), message);
-    port->setFocus(Qt::OtherFocusReason);
-    return false;
+  qint64 value = text.toLongLong(&number);
+  // The field takes digits alone: one too long for the conversion is too large.
+  if (!number && !text.isEmpty()) {
+    number = true;
+    value = kPortMaximum + 1;
   }
-  state.tcpPort = value;
-  return true;
+  if (number && value >= kPortMinimum && value <= kPortMaximum) {
+    state.tcpPort = static_cast<int>(value);
+    return true;
+  }
+  // While typing, more digits can still bring a value below the range into it
+  // ("000052060"): only Connect refuses it.
+  if (number && value < kPortMinimum && !connecting) return false;
+  // A port outside 1..65535 would be cut to 16 bits by the socket and reach another port.
+  const QString message =
+      number ? Text(StringId::EnterIntegerBetween).arg(kPortMinimum).arg(kPortMaximum)
+             : Text(StringId::EnterInteger);
+  QMessageBox::warning(this, windowTitle(), message);
+  port->setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 void CHostDlg::OnTabChanged(int index) {
@@ -473,6 +492,12 @@ void CHostDlg::AppendItem(const std::string& text) {
   // The first item of an empty list would become current and replace the typed text.
   const QString typed = address->currentText();
   address->addItem(QString::fromStdString(text));
+  address->setEditText(typed);
+}
+
+void CHostDlg::RemoveFirstItem() {
+  const QString typed = address->currentText();
+  address->removeItem(0);
   address->setEditText(typed);
 }
 

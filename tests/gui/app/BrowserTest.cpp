@@ -13,12 +13,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <chrono>
 
+#include "../support/ModalWatch.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
 #include "app/CWebBrowser2.h"
+#include "app/LanguageTable.h"
 #include "app/ProgressDisplay.h"
 #include "platform/VirtualTimePlatform.h"
 #include "sim/Simulator.h"
@@ -72,7 +73,8 @@ class BrowserTest : public testing::Test {
 TEST_F(BrowserTest, StartsTheEngineWithTheFirstPageAndShowsTheStartPage) {
   EXPECT_EQ(browser->View(), nullptr);
   EXPECT_FALSE(EngineLoaded());
-  ASSERT_TRUE(Load(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER))));
+  ASSERT_TRUE(
+      Load(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER), LanguageTable::kEnglish)));
   EXPECT_TRUE(EngineLoaded());
   EXPECT_EQ(Title(), "QX4LAN Host - Getting started");
   EXPECT_FALSE(browser->View()->accessibleName().isEmpty());
@@ -147,13 +149,14 @@ TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
                      .arg(service.Port())
                      .toLatin1();
 
+  // Any modal box the page brings up is seen as it opens, and closed so that the test goes on.
   bool modal = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout,
-                   [&] { modal = modal || QApplication::activeModalWidget(); });
-  watch.start(1);
+  const test::ModalWatch watch([&](QDialog& dialog) {
+    modal = true;
+    dialog.reject();
+  });
   ASSERT_TRUE(Load(QStringLiteral("127.0.0.1:%1").arg(adapter.Port())));
-  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }, 30000));
+  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }));
   EXPECT_EQ(Title().toStdString(), "false null true denied");
   EXPECT_FALSE(modal);
   EXPECT_TRUE(adapter.paths.contains("/same-port"));
@@ -179,7 +182,7 @@ TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
   </script></html>)");
   reader.close();
   ASSERT_TRUE(Load(reader.fileName()));
-  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }, 30000));
+  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }));
   EXPECT_EQ(Title().toStdString(), "refused");
   EXPECT_EQ(browser->Origin()->text(), "Page from this computer");
 }
@@ -188,7 +191,8 @@ TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
 TEST_F(BrowserTest, AMissingEngineLeavesThePaneEmpty) {
   QTemporaryDir empty;
   auto* lone = new CWebBrowser2(progress, empty.path(), &window);
-  lone->ShowPage(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER)));
+  lone->ShowPage(
+      CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER), LanguageTable::kEnglish));
   lone->ShowPage(QStringLiteral("127.0.0.1:80"));
   EXPECT_EQ(lone->View(), nullptr);
   EXPECT_FALSE(bar.isVisible());

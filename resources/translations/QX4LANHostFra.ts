@@ -77,11 +77,11 @@ Voulez-vous le remplacer ?</translation>
         </message>
         <message>
             <source>Transitions Dark</source>
-            <translation>Transitions occultées</translation>
+            <translation>Transitions vers sombre</translation>
         </message>
         <message>
             <source>Transitions Light </source>
-            <translation>Transitions libres</translation>
+            <translation>Transitions vers clair</translation>
         </message>
     </context>
     <context>
@@ -170,11 +170,11 @@ Voulez-vous continuer ?</translation>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Paramètres distants modifiés. Les transférer maintenant ?</translation>
+            <translation>Paramètres distants modifiés. Les écrire maintenant ?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN modifié. Le transférer maintenant ?</translation>
+            <translation>TEACH-IN modifié. L’écrire maintenant ?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -225,6 +225,30 @@ Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</tran
         <message>
             <source>Curtain silent</source>
             <translation>Rideau muet</translation>
+        </message>
+        <message>
+            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet les indicateurs de transmission de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet le débit en bauds de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet la mesure 1 de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet la mesure 2 de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet le mode d&apos;envoi de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet le retard de sortie de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
         </message>
     </context>
     <context>

@@ -226,6 +226,12 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
             <source>Curtain silent</source>
             <translation>Lichtvorhang stumm</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>Die auf den Seiten angezeigten Werte speichern?
+Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

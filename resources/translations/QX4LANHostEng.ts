@@ -219,6 +219,11 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <source>Curtain silent</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

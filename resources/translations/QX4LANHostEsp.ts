@@ -226,6 +226,12 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <source>Curtain silent</source>
             <translation>Cortina sin datos</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>¿Guardar los valores que muestran las páginas?
+No guarda los valores que la cortina tenía por última vez.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

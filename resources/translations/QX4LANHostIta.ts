@@ -226,6 +226,12 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
             <source>Curtain silent</source>
             <translation>Barriera muta</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>Salvare i valori mostrati nelle pagine?
+No salva gli ultimi valori noti della barriera.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -38,6 +38,7 @@ const std::map<int, std::string>& Table() {
       {StringId::LinkLostPagesKept, "The connection to the curtain was lost.\nThe values on the pages are kept: File > Save writes them to a file, and after connecting again they can be uploaded."},
       {StringId::KeepPageValues, "The pages still hold the values from before the connection was lost.\nKeep them and upload them later? No shows the curtain's values."},
       {StringId::CurtainSilent, "Curtain silent"},
+      {StringId::SavePageValues, "Save the values shown on the pages?\nNo saves the values the curtain last held."},
       {StringId::EnterInteger, "Please enter an integer."},
       {StringId::EnterPositiveInteger, "Please enter a positive integer."},
       {StringId::EnterIntegerBetween, "Please enter an integer between %1 and %2."},

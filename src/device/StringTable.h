@@ -41,6 +41,8 @@ inline constexpr int LinkLostPagesKept = 128;
 inline constexpr int KeepPageValues = 129;
 // The status box while an open link has been silent past the supervision time.
 inline constexpr int CurtainSilent = 130;
+// File > Save off line after a lost session: the pages' edits into the file too?
+inline constexpr int SavePageValues = 131;
 // Field validation of the dialog data exchange.
 inline constexpr int EnterInteger = 61712;
 inline constexpr int EnterPositiveInteger = 61713;

@@ -69,11 +69,11 @@ Möchten Sie die Datei ersetzen?</translation>
         </message>
         <message>
             <source>Contig. Beams Dark</source>
-            <translation>Zus. Strahlen dunkel</translation>
+            <translation>Strahlblock dunkel</translation>
         </message>
         <message>
             <source>Contig. Beams Light</source>
-            <translation>Zus. Strahlen hell</translation>
+            <translation>Strahlblock hell</translation>
         </message>
         <message>
             <source>Transitions Dark</source>
@@ -120,7 +120,7 @@ Möchten Sie die Datei ersetzen?</translation>
         </message>
         <message>
             <source>Configuring...</source>
-            <translation>Konfigurieren...</translation>
+            <translation>Konfiguration...</translation>
         </message>
         <message>
             <source>On line</source>
@@ -170,11 +170,11 @@ Möchten Sie fortfahren?</translation>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Ferneinstellungen geändert. Jetzt übertragen?</translation>
+            <translation>Ferneinstellungen geändert. Jetzt schreiben?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN geändert. Jetzt übertragen?</translation>
+            <translation>TEACH-IN geändert. Jetzt schreiben?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -225,6 +225,30 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         <message>
             <source>Curtain silent</source>
             <translation>Lichtvorhang stumm</translation>
+        </message>
+        <message>
+            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>Die Übertragungsflags des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <translation>Die Baudrate des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>Den Messwert 1 des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>Den Messwert 2 des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <translation>Den Sendemodus des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <translation>Die Ausgangsverzögerung des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
         <message>
             <source>Save the values shown on the pages?
@@ -302,7 +326,7 @@ Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation>IP :</translation>
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Show the adapter's web page</source>
@@ -310,7 +334,7 @@ Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
         </message>
         <message>
             <source>Port :</source>
-            <translation>Port :</translation>
+            <translation>Port:</translation>
         </message>
         <message>
             <source>Disco&amp;ver</source>
@@ -369,7 +393,7 @@ Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
         </message>
         <message>
             <source>Baud Rate :</source>
-            <translation>Baudrate :</translation>
+            <translation>Baudrate:</translation>
         </message>
         <message>
             <source>Default Conf.</source>
@@ -425,7 +449,7 @@ Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
         </message>
         <message>
             <source>Detection :</source>
-            <translation>Erkennung :</translation>
+            <translation>Erkennung:</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -437,7 +461,7 @@ Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
         </message>
         <message>
             <source>TEACH-IN Mode :</source>
-            <translation>TEACH-IN-Modus :</translation>
+            <translation>TEACH-IN-Modus:</translation>
         </message>
         <message>
             <source>Absolute</source>
@@ -449,7 +473,7 @@ Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
         </message>
         <message>
             <source>Output Mode :</source>
-            <translation>Ausgangsmodus :</translation>
+            <translation>Ausgangsmodus:</translation>
         </message>
         <message>
             <source>N. Open</source>
@@ -479,11 +503,11 @@ verzögert</translation>
         </message>
         <message>
             <source>Measure 1 :</source>
-            <translation>Messung 1 :</translation>
+            <translation>Messwert 1:</translation>
         </message>
         <message>
             <source>Measure 2 :</source>
-            <translation>Messung 2 :</translation>
+            <translation>Messwert 2:</translation>
         </message>
         <message>
             <source>Output
@@ -508,11 +532,11 @@ halten</translation>
         </message>
         <message>
             <source>From Beam :</source>
-            <translation>Von Strahl :</translation>
+            <translation>Von Strahl:</translation>
         </message>
         <message>
             <source>To Beam :</source>
-            <translation>Bis Strahl :</translation>
+            <translation>Bis Strahl:</translation>
         </message>
         <message>
             <source>&amp;Add</source>

@@ -170,11 +170,11 @@ Do you wish to continue?</source>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Los ajustes remotos han cambiado. ¿Transferirlos ahora?</translation>
+            <translation>Los ajustes remotos han cambiado. ¿Escribirlos ahora?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN ha cambiado. ¿Transferirlo ahora?</translation>
+            <translation>TEACH-IN ha cambiado. ¿Escribirlo ahora?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -225,6 +225,30 @@ Keep them and upload them later? No shows the curtain's values.</source>
         <message>
             <source>Curtain silent</source>
             <translation>Cortina sin datos</translation>
+        </message>
+        <message>
+            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>Ningún campo admite los indicadores de transmisión del registro. No se ha enviado nada.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <translation>Ningún campo admite la velocidad en baudios del registro. No se ha enviado nada.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>Ningún campo admite la medida 1 del registro. No se ha enviado nada.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>Ningún campo admite la medida 2 del registro. No se ha enviado nada.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <translation>Ningún campo admite el modo de envío del registro. No se ha enviado nada.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <translation>Ningún campo admite el retardo de salida del registro. No se ha enviado nada.</translation>
         </message>
         <message>
             <source>Save the values shown on the pages?
@@ -302,7 +326,7 @@ No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation>IP :</translation>
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Show the adapter's web page</source>
@@ -310,7 +334,7 @@ No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
         <message>
             <source>Port :</source>
-            <translation>Pto. :</translation>
+            <translation>Pto.:</translation>
         </message>
         <message>
             <source>Disco&amp;ver</source>
@@ -369,7 +393,7 @@ No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
         <message>
             <source>Baud Rate :</source>
-            <translation>Velocidad :</translation>
+            <translation>Velocidad:</translation>
         </message>
         <message>
             <source>Default Conf.</source>
@@ -409,7 +433,7 @@ No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
         <message>
             <source>Send On Ana. Output Change</source>
-            <translation>Envío al cambiar salida anal.</translation>
+            <translation>Envío al cambiar salida analógica</translation>
         </message>
         <message>
             <source>Send On Request</source>
@@ -425,7 +449,7 @@ No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
         <message>
             <source>Detection :</source>
-            <translation>Detección :</translation>
+            <translation>Detección:</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -437,7 +461,7 @@ No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
         <message>
             <source>TEACH-IN Mode :</source>
-            <translation>Modo TEACH-IN :</translation>
+            <translation>Modo TEACH-IN:</translation>
         </message>
         <message>
             <source>Absolute</source>
@@ -449,7 +473,7 @@ No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
         <message>
             <source>Output Mode :</source>
-            <translation>Modo de salida :</translation>
+            <translation>Modo de salida:</translation>
         </message>
         <message>
             <source>N. Open</source>
@@ -479,11 +503,11 @@ retardada</translation>
         </message>
         <message>
             <source>Measure 1 :</source>
-            <translation>Medida 1 :</translation>
+            <translation>Medida 1:</translation>
         </message>
         <message>
             <source>Measure 2 :</source>
-            <translation>Medida 2 :</translation>
+            <translation>Medida 2:</translation>
         </message>
         <message>
             <source>Output
@@ -508,11 +532,11 @@ fija</translation>
         </message>
         <message>
             <source>From Beam :</source>
-            <translation>Desde haz :</translation>
+            <translation>Desde haz:</translation>
         </message>
         <message>
             <source>To Beam :</source>
-            <translation>Hasta haz :</translation>
+            <translation>Hasta haz:</translation>
         </message>
         <message>
             <source>&amp;Add</source>

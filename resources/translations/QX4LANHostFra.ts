@@ -77,11 +77,11 @@ Voulez-vous le remplacer ?</translation>
         </message>
         <message>
             <source>Transitions Dark</source>
-            <translation>Transitions occultées</translation>
+            <translation>Transitions vers sombre</translation>
         </message>
         <message>
             <source>Transitions Light </source>
-            <translation>Transitions libres</translation>
+            <translation>Transitions vers clair</translation>
         </message>
     </context>
     <context>
@@ -170,11 +170,11 @@ Voulez-vous continuer ?</translation>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Paramètres distants modifiés. Les transférer maintenant ?</translation>
+            <translation>Paramètres distants modifiés. Les écrire maintenant ?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN modifié. Le transférer maintenant ?</translation>
+            <translation>TEACH-IN modifié. L’écrire maintenant ?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -207,24 +207,48 @@ Voulez-vous continuer ?</translation>
         <message>
             <source>UDP port 30303 is used by another program, so adapters cannot be discovered.
 Close that program and press Discover again, or type the adapter's address.</source>
-            <translation>Le port UDP 30303 est utilisé par un autre programme : impossible de rechercher les adaptateurs.
+            <translation>Le port UDP 30303 est utilisé par un autre programme : impossible de rechercher les adaptateurs.
 Fermez ce programme et cliquez de nouveau sur Chercher, ou saisissez l'adresse de l'adaptateur.</translation>
         </message>
         <message>
             <source>The connection to the curtain was lost.
 The values on the pages are kept: File &gt; Save writes them to a file, and after connecting again they can be uploaded.</source>
             <translation>La connexion au rideau a été perdue.
-Les valeurs des pages sont conservées : Fichier &gt; Enregistrer les écrit dans un fichier, et après une nouvelle connexion elles peuvent être écrites dans le rideau.</translation>
+Les valeurs des pages sont conservées : Fichier &gt; Enregistrer les écrit dans un fichier, et après une nouvelle connexion elles peuvent être écrites dans le rideau.</translation>
         </message>
         <message>
             <source>The pages still hold the values from before the connection was lost.
 Keep them and upload them later? No shows the curtain's values.</source>
             <translation>Les pages contiennent encore les valeurs d'avant la perte de connexion.
-Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</translation>
+Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</translation>
         </message>
         <message>
             <source>Curtain silent</source>
             <translation>Rideau muet</translation>
+        </message>
+        <message>
+            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet les indicateurs de transmission de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet le débit en bauds de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet la mesure 1 de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet la mesure 2 de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet le mode d&apos;envoi de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n&apos;admet le retard de sortie de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
         </message>
         <message>
             <source>Save the values shown on the pages?

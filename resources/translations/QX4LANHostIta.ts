@@ -77,11 +77,11 @@ Sostituirlo?</translation>
         </message>
         <message>
             <source>Transitions Dark</source>
-            <translation>Transizioni oscurate</translation>
+            <translation>Transizioni a scuro</translation>
         </message>
         <message>
             <source>Transitions Light </source>
-            <translation>Transizioni libere</translation>
+            <translation>Transizioni a chiaro</translation>
         </message>
     </context>
     <context>
@@ -170,11 +170,11 @@ Continuare?</translation>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Impostazioni remote modificate. Trasferirle ora?</translation>
+            <translation>Impostazioni remote modificate. Scriverle ora?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN modificato. Trasferirlo ora?</translation>
+            <translation>TEACH-IN modificato. Scriverlo ora?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -225,6 +225,30 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         <message>
             <source>Curtain silent</source>
             <translation>Barriera muta</translation>
+        </message>
+        <message>
+            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>Nessun campo ammette i flag di trasmissione del record. Non è stato inviato nulla.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <translation>Nessun campo ammette la velocità in baud del record. Non è stato inviato nulla.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>Nessun campo ammette la misura 1 del record. Non è stato inviato nulla.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>Nessun campo ammette la misura 2 del record. Non è stato inviato nulla.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <translation>Nessun campo ammette la modalità di invio del record. Non è stato inviato nulla.</translation>
+        </message>
+        <message>
+            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <translation>Nessun campo ammette il ritardo di uscita del record. Non è stato inviato nulla.</translation>
         </message>
         <message>
             <source>Save the values shown on the pages?
@@ -302,7 +326,7 @@ No salva gli ultimi valori noti della barriera.</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation>IP :</translation>
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Show the adapter's web page</source>
@@ -310,7 +334,7 @@ No salva gli ultimi valori noti della barriera.</translation>
         </message>
         <message>
             <source>Port :</source>
-            <translation>Porta :</translation>
+            <translation>Porta:</translation>
         </message>
         <message>
             <source>Disco&amp;ver</source>
@@ -369,7 +393,7 @@ No salva gli ultimi valori noti della barriera.</translation>
         </message>
         <message>
             <source>Baud Rate :</source>
-            <translation>Baud rate :</translation>
+            <translation>Baud rate:</translation>
         </message>
         <message>
             <source>Default Conf.</source>
@@ -409,7 +433,7 @@ No salva gli ultimi valori noti della barriera.</translation>
         </message>
         <message>
             <source>Send On Ana. Output Change</source>
-            <translation>Invio al cambio uscita anal.</translation>
+            <translation>Invio al cambio uscita analogica</translation>
         </message>
         <message>
             <source>Send On Request</source>
@@ -421,11 +445,11 @@ No salva gli ultimi valori noti della barriera.</translation>
         </message>
         <message>
             <source>Detection Analysis - Output Mode</source>
-            <translation>Analisi rilevamento - Modalità uscita</translation>
+            <translation>Analisi rilevamento - Modo uscita</translation>
         </message>
         <message>
             <source>Detection :</source>
-            <translation>Rilevamento :</translation>
+            <translation>Rilevamento:</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -437,7 +461,7 @@ No salva gli ultimi valori noti della barriera.</translation>
         </message>
         <message>
             <source>TEACH-IN Mode :</source>
-            <translation>Modo TEACH-IN :</translation>
+            <translation>Modo TEACH-IN:</translation>
         </message>
         <message>
             <source>Absolute</source>
@@ -449,7 +473,7 @@ No salva gli ultimi valori noti della barriera.</translation>
         </message>
         <message>
             <source>Output Mode :</source>
-            <translation>Modo uscita :</translation>
+            <translation>Modo uscita:</translation>
         </message>
         <message>
             <source>N. Open</source>
@@ -479,11 +503,11 @@ ritardata</translation>
         </message>
         <message>
             <source>Measure 1 :</source>
-            <translation>Misura 1 :</translation>
+            <translation>Misura 1:</translation>
         </message>
         <message>
             <source>Measure 2 :</source>
-            <translation>Misura 2 :</translation>
+            <translation>Misura 2:</translation>
         </message>
         <message>
             <source>Output
@@ -508,11 +532,11 @@ fissa</translation>
         </message>
         <message>
             <source>From Beam :</source>
-            <translation>Dal raggio :</translation>
+            <translation>Dal raggio:</translation>
         </message>
         <message>
             <source>To Beam :</source>
-            <translation>Al raggio :</translation>
+            <translation>Al raggio:</translation>
         </message>
         <message>
             <source>&amp;Add</source>

@@ -20,13 +20,6 @@ using namespace device;
 
 namespace {
 
-// Time one notification may spend on queued messages before the loop's other work.
-constexpr auto kMessageTurnBudget = std::chrono::milliseconds(1);
-// Turns that take messages start at least this far apart: a stream faster than
-// that is taken in batches, and the window draws once a batch, not once a frame.
-constexpr std::uint32_t kMessageTurnSpacingMs = 2;
-constexpr auto kMessageTurnSpacing = std::chrono::milliseconds(kMessageTurnSpacingMs);
-
 // Bytes a short reply lacks read as zero, never as the rest of an older frame.
 std::uint8_t PayloadByte(const LinkMessage& m, int i) {
   return i < m.length ? m.payload[static_cast<std::size_t>(i)] : 0;
@@ -38,7 +31,8 @@ constexpr std::uint8_t ClearBits(std::uint8_t value, unsigned bits) {
 
 }  // namespace
 
-CVirtualQX4::CVirtualQX4(Platform& ui) : platform(ui), link(ui) {
+CVirtualQX4::CVirtualQX4(Platform& ui)
+    : platform(ui), link(ui), pump(ui, link, [this](const LinkMessage& m) { HandleMessage(m); }) {
   state.AttachObserver(this);
   ResetState(true);
 }
@@ -48,7 +42,6 @@ CVirtualQX4::~CVirtualQX4() {
   if (link.IsOpen()) link.StopLink();
   CloseWaitPopup();
   platform.StopTimers(this);
-  platform.CancelWakeup(*this);
 }
 
 void CVirtualQX4::AttachView(DeviceView* newView) {
@@ -176,20 +169,7 @@ void CVirtualQX4::Pause(std::uint32_t ms) {
 }
 
 void CVirtualQX4::PostLinkNotification(int) {
-  platform.Wake(*this);
-}
-
-void CVirtualQX4::OnWakeup() {
-  // While the turn timer runs, its turns take the messages: one turn a loop.
-  if (messageTurnTimerRunning) return;
-  if (platform.Now() >= nextMessageTurn) {
-    OnDeviceMessage();
-  } else {
-    // It runs for as long as the stream outruns the turns: started once a burst,
-    // not once a turn.
-    messageTurnTimerRunning = true;
-    platform.StartTimer(this, MessageTurnTimer, kMessageTurnSpacingMs);
-  }
+  pump.Notify();
 }
 
 void CVirtualQX4::PostLinkLost() {
@@ -312,14 +292,6 @@ void CVirtualQX4::OnTimer(int id) {
       platform.StopTimer(this, PauseTimer);
       if (pauseWait) platform.CloseModal(*pauseWait);
       break;
-    case MessageTurnTimer:
-      if (link.QueuedCount() == 0) {
-        platform.StopTimer(this, MessageTurnTimer);
-        messageTurnTimerRunning = false;
-      } else {
-        OnDeviceMessage();
-      }
-      break;
     default:
       break;
   }
@@ -423,16 +395,7 @@ void CVirtualQX4::CancelShortSwitch() {
 // ---- Replies ------------------------------------------------------------
 
 void CVirtualQX4::OnDeviceMessage() {
-  // What is queued when the turn begins, for as long as the budget lasts: a burst
-  // costs one turn and one paint, and a slow message still gives the timers their turn.
-  const auto now = platform.Now();
-  const auto until = now + kMessageTurnBudget;
-  nextMessageTurn = now + kMessageTurnSpacing;
-  LinkMessage m;
-  for (int n = link.QueuedCount(); n > 0 && link.NextMessage(m); --n) {
-    HandleMessage(m);
-    if (platform.Now() >= until) break;
-  }
+  pump.TakeTurn();
 }
 
 void CVirtualQX4::HandleMessage(const LinkMessage& m) {

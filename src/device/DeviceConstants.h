@@ -26,8 +26,6 @@ inline constexpr int ReplyTimer = 2;
 inline constexpr int ShortProtocolTimer = 3;
 // Ends a pause of the reopening, which keeps timers and replies running.
 inline constexpr int PauseTimer = 4;
-// Brings the next batch of queued messages when the stream outruns the turns.
-inline constexpr int MessageTurnTimer = 5;
 
 inline constexpr std::uint32_t SupervisionMs = 1000;
 inline constexpr std::uint32_t ReplyWaitMs = 2500;

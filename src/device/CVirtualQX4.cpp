@@ -1,11 +1,8 @@
 #include "device/CVirtualQX4.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "device/DarkBeams.h"
@@ -32,7 +29,10 @@ constexpr std::uint8_t ClearBits(std::uint8_t value, unsigned bits) {
 }  // namespace
 
 CVirtualQX4::CVirtualQX4(Platform& ui)
-    : platform(ui), link(ui), pump(ui, link, [this](const LinkMessage& m) { HandleMessage(m); }) {
+    : platform(ui),
+      link(ui),
+      opener(ui, link),
+      pump(ui, link, [this](const LinkMessage& m) { HandleMessage(m); }) {
   state.AttachObserver(this);
   ResetState(true);
 }
@@ -91,25 +91,7 @@ std::uint32_t CVirtualQX4::NextWakeUpInterval() {
 bool CVirtualQX4::OpenLink() {
   // A supervision expiry during the wait would identify on a link nobody reads yet.
   platform.StopTimer(this, SupervisionTimer);
-  // The blocking connect runs on its own thread so that the wait popup keeps
-  // the user interface alive; the shared state outlives a wait that returns early.
-  struct Attempt {
-    ModalWait wait;
-    std::atomic<bool> cancelled{false};
-    bool ok = false;
-  };
-  auto attempt = std::make_shared<Attempt>();
-  Platform* ui = &platform;
-  std::thread connector([this, attempt, ui, host = state.hostAddress, port = state.hostPort] {
-    attempt->ok = link.OpenClient(host.c_str(), port.c_str(), attempt->cancelled);
-    ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
-  });
-  platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
-  // The wait ends before the connect only when it was interrupted.
-  attempt->cancelled.store(true);
-  connector.join();
-  if (attempt->ok) ++linkGeneration;
-  return attempt->ok;
+  return opener.Open(state.hostAddress, state.hostPort);
 }
 
 bool CVirtualQX4::Connect(const std::string& host, int port) {
@@ -141,31 +123,8 @@ bool CVirtualQX4::Disconnect() {
 
 bool CVirtualQX4::Reopen() {
   CancelShortSwitch();
-  for (int attempt = 0; attempt < ReopenAttempts; ++attempt) {
-    link.DetachWindow();
-    link.StopLink();
-    if (attempt > 0) Pause(ReopenRetryMs);
-    if (!OpenLink()) continue;
-    link.StartWorker();
-    // An adapter still holding the old connection closes the new one at once.
-    Pause(ReopenSettleMs);
-    if (link.IsWorkerRunning()) {
-      link.AttachWindow(this);
-      return true;
-    }
-  }
-  link.DetachWindow();
-  link.StopLink();
-  return false;
-}
-
-void CVirtualQX4::Pause(std::uint32_t ms) {
-  ModalWait wait;
-  ModalWait* outer = std::exchange(pauseWait, &wait);
-  platform.StartTimer(this, PauseTimer, ms);
-  platform.RunModal(wait, LoadText(StringId::WaitingForConnection));
-  platform.StopTimer(this, PauseTimer);
-  pauseWait = outer;
+  platform.StopTimer(this, SupervisionTimer);
+  return opener.Reopen(state.hostAddress, state.hostPort, *this);
 }
 
 void CVirtualQX4::PostLinkNotification(int) {
@@ -174,13 +133,13 @@ void CVirtualQX4::PostLinkNotification(int) {
 
 void CVirtualQX4::PostLinkLost() {
   std::weak_ptr<int> alive = lifeToken;
-  platform.Post([this, alive, generation = linkGeneration.load()] {
+  platform.Post([this, alive, generation = opener.Generation()] {
     if (!alive.expired()) OnLinkLost(generation);
   });
 }
 
 void CVirtualQX4::OnLinkLost(int generation) {
-  if (generation != linkGeneration.load() || state.linkLost) return;
+  if (generation != opener.Generation() || state.linkLost) return;
   platform.StopTimer(this, ReplyTimer);
   platform.StopTimer(this, SupervisionTimer);
   CancelShortSwitch();
@@ -287,10 +246,6 @@ void CVirtualQX4::OnTimer(int id) {
       break;
     case ShortProtocolTimer:
       OnShortProtocolTimer();
-      break;
-    case PauseTimer:
-      platform.StopTimer(this, PauseTimer);
-      if (pauseWait) platform.CloseModal(*pauseWait);
       break;
     default:
       break;

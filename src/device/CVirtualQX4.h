@@ -4,7 +4,6 @@
 // DeviceView (none is needed). User-interface thread only.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "device/LinkLossListener.h"
+#include "device/LinkOpener.h"
 #include "device/LiveDataListener.h"
 #include "device/MeasureRecord.h"
 #include "device/MessagePump.h"
@@ -143,8 +143,6 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   void OnReplyTimer();
   void OnSupervisionTimer();
   void OnShortProtocolTimer();
-  // Waits `ms` behind the popup, handling timers and messages meanwhile.
-  void Pause(std::uint32_t ms);
   void CloseWaitPopup();
   void EndCommand();
   void RedrawClearingMeasures();
@@ -172,16 +170,13 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   DeviceState state;
   Platform& platform;
   LinkEngine link;
+  LinkOpener opener;
   MessagePump pump;
   DeviceView* view = nullptr;
   LinkLossListener* lossListener = nullptr;
   LiveDataListener* liveListener = nullptr;
   CommandOutcome lastCommand;
-  // Counts the links opened, so that the loss of an old one is not taken for
-  // the loss of the link that replaced it.
-  std::atomic<int> linkGeneration{0};
   WaitPopup* waitPopup = nullptr;
-  ModalWait* pauseWait = nullptr;
   std::optional<IdentifyRefusal> refusal;
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;

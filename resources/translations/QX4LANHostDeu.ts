@@ -250,6 +250,10 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Die Ausgangsverzögerung des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

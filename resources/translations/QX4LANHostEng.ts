@@ -243,6 +243,10 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>The record&apos;s output delay is one no field allows. Nothing was sent.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

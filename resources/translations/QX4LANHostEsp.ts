@@ -250,6 +250,10 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite el retardo de salida del registro. No se ha enviado nada.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

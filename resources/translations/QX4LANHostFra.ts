@@ -250,6 +250,10 @@ Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</tran
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Aucun champ n&apos;admet le retard de sortie de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -250,6 +250,10 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette il ritardo di uscita del record. Non è stato inviato nulla.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -363,6 +363,7 @@ void CVirtualQX4::OnSupervisionTimer() {
   state.lastStateByte = static_cast<std::uint8_t>(
       ClearBits(state.lastStateByte, StateClearedOnSilence) | StateMarkBit);
   state.streaming = false;
+  state.silent = state.sessionState == SessionState::OnLine;
   RedrawClearingMeasures();
   // Bytes still arrive but none made a valid message: the curtain may have
   // been replaced or restarted, so learn it again.
@@ -376,6 +377,9 @@ void CVirtualQX4::OnSupervisionTimer() {
 }
 
 void CVirtualQX4::RestartSupervision() {
+  // What restarts it came from the curtain; its expiry marked the state byte,
+  // so the next data message redraws the status box.
+  state.silent = false;
   platform.StartTimer(this, SupervisionTimer, SupervisionMs);
 }
 
@@ -484,6 +488,7 @@ void CVirtualQX4::OnOtherOffLine(const LinkMessage&) {
 
 void CVirtualQX4::OnEnterReply(const LinkMessage&) {
   platform.StopTimer(this, SupervisionTimer);
+  state.silent = false;
   platform.StopTimer(this, ReplyTimer);
   state.beamDataValid = false;
   state.sessionState = SessionState::Configuring;

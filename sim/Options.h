@@ -37,6 +37,8 @@ struct Options {
   int delayMs = 0;                // replies go out this much later
   int corruptEvery = 0;           // every Nth frame sent gets a wrong checksum
   long long closeAfterBytes = 0;  // close the connection once N bytes were sent on it
+  long long muteAfterBytes = 0;   // send nothing more once N bytes were sent; stay connected
+  long long garbageAfterBytes = 0;  // once N bytes were sent, send bytes that frame nothing
   int cutFrame = 0;               // send only the first half of the Nth frame, then close
   bool noPause = false;           // keep streaming while the host sends wake-up bytes
   bool refuse = false;            // close every connection as soon as it is accepted
@@ -46,6 +48,7 @@ struct Options {
   std::string logFile;
   std::string sendLogFile;  // time of every data message sent
   double seconds = 0;       // the executable stops after this long; 0: when interrupted
+  int adapters = 1;         // the executable serves this many, on consecutive TCP ports
   bool quiet = false;
   bool help = false;
 };

@@ -150,6 +150,8 @@ void CHostDlg::CreateControls() {
   address = Place(new QComboBox(this), kAddress, 329, 330, 103, 60);
   address->setEditable(true);
   address->setInsertPolicy(QComboBox::NoInsert);
+  // The text names the peer: inline completion would add to it what was not typed.
+  address->setCompleter(nullptr);
   // The drop-down's height is its list's; the box itself is one line.
   address->resize(address->width(), address->sizeHint().height());
   auto* resolve = button(kResolve, QStringLiteral(">"), 433, 330, 12, 12);
@@ -476,7 +478,10 @@ std::vector<std::string> CHostDlg::Items() const {
 }
 
 void CHostDlg::AppendItem(const std::string& text) {
+  // The first item of an empty list would become current and replace the typed text.
+  const QString typed = address->currentText();
   address->addItem(QString::fromStdString(text));
+  address->setEditText(typed);
 }
 
 void CHostDlg::SetConnectCaption(int stringId) {

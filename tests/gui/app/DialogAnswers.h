@@ -1,15 +1,20 @@
 // Answers the modal boxes an action shows, as a user would: a question by its
 // text (Yes when listed with true, else No), a message with OK, a file dialog
-// with the next path of a list. Records the text of every box.
+// with the next path of a list, put into its file-name field and accepted with
+// Enter. Records the text of every box.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTimer>
+#include <QTest>
 #include <map>
+
+#include "../support/ModalWatch.h"
 
 namespace qx4::test {
 
@@ -18,21 +23,17 @@ struct DialogAnswers {
   QStringList files;
   QStringList shown;
   QStringList folders;  // where each file dialog opened
+  QStringList chosen;   // what each file dialog accepted
 
   template <typename F>
   void During(F action) {
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [this] { AnswerActive(); });
-    poll.start();
+    const ModalWatch watch([this](QDialog& dialog) { Answer(dialog); });
     action();
-    poll.stop();
   }
 
  private:
-  void AnswerActive() {
-    QWidget* active = QApplication::activeModalWidget();
-    if (auto* box = qobject_cast<QMessageBox*>(active)) {
+  void Answer(QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
       shown.append(box->text());
       if (QAbstractButton* no = box->button(QMessageBox::No)) {
         const auto it = yes.find(box->text());
@@ -40,16 +41,39 @@ struct DialogAnswers {
       } else {
         box->button(QMessageBox::Ok)->click();
       }
-    } else if (auto* dialog = qobject_cast<QFileDialog*>(active)) {
+    } else if (auto* fileDialog = qobject_cast<QFileDialog*>(&dialog)) {
       shown.append(QStringLiteral("file dialog"));
-      folders.append(dialog->directory().absolutePath());
+      folders.append(fileDialog->directory().absolutePath());
       if (files.isEmpty()) {
-        dialog->reject();
+        fileDialog->reject();
       } else {
-        dialog->selectFile(files.takeFirst());
-        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own checks run
+        Choose(*fileDialog, files.takeFirst());
       }
     }
+  }
+
+  // The whole path goes into the name field at once, as pasted: typed key by
+  // key it would open the field's completer, whose list the dialog fills from
+  // a thread of its own.
+  void Choose(QFileDialog& dialog, const QString& path) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) {
+      ADD_FAILURE() << "the file dialog has no name field";
+      dialog.reject();
+      return;
+    }
+    name->setFocus();
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+    const QString selected = dialog.selectedFiles().value(0);
+    const bool asTyped = selected == path || selected == path + '.' + dialog.defaultSuffix();
+    if (dialog.result() != QDialog::Accepted || !asTyped) {
+      ADD_FAILURE() << "the file dialog did not accept " << path.toStdString() << " (has "
+                    << selected.toStdString() << ")";
+      dialog.reject();
+      return;
+    }
+    chosen.append(selected);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cstdint>
 
 #include "AllocationCounter.h"
 #include "platform/QtPlatform.h"
@@ -10,13 +11,17 @@
 namespace qx4 {
 namespace {
 
+// Longer than any run of this test may last (CTest stops it long before), so
+// that the timer is only ever restarted, however slow the turns are.
+constexpr std::uint32_t kNeverDueMs = 24u * 60 * 60 * 1000;
+
 struct Supervised : TimerClient, Wakeup {
   QtPlatform* platform = nullptr;
   int runs = 0;
-  void OnTimer(int) override {}
+  void OnTimer(int) override { ADD_FAILURE() << "the restarted timer fired"; }
   void OnWakeup() override {
     ++runs;
-    platform->StartTimer(this, 1, 1000);
+    platform->StartTimer(this, 1, kNeverDueMs);
   }
 };
 

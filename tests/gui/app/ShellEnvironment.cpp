@@ -19,6 +19,9 @@ class ShellEnvironment : public testing::Environment {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own dialogs whatever desktop theme this machine has: a test answers those.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());

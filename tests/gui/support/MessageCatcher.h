@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <vector>
+
+#include "ModalWatch.h"
 
 namespace qx4::test {
 
@@ -19,17 +19,13 @@ struct ShownMessage {
 template <typename F>
 std::vector<ShownMessage> CatchMessages(F action) {
   std::vector<ShownMessage> shown;
-  QTimer poll;
-  poll.setInterval(0);
-  QObject::connect(&poll, &QTimer::timeout, [&shown] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+  const ModalWatch watch([&shown](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
       shown.push_back({box->windowTitle(), box->text(), box->icon()});
       box->button(QMessageBox::Ok)->click();
     }
   });
-  poll.start();
   action();
-  poll.stop();
   return shown;
 }
 

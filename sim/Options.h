@@ -47,6 +47,7 @@ struct Options {
   // Observability and run time.
   std::string logFile;
   std::string sendLogFile;  // time of every data message sent
+  bool keepSent = false;    // keep the data messages sent, for SentDataMessages (in-process only)
   double seconds = 0;       // the executable stops after this long; 0: when interrupted
   int adapters = 1;         // the executable serves this many, on consecutive TCP ports
   bool quiet = false;

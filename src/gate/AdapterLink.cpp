@@ -16,15 +16,15 @@ std::int64_t WallClockMs() {
 }
 }  // namespace
 
-AdapterLink::AdapterLink(Platform& p, int u, const AdapterAddress& a, LiveFeed& f, GateLog& l,
-                         const std::atomic<bool>& s)
+AdapterLink::AdapterLink(Platform& p, CVirtualQX4& d, int u, const AdapterAddress& a,
+                         LiveFeed& f, GateLog& l, const std::atomic<bool>& s)
     : platform(p),
       unit(u),
       address(a),
       feed(f),
       log(l),
       stopping(s),
-      device(p),
+      device(d),
       ports(device, a.host, a.port),
       sequences(device, window, ports, ports, ports, ports) {
   window.tcpPort = a.port;

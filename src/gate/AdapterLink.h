@@ -29,9 +29,10 @@ class AdapterLink : public TimerClient, public DeviceView {
   // answers, a dead link does not.
   static constexpr std::uint32_t kSilenceMs = 5000;
 
-  // `unit` is the adapter's 0-based index; `stopping` turns a failure into the end.
-  AdapterLink(Platform& platform, int unit, const AdapterAddress& address, LiveFeed& feed,
-              GateLog& log, const std::atomic<bool>& stopping);
+  // `device` runs on `platform` and is this link's alone; `unit` is the adapter's
+  // 0-based index; `stopping` turns a failure into the end.
+  AdapterLink(Platform& platform, CVirtualQX4& device, int unit, const AdapterAddress& address,
+              LiveFeed& feed, GateLog& log, const std::atomic<bool>& stopping);
   ~AdapterLink() override;
   AdapterLink(const AdapterLink&) = delete;
   AdapterLink& operator=(const AdapterLink&) = delete;
@@ -69,7 +70,7 @@ class AdapterLink : public TimerClient, public DeviceView {
   LiveFeed& feed;
   GateLog& log;
   const std::atomic<bool>& stopping;
-  CVirtualQX4 device;
+  CVirtualQX4& device;
   HostWindowState window;
   GateWindow ports;
   HostSequences sequences;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "device/CVirtualQX4.h"
 #include "gate/AdapterLink.h"
 
 namespace qx4::gate {
@@ -31,7 +32,8 @@ void AdapterThread::Run() {
   // The loop's thread is the one that makes it.
   RealTimePlatform loop;
   {
-    AdapterLink link(loop, unit, address, feed, log, stopping);
+    CVirtualQX4 device(loop);
+    AdapterLink link(loop, device, unit, address, feed, log, stopping);
     {
       std::lock_guard guard(lock);
       platform = &loop;

@@ -15,7 +15,7 @@ std::string GateWindow::TakeFailure() {
 
 std::string GateWindow::CommandFailure() const {
   const CVirtualQX4::CommandOutcome& c = device.LastCommand();
-  if (c.linkLost) return "the connection to " + where + " was lost";
+  if (c.linkLost || device.State().linkLost) return "the connection to " + where + " was lost";
   if (c.letter == 0) return "could not connect to " + where;
   if (const auto& refused = device.RefusedIdentification(); refused && c.letter == 'C') {
     return "identification refused: '" + std::string(1, static_cast<char>(refused->letter)) +

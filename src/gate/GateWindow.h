@@ -24,7 +24,7 @@ class GateWindow : public MessagePort,
 
   // What the last failure was, in words; empty once taken.
   std::string TakeFailure();
-  // Why the last command failed, from the device's account of it.
+  // Why the link failed: lost, or the last command's failure by the device's account of it.
   std::string CommandFailure() const;
 
   bool ShowMessage(int stringId, MessageKind kind) override;

@@ -31,18 +31,18 @@ struct Options {
   double rate = 0;  // messages per second; 0: one per scan cycle of the curtain
 
   // Faults.
-  bool silent = false;            // accept and read, never send anything
-  std::string dropLetters;        // command letters whose replies are not sent ('F': ESC 'F')
-  int dropFirst = 0;              // > 0: only the first N replies to each of them are dropped
-  int delayMs = 0;                // replies go out this much later
-  int corruptEvery = 0;           // every Nth frame sent gets a wrong checksum
-  long long closeAfterBytes = 0;  // close the connection once N bytes were sent on it
-  long long muteAfterBytes = 0;   // send nothing more once N bytes were sent; stay connected
+  bool silent = false;              // accept and read, never send anything
+  std::string dropLetters;          // command letters whose replies are not sent ('F': ESC 'F')
+  int dropFirst = 0;                // > 0: only the first N replies to each of them are dropped
+  int delayMs = 0;                  // replies go out this much later
+  int corruptEvery = 0;             // every Nth frame sent gets a wrong checksum
+  long long closeAfterBytes = 0;    // close the connection once N bytes were sent on it
+  long long muteAfterBytes = 0;     // send nothing more once N bytes were sent; stay connected
   long long garbageAfterBytes = 0;  // once N bytes were sent, send bytes that frame nothing
-  int cutFrame = 0;               // send only the first half of the Nth frame, then close
-  bool noPause = false;           // keep streaming while the host sends wake-up bytes
-  bool refuse = false;            // close every connection as soon as it is accepted
-  int holdClosedMs = 0;           // after the host hangs up, connections are refused this long
+  int cutFrame = 0;                 // send only the first half of the Nth frame, then close
+  bool noPause = false;             // keep streaming while the host sends wake-up bytes
+  bool refuse = false;              // close every connection as soon as it is accepted
+  int holdClosedMs = 0;             // after the host hangs up, connections are refused this long
 
   // Observability and run time.
   std::string logFile;

@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!options.quiet) {
-      std::printf("qx4sim: TCP port %u, UDP port %u, HTTP port %u (0: off)\n",
-                  simulator.TcpPort(), simulator.UdpPort(), simulator.HttpPort());
+      std::printf("qx4sim: TCP port %u, UDP port %u, HTTP port %u (0: off)\n", simulator.TcpPort(),
+                  simulator.UdpPort(), simulator.HttpPort());
       std::fflush(stdout);
     }
   }

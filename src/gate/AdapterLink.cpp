@@ -16,8 +16,8 @@ std::int64_t WallClockMs() {
 }
 }  // namespace
 
-AdapterLink::AdapterLink(Platform& p, CVirtualQX4& d, int u, const AdapterAddress& a,
-                         LiveFeed& f, GateLog& l, const std::atomic<bool>& s)
+AdapterLink::AdapterLink(Platform& p, CVirtualQX4& d, int u, const AdapterAddress& a, LiveFeed& f,
+                         GateLog& l, const std::atomic<bool>& s)
     : platform(p),
       unit(u),
       address(a),

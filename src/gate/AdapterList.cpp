@@ -14,8 +14,8 @@ constexpr std::size_t kMaxHostLength = 253;  // the longest DNS name
 
 bool IsHostName(std::string_view host) {
   const auto allowed = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.';
   };
   return !host.empty() && host.size() <= kMaxHostLength && host.front() != '-' &&
          host.front() != '.' && std::all_of(host.begin(), host.end(), allowed);
@@ -52,7 +52,8 @@ std::optional<Endpoint> ParseEndpoint(std::string_view text, int defaultPort) {
 
 std::optional<std::string> ParseAdapter(std::string_view text, AdapterAddress& out) {
   const auto equals = text.find('=');
-  if (equals == std::string_view::npos) return "expected NAME=HOST[:PORT], not '" + std::string(text) + "'";
+  if (equals == std::string_view::npos)
+    return "expected NAME=HOST[:PORT], not '" + std::string(text) + "'";
   const std::string_view name = text.substr(0, equals);
   if (!IsTopicLevel(name)) {
     return "adapter name '" + std::string(name) + "': 1 to " + std::to_string(kMaxNameLength) +
@@ -76,7 +77,8 @@ std::optional<std::string> ParseAdapterList(std::string_view content, const std:
     const auto end = std::min(content.find('\n'), content.size());
     std::string_view line = content.substr(0, end);
     content.remove_prefix(std::min(end + 1, content.size()));
-    if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (const auto hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
     line = Trimmed(line);
     if (line.empty()) continue;
     AdapterAddress a;

@@ -35,7 +35,7 @@ struct LiveSample {
   int measure2 = 0;         // the top and bottom dark beams
   int darkBeams = 0;        // of the last beam array
   int beamCount = 0;
-  BeamBits beams;               // of the last beam array
+  BeamBits beams;              // of the last beam array
   std::uint32_t messages = 0;  // data messages taken since the gate started
 };
 

@@ -42,10 +42,10 @@ std::optional<GateOptions> GateArguments::Parse(const std::vector<std::string>& 
   std::string rateText;
   std::string id;
   const std::pair<const char*, std::string*> withValue[] = {
-      {"--adapter", nullptr},           {"--config", &configFile},
-      {"--mqtt", &mqttText},            {"--mqtt-credentials", &o.credentialsFile},
-      {"--mqtt-cafile", &o.caFile},     {"--max-rate", &rateText},
-      {"--modbus", &modbusText},        {"--id", &id},
+      {"--adapter", nullptr},       {"--config", &configFile},
+      {"--mqtt", &mqttText},        {"--mqtt-credentials", &o.credentialsFile},
+      {"--mqtt-cafile", &o.caFile}, {"--max-rate", &rateText},
+      {"--modbus", &modbusText},    {"--id", &id},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -141,7 +141,8 @@ std::optional<GateOptions> GateArguments::Parse(const std::vector<std::string>& 
 
   if (!rateText.empty()) {
     double rate = 0;
-    const auto [end, ec] = std::from_chars(rateText.data(), rateText.data() + rateText.size(), rate);
+    const auto [end, ec] =
+        std::from_chars(rateText.data(), rateText.data() + rateText.size(), rate);
     // Written so that "nan" fails it too.
     if (ec != std::errc() || end != rateText.data() + rateText.size() ||
         !(rate >= 0 && rate <= kMaxRateLimit)) {
@@ -153,9 +154,9 @@ std::optional<GateOptions> GateArguments::Parse(const std::vector<std::string>& 
 
   o.gateId = id.empty() ? hostName : id;
   if (!IsTopicLevel(o.gateId)) {
-    error = id.empty() ? "the host name '" + hostName + "' cannot be the gate's ID; give --id"
-                       : "--id: 1 to " + std::to_string(kMaxNameLength) +
-                             " letters, digits, '-' or '_'";
+    error = id.empty()
+                ? "the host name '" + hostName + "' cannot be the gate's ID; give --id"
+                : "--id: 1 to " + std::to_string(kMaxNameLength) + " letters, digits, '-' or '_'";
     return std::nullopt;
   }
   return o;

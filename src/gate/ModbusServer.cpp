@@ -151,7 +151,8 @@ void ModbusServer::Serve(Client& client) {
         modbus_reply_exception(context, query, MODBUS_EXCEPTION_GATEWAY_PATH);
         continue;
       }
-      if (function != MODBUS_FC_READ_DISCRETE_INPUTS && function != MODBUS_FC_READ_INPUT_REGISTERS) {
+      if (function != MODBUS_FC_READ_DISCRETE_INPUTS &&
+          function != MODBUS_FC_READ_INPUT_REGISTERS) {
         // Read-only: nothing a client sends reaches a curtain.
         modbus_reply_exception(context, query, MODBUS_EXCEPTION_ILLEGAL_FUNCTION);
         continue;

@@ -46,9 +46,10 @@ std::string StatePayload(const AdapterStatus& status) {
                     "\", \"reason\": " + JsonString(status.reason);
   if (status.model) {
     const CurtainModel& m = *status.model;
-    out += ", \"family\": \"" + std::string(1, m.family) + "\", \"beams\": " +
-           std::to_string(m.beamCount) + ", \"beamsPerSegment\": " +
-           std::to_string(m.beamsPerSegment) + ", \"segments\": " + std::to_string(m.segments);
+    out += ", \"family\": \"" + std::string(1, m.family) +
+           "\", \"beams\": " + std::to_string(m.beamCount) +
+           ", \"beamsPerSegment\": " + std::to_string(m.beamsPerSegment) +
+           ", \"segments\": " + std::to_string(m.segments);
   }
   return out + "}";
 }

@@ -16,9 +16,12 @@ constexpr int kKeepAliveSeconds = 30;
 constexpr int kStateQos = 1;
 constexpr int kLiveQos = 0;
 constexpr unsigned kReconnectFirstS = 1;
-constexpr unsigned kReconnectMaxS = 30;
+// One broker, quick to try: it is back within seconds of its return.
+constexpr unsigned kReconnectMaxS = 5;
 constexpr const char* kOnline = "online";
 constexpr const char* kOffline = "offline";
+// The first drop is told at once, later ones at most this often.
+constexpr auto kDropLogInterval = std::chrono::seconds(5);
 
 MqttPublisher* Self(void* user) {
   return static_cast<MqttPublisher*>(user);
@@ -53,7 +56,8 @@ bool MqttPublisher::Start(std::string& error) {
     return false;
   }
   mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
-  mosquitto_connect_callback_set(client, [](mosquitto*, void* u, int rc) { Self(u)->OnConnect(rc); });
+  mosquitto_connect_callback_set(client,
+                                 [](mosquitto*, void* u, int rc) { Self(u)->OnConnect(rc); });
   mosquitto_disconnect_callback_set(client,
                                     [](mosquitto*, void* u, int rc) { Self(u)->OnDisconnect(rc); });
   mosquitto_publish_callback_set(client, [](mosquitto*, void* u, int) { Self(u)->OnPublish(); });
@@ -71,8 +75,8 @@ bool MqttPublisher::Start(std::string& error) {
   }
   if (!settings.caFile.empty()) {
     // The broker's certificate is checked against the CA file and its host name.
-    const int rc = mosquitto_tls_set(client, settings.caFile.c_str(), nullptr, nullptr, nullptr,
-                                     nullptr);
+    const int rc =
+        mosquitto_tls_set(client, settings.caFile.c_str(), nullptr, nullptr, nullptr, nullptr);
     if (rc != MOSQ_ERR_SUCCESS) {
       error = "TLS with the CA file " + settings.caFile + ": " + mosquitto_strerror(rc);
       return false;
@@ -162,6 +166,7 @@ void MqttPublisher::Enqueue(int unit, const LiveSample& sample) {
 void MqttPublisher::Pump() {
   std::unique_lock guard(lock);
   std::uint64_t droppedLogged = 0;
+  auto nextDropLog = Clock::time_point::min();
   for (;;) {
     const auto now = Clock::now();
     // Held samples whose turn has come join the ring.
@@ -177,16 +182,17 @@ void MqttPublisher::Pump() {
         nextHeld = std::min(nextHeld, u.nextDue);
       }
     }
-    if (dropped != droppedLogged && log.IsVerbose()) {
+    if (dropped != droppedLogged && log.IsVerbose() && now >= nextDropLog) {
       droppedLogged = dropped;
+      nextDropLog = now + kDropLogInterval;
       guard.unlock();
       log.Verbose("mqtt: " + std::to_string(droppedLogged) + " live messages dropped so far");
       guard.lock();
       continue;
     }
     const bool statesSent =
-        !statusDirty && std::none_of(units.begin(), units.end(),
-                                     [](const Unit& u) { return u.statusDirty; });
+        !statusDirty &&
+        std::none_of(units.begin(), units.end(), [](const Unit& u) { return u.statusDirty; });
     if (closing && ((statesSent && inFlight == 0) || !connected || now >= closeBy)) return;
 
     if (connected && inFlight < kWindow) {
@@ -220,7 +226,8 @@ void MqttPublisher::Pump() {
         inFlight += item.sample.fromBeams ? 2 : 1;
         guard.unlock();
         Send(MeasuresTopic(name), MeasuresPayload(item.sample), kLiveQos, false);
-        if (item.sample.fromBeams) Send(BeamsTopic(name), BeamsPayload(item.sample), kLiveQos, false);
+        if (item.sample.fromBeams)
+          Send(BeamsTopic(name), BeamsPayload(item.sample), kLiveQos, false);
         guard.lock();
         continue;
       }

@@ -68,8 +68,8 @@ class MqttPublisher {
   struct Unit {
     AdapterStatus status;
     bool statusDirty = false;
-    std::uint32_t generation = 0;  // counts the states: live data of an old one is not sent
-    Clock::time_point nextDue{};  // --max-rate: no message before it
+    std::uint32_t generation = 0;    // counts the states: live data of an old one is not sent
+    Clock::time_point nextDue{};     // --max-rate: no message before it
     std::optional<LiveSample> held;  // the latest of those that came too early
   };
   static constexpr std::uint32_t kCloseWaitMs = 3000;

@@ -10,9 +10,9 @@
 namespace qx4::gate {
 
 enum InputRegister : int {
-  RegState = 0,         // 0 off line, 1 on line
-  RegBeamCount = 1,     // of the last identification; 0 before any
-  RegMeasure1 = 2,      // as the curtain's display shows them; 0 off line
+  RegState = 0,      // 0 off line, 1 on line
+  RegBeamCount = 1,  // of the last identification; 0 before any
+  RegMeasure1 = 2,   // as the curtain's display shows them; 0 off line
   RegMeasure2 = 3,
   RegDarkBeams = 4,     // of the last beam array; 0 off line
   RegMessagesHigh = 5,  // data messages taken since the gate started, 32 bits,

@@ -1,11 +1,11 @@
 // qx4gate: the live data of QX4 curtains to MQTT and Modbus TCP.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "gate/GateArguments.h"
 #include "gate/GateExitCode.h"

@@ -25,14 +25,14 @@ TEST_F(GateBrokerAway, KeepsEveryLinkAndBoundsItsMemoryAndPublishesTheStatesOnce
   fast.rate = 2000;
   qx4sim::Simulator& a = AddSim(fast);
   qx4sim::Simulator& b = AddSim(fast);
-  ChildProcess& g = StartGate({"--adapter", AdapterArg("a", a), "--adapter", AdapterArg("b", b),
-                               "--verbose"});
+  ChildProcess& g =
+      StartGate({"--adapter", AdapterArg("a", a), "--adapter", AdapterArg("b", b), "--verbose"});
   {
     MqttRecorder r(broker->Port());
     ASSERT_TRUE(WaitState(r, "a", "online"));
     ASSERT_TRUE(WaitState(r, "b", "online"));
-    ASSERT_TRUE(r.WaitFor([](const auto& m) { return PayloadsOf(m, "qx4/b/measures").size() > 1000; },
-                          kGuard));
+    ASSERT_TRUE(r.WaitFor(
+        [](const auto& m) { return PayloadsOf(m, "qx4/b/measures").size() > 1000; }, kGuard));
   }
   const long before = g.ResidentKb();
   broker->Stop();
@@ -57,7 +57,8 @@ TEST_F(GateBrokerAway, KeepsEveryLinkAndBoundsItsMemoryAndPublishesTheStatesOnce
       },
       kGuard));
   for (const char* name : {"a", "b"}) {
-    for (const std::string& s : States(back.Taken(), name)) EXPECT_EQ(JsonField(s, "state"), "online");
+    for (const std::string& s : States(back.Taken(), name))
+      EXPECT_EQ(JsonField(s, "state"), "online");
   }
   EXPECT_EQ(g.Log().find(" offline:"), std::string::npos) << g.Log();
 }

@@ -35,9 +35,9 @@ TEST_F(GateFaults, EachFaultyAdapterGoesOfflineAndTheGoodOneKeepsGoing) {
   o = curtain;
   o.garbageAfterBytes = kFaultAfterBytes;
   qx4sim::Simulator& garbage = AddSim(o);
-  ChildProcess& g = StartGate({"--adapter", AdapterArg("good", good), "--adapter",
-                               AdapterArg("silent", silent), "--adapter", AdapterArg("reset", reset),
-                               "--adapter", AdapterArg("garbage", garbage)});
+  ChildProcess& g = StartGate(
+      {"--adapter", AdapterArg("good", good), "--adapter", AdapterArg("silent", silent),
+       "--adapter", AdapterArg("reset", reset), "--adapter", AdapterArg("garbage", garbage)});
   MqttRecorder r(broker->Port());
   ASSERT_TRUE(r.WaitFor(
       [](const auto& m) {

@@ -50,7 +50,8 @@ class GateFixture : public ::testing::Test {
   // qx4gate with the broker, its ID and `args`.
   ChildProcess& StartGate(std::vector<std::string> args) {
     args.insert(args.begin(), {QX4GATE_PATH, "--mqtt", broker->Address(), "--id", kGateId});
-    gate = std::make_unique<ChildProcess>(args, (folder / ("gate" + std::to_string(++gates) + ".log")).string());
+    gate = std::make_unique<ChildProcess>(
+        args, (folder / ("gate" + std::to_string(++gates) + ".log")).string());
     EXPECT_TRUE(gate->Started());
     return *gate;
   }

@@ -11,7 +11,8 @@ constexpr const char* kPython = "/usr/bin/python3";
 
 bool PymodbusAvailable() {
   return IsExecutable(kPython) &&
-         RunProgram(std::string(kPython) + " -c 'import pymodbus.client' 2>/dev/null").exitCode == 0;
+         RunProgram(std::string(kPython) + " -c 'import pymodbus.client' 2>/dev/null").exitCode ==
+             0;
 }
 
 std::string Field(const std::string& output, const std::string& key) {
@@ -63,9 +64,9 @@ TEST_F(GateModbus, ServesEachAdapterAsAUnitReadOnly) {
     std::string dark;
   } units[] = {{1, 105, "27"}, {2, 102, "27"}};
   for (const auto& u : units) {
-    const auto run = RunProgram(std::string(kPython) + " " + QX4_MODBUS_PROBE + " " +
-                                std::to_string(port) + " " + std::to_string(u.unit) + " " +
-                                std::to_string(u.beams) + " 3");
+    const auto run =
+        RunProgram(std::string(kPython) + " " + QX4_MODBUS_PROBE + " " + std::to_string(port) +
+                   " " + std::to_string(u.unit) + " " + std::to_string(u.beams) + " 3");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string expected = StillBeams(u.beams);
     // Top and bottom dark beams, 1-based, are the measures of a beam array.

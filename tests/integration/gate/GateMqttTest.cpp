@@ -39,7 +39,8 @@ std::string Last(const std::vector<std::string>& v) {
 std::vector<std::string> SentMeasures(const qx4sim::Simulator& sim) {
   std::vector<std::string> out;
   for (const auto& f : sim.SentDataMessages()) {
-    if (f.size() == 10 && f[2] == 'B') out.push_back(std::to_string(f[4]) + " " + std::to_string(f[6]));
+    if (f.size() == 10 && f[2] == 'B')
+      out.push_back(std::to_string(f[4]) + " " + std::to_string(f[6]));
   }
   return out;
 }
@@ -115,7 +116,8 @@ TEST_F(GateMqtt, RetainsEveryStateAndTheGatesStatusAndSaysOfflineWhenStopped) {
       kGuard));
   const std::string log = g.Log();
   EXPECT_NE(log.find("press1 online: identified ('c' curtain, 105 beams in 5 segments)"),
-            std::string::npos) << log;
+            std::string::npos)
+      << log;
   EXPECT_NE(log.find("press2 offline: could not connect to 127.0.0.1:"), std::string::npos) << log;
   EXPECT_FALSE(sim.HostConnected());  // the link was closed
 }
@@ -149,7 +151,8 @@ TEST_F(GateMqtt, MeasuresAndBeamsComeInTheOrderTheSimulatorSentThem) {
     const std::string hex = JsonField(p, "beams");
     gotBeams.push_back(hex);
     int dark = 0;
-    for (const char c : hex) dark += __builtin_popcount(static_cast<unsigned>(std::stoi(std::string(1, c), nullptr, 16)));
+    for (const char c : hex)
+      dark += __builtin_popcount(static_cast<unsigned>(std::stoi(std::string(1, c), nullptr, 16)));
     EXPECT_EQ(JsonField(p, "dark"), std::to_string(dark));
   }
   ASSERT_EQ(gotBeams.front().size(), static_cast<std::size_t>((kBeams + 3) / 4));
@@ -164,8 +167,8 @@ TEST_F(GateMqtt, MaxRateThinsTheLiveMessagesOfEachAdapter) {
   StartGate({"--adapter", AdapterArg("m", sim), "--max-rate", std::to_string(kRate)});
   MqttRecorder r(broker->Port());
   constexpr std::size_t kCount = 20;
-  ASSERT_TRUE(r.WaitFor([](const auto& m) { return PayloadsOf(m, "qx4/m/measures").size() >= kCount; },
-                        kGuard));
+  ASSERT_TRUE(r.WaitFor(
+      [](const auto& m) { return PayloadsOf(m, "qx4/m/measures").size() >= kCount; }, kGuard));
   const auto got = PayloadsOf(r.Taken(), "qx4/m/measures");
   // Each is sent a whole interval after the one before, and taken no later than sent.
   const long long span = std::atoll(JsonField(got[kCount - 1], "t").c_str()) -
@@ -179,12 +182,12 @@ TEST_F(GateMqtt, TheLastWillSaysOfflineWhenTheGateIsKilled) {
   ChildProcess& g = StartGate({"--adapter", AdapterArg("press1", sim)});
   MqttRecorder r(broker->Port());
   ASSERT_TRUE(WaitState(r, "press1", "online"));
-  ASSERT_TRUE(r.WaitFor([](const auto& m) { return Last(PayloadsOf(m, StatusTopic())) == "online"; },
-                        kGuard));
+  ASSERT_TRUE(r.WaitFor(
+      [](const auto& m) { return Last(PayloadsOf(m, StatusTopic())) == "online"; }, kGuard));
   g.Signal(SIGKILL);
   EXPECT_EQ(g.Wait(kGuard), 128 + SIGKILL);
-  EXPECT_TRUE(r.WaitFor([](const auto& m) { return Last(PayloadsOf(m, StatusTopic())) == "offline"; },
-                        kGuard));
+  EXPECT_TRUE(r.WaitFor(
+      [](const auto& m) { return Last(PayloadsOf(m, StatusTopic())) == "offline"; }, kGuard));
   MqttRecorder late(broker->Port());
   EXPECT_TRUE(late.WaitFor(
       [](const auto& m) { return Last(PayloadsOf(m, StatusTopic())) == "offline"; }, kGuard));
@@ -203,8 +206,8 @@ TEST_F(GateMqtt, TheStatesAreThereAgainAfterTheBrokerRestarts) {
   MqttRecorder late(broker->Port());
   EXPECT_TRUE(late.WaitFor(
       [](const auto& m) {
-        return Last(PayloadsOf(m, StatusTopic())) == "online" && LastState(m, "press1") == "online" &&
-               LastState(m, "press2") == "offline";
+        return Last(PayloadsOf(m, StatusTopic())) == "online" &&
+               LastState(m, "press1") == "online" && LastState(m, "press2") == "offline";
       },
       kGuard));
   EXPECT_EQ(sim.Connections(), 1);  // the adapter's link did not notice
@@ -232,7 +235,8 @@ TEST_F(GateMqtt, AnAdapterThatGoesAwayIsOfflineAndOnlineAgainWhenItIsBack) {
   EXPECT_TRUE(WaitState(r, "press1", "online"));
   const std::size_t measures = PayloadsOf(r.Taken(), "qx4/press1/measures").size();
   EXPECT_TRUE(r.WaitFor(
-      [&](const auto& m) { return PayloadsOf(m, "qx4/press1/measures").size() > measures; }, kGuard));
+      [&](const auto& m) { return PayloadsOf(m, "qx4/press1/measures").size() > measures; },
+      kGuard));
   again.Stop();
 }
 

@@ -29,8 +29,9 @@ MqttRecorder::MqttRecorder(int port) {
     MqttRecorder& r = *Self(u);
     {
       std::lock_guard guard(r.lock);
-      r.messages.push_back({m->topic, std::string(static_cast<const char*>(m->payload),
-                                                  static_cast<std::size_t>(m->payloadlen)),
+      r.messages.push_back({m->topic,
+                            std::string(static_cast<const char*>(m->payload),
+                                        static_cast<std::size_t>(m->payloadlen)),
                             m->retain});
     }
     r.changed.notify_all();

@@ -19,10 +19,10 @@ std::optional<GateOptions> Parse(std::vector<std::string> args, std::string& err
 
 TEST(GateArguments, TakesAdaptersInOrderWithTheirPortsAndTheOutputs) {
   std::string error;
-  const auto o = Parse({"--adapter", "line1=192.168.1.50", "--adapter", "line_2=adapter-2.local:4000",
-                        "--mqtt", "broker.local", "--modbus", "1502", "--max-rate", "2.5",
-                        "--verbose"},
-                       error);
+  const auto o =
+      Parse({"--adapter", "line1=192.168.1.50", "--adapter", "line_2=adapter-2.local:4000",
+             "--mqtt", "broker.local", "--modbus", "1502", "--max-rate", "2.5", "--verbose"},
+            error);
   ASSERT_TRUE(o) << error;
   ASSERT_EQ(o->adapters.size(), 2u);
   EXPECT_EQ(o->adapters[0].name, "line1");
@@ -42,8 +42,8 @@ TEST(GateArguments, TakesAdaptersInOrderWithTheirPortsAndTheOutputs) {
 
 TEST(GateArguments, TlsChangesTheBrokersDefaultPortAndModbusTakesAnAddress) {
   std::string error;
-  const auto o = Parse({"--adapter", "a=10.0.0.1", "--mqtt", "broker", "--mqtt-cafile", "/etc/ca.pem",
-                        "--modbus", "0.0.0.0:502", "--id", "gate-7"},
+  const auto o = Parse({"--adapter", "a=10.0.0.1", "--mqtt", "broker", "--mqtt-cafile",
+                        "/etc/ca.pem", "--modbus", "0.0.0.0:502", "--id", "gate-7"},
                        error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->mqtt->port, 8883);
@@ -91,14 +91,16 @@ TEST(GateArguments, RefusesBadCommandLinesWithAReason) {
 
 TEST(GateArguments, AHostNameThatIsNoTopicLevelNeedsAnId) {
   std::string error;
-  EXPECT_FALSE(GateArguments::Parse({"--adapter", "a=h", "--mqtt", "b"}, "host.example.org", error));
+  EXPECT_FALSE(
+      GateArguments::Parse({"--adapter", "a=h", "--mqtt", "b"}, "host.example.org", error));
   EXPECT_NE(error.find("give --id"), std::string::npos) << error;
 }
 
 TEST(TopicLevel, AdmitsOnlyPlainNamesOfOneLevel) {
   for (const char* good : {"a", "Line_3", "press-12", "0"}) EXPECT_TRUE(IsTopicLevel(good)) << good;
   const std::string tooLong(kMaxNameLength + 1, 'a');
-  for (const std::string& bad : std::vector<std::string>{"", "a/b", "+", "#", "a b", "ä", "a\nb", "$SYS", tooLong}) {
+  for (const std::string& bad :
+       std::vector<std::string>{"", "a/b", "+", "#", "a b", "ä", "a\nb", "$SYS", tooLong}) {
     EXPECT_FALSE(IsTopicLevel(bad)) << bad;
   }
   EXPECT_FALSE(IsTopicLevel(std::string("a\0b", 3)));
@@ -127,7 +129,8 @@ TEST(GateArguments, TakesTheConfigurationFilesAdaptersBeforeTheCommandLines) {
   const auto file = folder / "gate.conf";
   std::ofstream(file) << "first=10.0.0.1\nsecond=10.0.0.2:5000\n";
   std::string error;
-  const auto o = Parse({"--adapter", "third=10.0.0.3", "--config", file.string(), "--mqtt", "b"}, error);
+  const auto o =
+      Parse({"--adapter", "third=10.0.0.3", "--config", file.string(), "--mqtt", "b"}, error);
   ASSERT_TRUE(o) << error;
   ASSERT_EQ(o->adapters.size(), 3u);
   EXPECT_EQ(o->adapters[0].name, "first");

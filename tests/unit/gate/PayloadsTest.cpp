@@ -19,11 +19,11 @@ TEST(BeamHex, PutsBeamOneInTheHighBitOfTheFirstDigit) {
     std::string hex;
   } cases[] = {
       {Beams({}), 6, "00"},
-      {Beams({0}), 6, "80"},         // beam 1
-      {Beams({3}), 6, "10"},         // beam 4: the low bit of the first digit
-      {Beams({4}), 6, "08"},         // beam 5: the high bit of the second
-      {Beams({5}), 6, "04"},         // beam 6, the last: the digit's other bits stay 0
-      {Beams({6}), 6, "00"},         // past the last beam
+      {Beams({0}), 6, "80"},           // beam 1
+      {Beams({3}), 6, "10"},           // beam 4: the low bit of the first digit
+      {Beams({4}), 6, "08"},           // beam 5: the high bit of the second
+      {Beams({5}), 6, "04"},           // beam 6, the last: the digit's other bits stay 0
+      {Beams({6}), 6, "00"},           // past the last beam
       {Beams({0, 20}), 21, "800008"},  // beam 21 of 21: the high bit of the sixth digit
       {Beams({335}), 336, std::string(83, '0') + "1"},
   };

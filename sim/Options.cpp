@@ -81,6 +81,7 @@ Faults:
                        no frame in place of every message
   --cut-frame N        send the first half of the Nth frame of a connection, then close
   --no-pause           keep streaming data while the host sends wake-up bytes
+  --wake-pause-ms N    how long wake-up bytes pause live data (default 500)
   --refuse             close every connection as soon as it is accepted
   --hold-closed-ms N   after the host hangs up, keep the old connection N ms: a new one is
                        accepted and closed at once meanwhile
@@ -92,7 +93,8 @@ Other:
   --send-log FILE      record the monotonic time (ns) of every data message sent
   --seconds N          stop after N seconds (default: run until interrupted)
   --quiet              print nothing but errors
-  --help               this text
+  --help, -h           this text
+  --version            print the version
 
 Numbers may be decimal or 0x-prefixed hexadecimal; HEX is pairs of digits, spaces allowed.
 )";
@@ -196,6 +198,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       {"--adapters", [&] { return integer(1, 1000, o.adapters); }},
       {"--cut-frame", [&] { return integer(1, 1000000, o.cutFrame); }},
       {"--hold-closed-ms", [&] { return integer(1, 600000, o.holdClosedMs); }},
+      {"--wake-pause-ms", [&] { return integer(0, 600000, o.wakePauseMs); }},
       {"--log",
        [&] {
          o.logFile = value;
@@ -210,7 +213,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
   };
   const std::map<std::string, bool*> flags = {
       {"--silent", &o.silent}, {"--no-pause", &o.noPause}, {"--refuse", &o.refuse},
-      {"--quiet", &o.quiet},   {"--help", &o.help},
+      {"--quiet", &o.quiet},   {"--help", &o.help},     {"-h", &o.help},
+      {"--version", &o.version},
   };
 
   for (int i = 1; i < argc; ++i) {

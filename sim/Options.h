@@ -41,8 +41,12 @@ struct Options {
   long long garbageAfterBytes = 0;  // once N bytes were sent, send bytes that frame nothing
   int cutFrame = 0;                 // send only the first half of the Nth frame, then close
   bool noPause = false;             // keep streaming while the host sends wake-up bytes
-  bool refuse = false;              // close every connection as soon as it is accepted
-  int holdClosedMs = 0;             // after the host hangs up, connections are refused this long
+  // How long wake-up bytes pause live data: long enough for a host to see its 100 ms pause
+  // after at least three wake-up bytes 26 to 56 ms apart, and to send its frame one interval
+  // later.
+  int wakePauseMs = 500;
+  bool refuse = false;   // close every connection as soon as it is accepted
+  int holdClosedMs = 0;  // after the host hangs up, connections are refused this long
 
   // Observability and run time.
   std::string logFile;
@@ -52,6 +56,7 @@ struct Options {
   int adapters = 1;         // the executable serves this many, on consecutive TCP ports
   bool quiet = false;
   bool help = false;
+  bool version = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

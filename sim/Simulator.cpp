@@ -9,9 +9,6 @@
 namespace qx4sim {
 namespace {
 
-// Long enough for a host to see its 100 ms pause after at least three wake-up bytes
-// 26 to 56 ms apart, and to send its frame one interval later.
-constexpr auto kWakePause = std::chrono::milliseconds(500);
 constexpr std::uint16_t kHttpFallbackPort = 8080;
 // How far the stream may fall behind its schedule before it starts afresh.
 constexpr auto kMaxCatchUp = std::chrono::milliseconds(20);
@@ -249,7 +246,7 @@ void Simulator::Receive(Clock::time_point now) {
     } else if (result == FrameReader::Result::Raw) {
       const bool request = link_->escape && b == 'F';
       link_->escape = b == kEsc;
-      if (b == kSyn) link_->pauseUntil = now + kWakePause;
+      if (b == kSyn) link_->pauseUntil = now + std::chrono::milliseconds(options_.wakePauseMs);
       // Last: the requested message may close the link (--close-after-bytes, --cut-frame).
       if (request) RequestData(now);
     } else {

@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
     std::fputs(qx4sim::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("qx4sim %s\n", QX4_VERSION);
+    return 0;
+  }
 
   PrepareStop();
 

@@ -206,6 +206,29 @@ Möchten Sie fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Kein Strahl dunkel</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Dunkle Strahlen: %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Strahl unter dem Mauszeiger: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -499,6 +522,36 @@ halten</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>diesem Computer</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Seite von %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>Seite von %1 meldet: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::GuideWindow</name>
+        <message>
+            <source>Guide pages</source>
+            <translation>Seiten der Anleitung</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>Anleitung</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>
@@ -519,6 +572,10 @@ halten</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Lichtvorhang</translation>
         </message>
     </context>
 </TS>

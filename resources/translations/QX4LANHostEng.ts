@@ -202,6 +202,29 @@ Do you wish to continue?</source>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -493,6 +516,36 @@ Hold</source>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>this computer</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Page from %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>Page from %1 says: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::GuideWindow</name>
+        <message>
+            <source>Guide pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>
@@ -512,6 +565,10 @@ Hold</source>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light curtain</source>
             <translation type="unfinished" />
         </message>
     </context>

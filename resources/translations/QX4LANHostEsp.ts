@@ -206,6 +206,29 @@ Do you wish to continue?</source>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Ningún haz oscuro</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Haces oscuros: %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Haz bajo el puntero: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -499,6 +522,36 @@ fija</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>este equipo</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Página de %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>La página de %1 dice: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::GuideWindow</name>
+        <message>
+            <source>Guide pages</source>
+            <translation>Páginas de la guía</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Contenido</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>Guía</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>
@@ -519,6 +572,10 @@ fija</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Cortina óptica</translation>
         </message>
     </context>
 </TS>

@@ -206,6 +206,29 @@ Voulez-vous continuer ?</translation>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2 : %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Aucun faisceau occulté</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Faisceaux occultés : %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Faisceau sous le pointeur : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -499,6 +522,36 @@ figée</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>cet ordinateur</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Page de %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>La page de %1 indique : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::GuideWindow</name>
+        <message>
+            <source>Guide pages</source>
+            <translation>Pages du guide</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>Guide</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>
@@ -519,6 +572,10 @@ figée</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Rideau lumineux</translation>
         </message>
     </context>
 </TS>

@@ -206,6 +206,29 @@ Continuare?</translation>
         </message>
     </context>
     <context>
+        <name>ViewDescription</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>No beam dark</source>
+            <translation>Nessun raggio oscurato</translation>
+        </message>
+        <message>
+            <source>Dark beams: %1</source>
+            <translation>Raggi oscurati: %1</translation>
+        </message>
+        <message>
+            <source>Beam under the pointer: %1</source>
+            <translation>Raggio sotto il puntatore: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CAboutBox</name>
         <message>
             <source>About QX4 Host</source>
@@ -499,6 +522,36 @@ fissa</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CWebBrowser2</name>
+        <message>
+            <source>this computer</source>
+            <translation>questo computer</translation>
+        </message>
+        <message>
+            <source>Page from %1</source>
+            <translation>Pagina da %1</translation>
+        </message>
+        <message>
+            <source>Page from %1 says: %2</source>
+            <translation>La pagina da %1 dice: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::GuideWindow</name>
+        <message>
+            <source>Guide pages</source>
+            <translation>Pagine della guida</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Indice</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>Guida</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>
@@ -519,6 +572,10 @@ fissa</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>File CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Light curtain</source>
+            <translation>Barriera ottica</translation>
         </message>
     </context>
 </TS>

@@ -4,11 +4,17 @@
 #include <QQuickWindow>
 #include <QWebEngineView>
 
+#include "app/UntrustedPage.h"
+
 extern "C" Q_DECL_EXPORT QWidget* Qx4CreateBrowserView(QWidget* parent,
                                                        const qx4::BrowserEvents& events) {
   // The engine composes its pages with OpenGL; the scene graph must use it too.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
   auto* view = new QWebEngineView(parent);
+  auto* page = new qx4::UntrustedPage(view);
+  view->setPage(page);
+  QObject::connect(page, &qx4::UntrustedPage::Alerted, view, events.alerted);
+  QObject::connect(view, &QWebEngineView::urlChanged, view, events.urlChanged);
   QObject::connect(view, &QWebEngineView::loadStarted, view, events.started);
   QObject::connect(view, &QWebEngineView::loadProgress, view, events.progress);
   QObject::connect(view, &QWebEngineView::loadFinished, view, events.finished);
@@ -16,5 +22,7 @@ extern "C" Q_DECL_EXPORT QWidget* Qx4CreateBrowserView(QWidget* parent,
 }
 
 extern "C" Q_DECL_EXPORT void Qx4LoadBrowserPage(QWidget* view, const QUrl& url) {
-  if (auto* page = qobject_cast<QWebEngineView*>(view)) page->load(url);
+  if (auto* web = qobject_cast<QWebEngineView*>(view)) {
+    if (auto* page = qobject_cast<qx4::UntrustedPage*>(web->page())) page->Show(url);
+  }
 }

@@ -14,6 +14,9 @@ struct BrowserEvents {
   std::function<void()> started;
   std::function<void(int percent)> progress;
   std::function<void(bool ok)> finished;
+  std::function<void(const QUrl& url)> urlChanged;
+  // An alert of the page, shown in the pane instead of a box.
+  std::function<void(const QString& text)> alerted;
 };
 
 // The module's two entry points, looked up by these names.

@@ -19,6 +19,7 @@
 #include "app/CAboutBox.h"
 #include "app/CWebBrowser2.h"
 #include "app/GuideOpener.h"
+#include "app/GuideWindow.h"
 #include "app/ProgressDisplay.h"
 #include "app/ResizeRules.h"
 #include "controls/AccessibleText.h"
@@ -26,9 +27,9 @@
 #include "controls/CGradientButton.h"
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
-#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
 #include "pages/CSheets.h"
+#include "record/ConfigRecordRules.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -119,7 +120,6 @@ void CHostDlg::CreateControls() {
   browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
   view = Place(new VirtualQX4Ctrl(device, this), kDeviceView, 7, 5, 284, 346);
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::OnLiveData);
-  view->setAccessibleName(QStringLiteral("QX4 Korvex"));
   progressBar->raise();
 
   tabs = Place(new CCustomTabCtrl(this), kTabs, 7, 351, 284, 12);
@@ -199,17 +199,22 @@ void CHostDlg::OnCommand(QWidget* button, Handler handler) {
 }
 
 void CHostDlg::CreateMenu() {
-  auto add = [this](QMenu* menu, int id, const QString& text, auto handler) {
+  auto add = [this](QMenu* menu, int id, const QString& text, auto handler,
+                    const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(text, this, handler);
     action->setObjectName(QString::number(id));
+    // The menus are closed most of the time: the window itself takes the keys,
+    // and a disabled command ignores them.
+    action->setShortcut(shortcut);
+    addAction(action);
   };
   fileMenu = new QMenu(tr("&File"), this);
-  add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); });
-  add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); });
+  add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
+  add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
   fileMenu->addSeparator();
-  add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); });
+  add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); }, Qt::CTRL | Qt::Key_Q);
   helpMenu = new QMenu(tr("&Help"), this);
-  add(helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); });
+  add(helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
   helpMenu->addSeparator();
   add(helpMenu, kAbout, Text(StringId::AboutMenu), [this] { ShowAbout(); });
   for (QMenu* menu : {fileMenu, helpMenu}) {
@@ -419,7 +424,8 @@ void CHostDlg::ShowAbout() {
 }
 
 void CHostDlg::OpenGuide() {
-  GuideOpener guide(*documents, GuideOpener::InstalledDocumentationFolder());
+  if (!guideWindow) guideWindow = new GuideWindow(this);
+  GuideOpener guide(*guideWindow, GuideOpener::GuideFolders(programFolder));
   if (!guide.OpenGuide(settings.languageId))
     ShowMessage(StringId::CantOpenFile, MessageKind::Error);
 }

@@ -9,14 +9,13 @@
 #include <QTimer>
 
 #include "app/ConfigFileCommands.h"
-#include "app/DesktopOpener.h"
 #include "app/HostDeviceFrame.h"
 #include "app/HostDlgIds.h"
 #include "app/HostSettings.h"
 #include "app/LanguageSelector.h"
-#include "device/AdapterDiscovery.h"
-#include "device/HostSequences.h"
-#include "device/HostWindowState.h"
+#include "host/AdapterDiscovery.h"
+#include "host/HostSequences.h"
+#include "host/HostWindowState.h"
 #include "link/DiscoveryEndpoint.h"
 
 class QAction;
@@ -31,6 +30,7 @@ class CCustomTabCtrl;
 class CGradientButton;
 class CSheets;
 class CWebBrowser2;
+class GuideWindow;
 class ProgressDisplay;
 class VirtualQX4Ctrl;
 
@@ -56,8 +56,8 @@ class CHostDlg : public HostDeviceFrame,
   const HostWindowState& State() const { return state; }
   const HostSettings& Settings() const { return settings; }
   CSheets& Sheet() { return *sheet; }
-  // Where Help > Guide opens its document; the desktop's by default.
-  void SetDocumentOpener(DocumentOpener& opener) { documents = &opener; }
+  // Help > Guide's window, once the guide was opened.
+  GuideWindow* Guide() const { return guideWindow; }
 
   // MessagePort
   bool ShowMessage(int stringId, MessageKind kind) override;
@@ -135,8 +135,7 @@ class CHostDlg : public HostDeviceFrame,
   AdapterDiscovery discovery;
   HostSequences sequences;
   ConfigFileCommands files;
-  DesktopOpener desktop;
-  DocumentOpener* documents = &desktop;
+  GuideWindow* guideWindow = nullptr;
 
   QTimer updateTimer;
   bool requestAllowed = false;  // as the last update pass found it

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
@@ -15,6 +16,12 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace qx4 {
 namespace {
+
+constexpr int kAlertLength = 200;
+
+QString HostAndPort(const QUrl& url) {
+  return url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
+}
 
 void MakeSharedContext() {
   if (QOpenGLContext::globalShareContext()) return;
@@ -37,6 +44,28 @@ CWebBrowser2::CWebBrowser2(ProgressDisplay& display, const QString& folder, QWid
   setAccessibleName(QString::fromStdString(LoadText(StringId::ConfigurationTab)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  origin = new QLabel(this);
+  origin->setTextFormat(Qt::PlainText);
+  origin->setFocusPolicy(Qt::TabFocus);
+  origin->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  origin->hide();
+  layout->addWidget(origin);
+}
+
+void CWebBrowser2::ShowOrigin(const QUrl& url) {
+  host = url.isLocalFile() ? tr("this computer") : HostAndPort(url);
+  origin->setText(tr("Page from %1").arg(host));
+  origin->setAccessibleName(origin->text());
+  origin->show();
+}
+
+void CWebBrowser2::ShowAlert(const QString& text) {
+  // One line: the page's text may hold line breaks and be of any length.
+  const QString line =
+      QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(kAlertLength);
+  origin->setText(tr("Page from %1 says: %2").arg(host, line));
+  origin->setAccessibleName(origin->text());
 }
 
 QUrl CWebBrowser2::PageUrl(const QString& text) {
@@ -58,7 +87,9 @@ bool CWebBrowser2::StartEngine() {
   if (!create || !loadPage) return false;
   view = create(this, {[this] { progress.BeforeNavigate(); },
                        [this](int percent) { progress.ProgressChange(percent, 100); },
-                       [this](bool) { progress.DocumentComplete(); }});
+                       [this](bool) { progress.DocumentComplete(); },
+                       [this](const QUrl& url) { ShowOrigin(url); },
+                       [this](const QString& text) { ShowAlert(text); }});
   view->setAccessibleName(accessibleName());
   layout()->addWidget(view);
   return true;

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
+
 #include "app/BrowserEngine.h"
 
 namespace qx4 {
@@ -28,15 +30,21 @@ class CWebBrowser2 : public QWidget {
   // The engine's view; null until the first page, and for good if the module
   // cannot be loaded.
   QWidget* View() const { return view; }
+  // The line above the page: which host it comes from, and its last alert.
+  QLabel* Origin() const { return origin; }
 
  private:
   bool StartEngine();
+  void ShowOrigin(const QUrl& url);
+  void ShowAlert(const QString& text);
 
   ProgressDisplay& progress;
   const QString programFolder;
   bool engineTried = false;
   LoadBrowserPageFn loadPage = nullptr;
   QWidget* view = nullptr;
+  QLabel* origin = nullptr;
+  QString host;
 };
 
 }  // namespace qx4

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app/ConfigFileIo.h"
-#include "device/ConfigurationFile.h"
 #include "device/StringTable.h"
+#include "record/ConfigurationFile.h"
 
 namespace qx4 {
 
@@ -66,11 +66,15 @@ void ConfigFileCommands::Open() {
   const QString chosen = Choose(false);
   if (chosen.isEmpty()) return;
   std::vector<std::uint8_t> bytes;
+  ConfigRecord record = device.State().configRecord;
+  BeamArray mask = device.State().teachInMask;
   if (!ReadConfigFileBytes(FileFor(chosen), bytes) ||
-      device.LoadConfigurationFile(bytes) != ConfigFileStatus::Loaded) {
+      LoadConfiguration(bytes, device.State(), record, mask) != ConfigFileStatus::Loaded) {
     messages.ShowMessage(StringId::CantOpenFile, MessageKind::Error);
     return;
   }
+  device.SetConfigRecord(record);
+  device.SetTeachInMask(mask);
   controls.RepaintView();
   pages.RecordToPages(device.State().configRecord);
 }

@@ -7,9 +7,9 @@
 #include <QString>
 
 #include "device/CVirtualQX4.h"
-#include "device/HostWindowPort.h"
-#include "device/MessagePort.h"
-#include "device/PagesPort.h"
+#include "host/HostWindowPort.h"
+#include "host/MessagePort.h"
+#include "host/PagesPort.h"
 
 class QWidget;
 

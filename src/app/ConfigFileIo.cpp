@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "device/ConfigFileStorage.h"
+#include "record/ConfigFileStorage.h"
 
 namespace qx4 {
 

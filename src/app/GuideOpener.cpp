@@ -1,6 +1,5 @@
 #include "app/GuideOpener.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -9,17 +8,20 @@
 
 namespace qx4 {
 
-GuideOpener::GuideOpener(DocumentOpener& documentOpener, QString folder)
-    : opener(documentOpener), documentationFolder(std::move(folder)) {}
+GuideOpener::GuideOpener(DocumentOpener& documentOpener, QStringList guideFolders)
+    : opener(documentOpener), folders(std::move(guideFolders)) {}
 
-QString GuideOpener::InstalledDocumentationFolder() {
-  return QDir::cleanPath(
-      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QX4_DOC_FROM_PROGRAM)));
+QStringList GuideOpener::GuideFolders(const QString& programFolder) {
+  return {QDir::currentPath(), programFolder, InstalledDocumentationFolder(programFolder)};
+}
+
+QString GuideOpener::InstalledDocumentationFolder(const QString& programFolder) {
+  return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(QX4_DOC_FROM_PROGRAM)));
 }
 
 bool GuideOpener::OpenGuide(int languageId) {
   const QString name = LanguageTable::GuideFile(languageId);
-  for (const QString& folder : {QDir::currentPath(), documentationFolder}) {
+  for (const QString& folder : folders) {
     const QFileInfo file(QDir(folder), name);
     if (file.isFile()) return opener.Open(file.absoluteFilePath());
   }

@@ -10,7 +10,8 @@ const std::vector<OptionDef>& GlobalOptions() {
   static const std::vector<OptionDef> options{
       {"host", "ADDRESS", "adapter address or host name (default 127.0.0.1)"},
       {"port", "PORT", "adapter TCP port (default 36910)"},
-      {"help", "", "show this help"},
+      {"help", "", "show this help (also -h)"},
+      {"version", "", "print the version"},
   };
   return options;
 }
@@ -84,6 +85,15 @@ const std::vector<CommandDef>& CtlCommands() {
        "",
        "ask the adapters on the network to answer and print the address of each",
        {{"wait", "SECONDS", "how long to take answers (default 2)"}}},
+      {"history",
+       "",
+       "record the live beam arrays and write them as a data image (PNG)",
+       {{"seconds", "S", "how long to record"},
+        {"png", "FILE", "the image: a row per beam, beam 1 at the bottom, a column per array"}}},
+      {"stats",
+       "",
+       "record the live data and print the arrays and the objects seen",
+       {{"seconds", "S", "how long to record"}}},
   };
   return commands;
 }
@@ -99,7 +109,8 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
                                                 std::string& error) {
   CtlArguments parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    // The one short option, as every program takes it.
+    const std::string& arg = args[i] == "-h" ? std::string("--help") : args[i];
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
       if (parsed.command == nullptr) {
         parsed.command = FindCommand(arg);
@@ -141,6 +152,8 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
     }
     if (name == "help") {
       parsed.help = true;
+    } else if (name == "version") {
+      parsed.version = true;
     } else if (name == "host") {
       parsed.host = value;
     } else if (name == "port") {
@@ -154,7 +167,7 @@ std::optional<CtlArguments> CtlArguments::Parse(const std::vector<std::string>& 
       parsed.options.emplace_back(name, value);
     }
   }
-  if (parsed.help) return parsed;
+  if (parsed.help || parsed.version) return parsed;
   if (parsed.command == nullptr) {
     error = "no command given";
     return std::nullopt;

@@ -46,6 +46,7 @@ class CtlArguments {
   std::string host = "127.0.0.1";
   int port = kDefaultPort;
   bool help = false;
+  bool version = false;
   const CommandDef* command = nullptr;
   std::vector<std::string> operands;
   // In command-line order; flags have an empty value.

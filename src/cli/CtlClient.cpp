@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "device/AdapterDiscovery.h"
 #include "device/StringTable.h"
+#include "host/AdapterDiscovery.h"
 
 namespace qx4::cli {
 

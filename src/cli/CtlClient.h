@@ -13,8 +13,8 @@
 #include "cli/ExitCode.h"
 #include "cli/WatchPrinter.h"
 #include "device/CVirtualQX4.h"
-#include "device/HostSequences.h"
-#include "device/HostWindowState.h"
+#include "host/HostSequences.h"
+#include "host/HostWindowState.h"
 #include "platform/RealTimePlatform.h"
 
 namespace qx4::cli {

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <utility>
 
-#include "device/ConfigRecordRules.h"
 #include "device/CurtainFamily.h"
 #include "device/StringTable.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4::cli {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "cli/ExitCode.h"
-#include "device/AddressListPort.h"
 #include "device/CVirtualQX4.h"
-#include "device/HostWindowPort.h"
-#include "device/MessagePort.h"
-#include "device/PagesPort.h"
+#include "host/AddressListPort.h"
+#include "host/HostWindowPort.h"
+#include "host/MessagePort.h"
+#include "host/PagesPort.h"
 #include "platform/RealTimePlatform.h"
 
 namespace qx4::cli {

@@ -6,12 +6,13 @@
 
 #include "cli/CtlArguments.h"
 #include "cli/CtlClient.h"
+#include "cli/HistoryCommands.h"
 #include "cli/RecordText.h"
-#include "device/ConfigFileStorage.h"
-#include "device/ConfigRecordRules.h"
-#include "device/ConfigurationFile.h"
 #include "device/DeviceConstants.h"
 #include "device/StringTable.h"
+#include "record/ConfigFileStorage.h"
+#include "record/ConfigRecordRules.h"
+#include "record/ConfigurationFile.h"
 
 namespace qx4::cli {
 
@@ -369,12 +370,16 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   // What the file lacks keeps the curtain's values, as in the program.
   QX4_TRY(c.DownloadConfiguration());
   QX4_TRY(c.DownloadTeachIn());
-  const ConfigFileStatus status = c.Device().LoadConfigurationFile(bytes);
+  ConfigRecord record = c.State().configRecord;
+  BeamArray mask = c.State().teachInMask;
+  const ConfigFileStatus status = LoadConfiguration(bytes, c.State(), record, mask);
   if (status != ConfigFileStatus::Loaded) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CantOpenFile) << " (" << name << ": "
             << RefusalText(status) << ")\n";
     return ExitFile;
   }
+  c.Device().SetConfigRecord(record);
+  c.Device().SetTeachInMask(mask);
   // As the program does after loading: the device record goes onto the pages.
   c.Window().RecordToPages(c.State().configRecord);
   QX4_TRY(RecordAllowed(c, a, c.Window().PageRecord()));
@@ -418,6 +423,8 @@ Runner RunnerFor(std::string_view command) {
       {"save", Save},
       {"load", Load},
       {"discover", Discover},
+      {"history", History},
+      {"stats", Stats},
   };
   for (const auto& [name, runner] : runners) {
     if (name == command) return runner;
@@ -455,6 +462,10 @@ int RunQx4Ctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   if (parsed->help) {
     CtlArguments::PrintHelp(out, parsed->command);
+    return ExitOk;
+  }
+  if (parsed->version) {
+    out << "qx4ctl " << QX4_VERSION << '\n';
     return ExitOk;
   }
   InterruptRequested().store(false);

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cstdio>
 
-#include "device/ConfigRecordRules.h"
 #include "device/DataDecoding.h"
 #include "device/DeviceConstants.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4::cli {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/DeviceState.h"
-#include "device/RemoteProgFields.h"
+#include "record/RemoteProgFields.h"
 
 namespace qx4::cli {
 

@@ -85,10 +85,6 @@ void CVirtualQX4::ToggleTeachInBeam(int k) {
   state.ToggleBeam(k, state.teachInMask);
 }
 
-ConfigFileStatus CVirtualQX4::LoadConfigurationFile(std::span<const std::uint8_t> file) {
-  return LoadConfiguration(file, state);
-}
-
 void CVirtualQX4::Seed() {
   random.seed(static_cast<std::uint_fast32_t>(platform.Now().time_since_epoch().count()));
 }
@@ -126,6 +122,7 @@ bool CVirtualQX4::OpenLink() {
 bool CVirtualQX4::Connect(const std::string& host, int port) {
   lastCommand = {};
   ResetState(false);
+  if (liveListener) liveListener->OnConnect();
   state.hostAddress = host;
   state.hostPort = std::to_string(port);
   if (link.IsOpen()) {
@@ -587,6 +584,7 @@ void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
   state.beamDataValid = true;
   BeamFrame frame;
   if (!DecodeBeamArray(m, state, frame)) return;
+  if (liveListener) liveListener->OnBeamArray(state, frame.beams, platform.Now());
   RestartSupervision();
   if (link.ShortProtocolMode() != 0) StopShortProtocol();
 
@@ -618,6 +616,7 @@ void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
   state.beamDataValid = false;
   MeasureRecord r;
   if (!DecodeMeasure(m, state.beamCount, r)) return;
+  if (liveListener) liveListener->OnMeasures(r, MeasureCount(m), platform.Now());
   RestartSupervision();
   if (link.ShortProtocolMode() != 0 && r.code1 > 0) StopShortProtocol();
 

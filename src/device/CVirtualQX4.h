@@ -12,10 +12,10 @@
 #include <span>
 #include <string>
 
-#include "device/ConfigurationFile.h"
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "device/LinkLossListener.h"
+#include "device/LiveDataListener.h"
 #include "device/MeasureRecord.h"
 #include "link/LinkEngine.h"
 #include "link/LinkMessage.h"
@@ -41,6 +41,8 @@ class CVirtualQX4 : public TimerClient,
   void DetachView(const DeviceView* view);
   // Who hears of a lost link besides the view; null for nobody.
   void AttachLinkLossListener(LinkLossListener* listener);
+  // Who hears every decoded data message (the scan history); null for nobody.
+  void AttachLiveDataListener(LiveDataListener* listener) { liveListener = listener; }
 
   // The last command sent: its letter (0 when none since Connect began), how
   // often it went out, whether it was answered and whether the link was lost
@@ -56,22 +58,23 @@ class CVirtualQX4 : public TimerClient,
   // What the host knows of the curtain. Only this object writes it; the calls
   // below are the host's own edits of it.
   const DeviceState& State() const { return state; }
+  // The user-interface thread's timers and clock, for the views of this device.
+  Platform& UiPlatform() const { return platform; }
 
   // DeviceState::ResetState plus a fresh seed for the wake-up intervals.
   void ResetState(bool resetModel);
 
   // What a configuration session is to send, as the user edits it. Nothing is
   // sent, and nothing redrawn: the caller repaints what it changed.
-  // The record the pages, Restore or a taken-back upload leave.
+  // The record the pages, Restore, a loaded file or a taken-back upload leave.
   void SetConfigRecord(const ConfigRecord& record);
-  // The whole TEACH-IN mask: a taken-back upload, Clear, qx4ctl's write-teachin.
+  // The whole TEACH-IN mask: a taken-back upload, Clear, a loaded file, qx4ctl's
+  // write-teachin.
   void SetTeachInMask(const BeamArray& mask);
   // Beam k (0-based) into a TEACH-IN section, or in or out of one, as the
   // view's section marks do; k outside the mask is ignored.
   void MarkTeachInBeam(int k);
   void ToggleTeachInBeam(int k);
-  // A ".QX4" file's record and mask, as LoadConfiguration reads them for this model.
-  ConfigFileStatus LoadConfigurationFile(std::span<const std::uint8_t> file);
 
   // Connection lifecycle. Connect runs the blocking TCP connect off the
   // user-interface thread behind the wait popup, then identifies. Reopen
@@ -174,6 +177,7 @@ class CVirtualQX4 : public TimerClient,
   LinkEngine link;
   DeviceView* view = nullptr;
   LinkLossListener* lossListener = nullptr;
+  LiveDataListener* liveListener = nullptr;
   CommandOutcome lastCommand;
   // Counts the links opened, so that the loss of an old one is not taken for
   // the loss of the link that replaced it.

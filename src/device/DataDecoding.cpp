@@ -130,4 +130,12 @@ bool DecodeMeasure(const LinkMessage& m, int beamCount, MeasureRecord& out) {
   return m.kind == 1 ? DecodeAsciiMeasure(m, beamCount, out) : DecodeBinaryMeasure(m, out);
 }
 
+int MeasureCount(const LinkMessage& m) {
+  constexpr int kAsciiTwoMeasures = 10;
+  constexpr int kBinaryTwoShortMeasures = 5;
+  const bool two =
+      m.kind == 1 ? m.length == kAsciiTwoMeasures : m.length >= kBinaryTwoShortMeasures;
+  return two ? 2 : 1;
+}
+
 }  // namespace qx4

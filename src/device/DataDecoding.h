@@ -26,5 +26,7 @@ bool DecodeBeamArray(const LinkMessage& m, const DeviceState& s, BeamFrame& out)
 // False when the length fits no layout, a code lies outside 'A'..'N' or an
 // ASCII value lies outside 0..beamCount.
 bool DecodeMeasure(const LinkMessage& m, int beamCount, MeasureRecord& out);
+// How many values (1 or 2) a measure message that DecodeMeasure took carries.
+int MeasureCount(const LinkMessage& m);
 
 }  // namespace qx4

@@ -11,14 +11,14 @@
 
 #include "device/CVirtualQX4.h"
 #include "device/DeviceView.h"
-#include "device/HostSequences.h"
-#include "device/HostWindowState.h"
 #include "gate/AdapterReport.h"
 #include "gate/GateLog.h"
 #include "gate/GateOptions.h"
 #include "gate/GateWindow.h"
 #include "gate/LiveFeed.h"
 #include "gate/ReconnectBackoff.h"
+#include "host/HostSequences.h"
+#include "host/HostWindowState.h"
 #include "platform/Platform.h"
 
 namespace qx4::gate {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "device/AddressListPort.h"
 #include "device/CVirtualQX4.h"
-#include "device/HostWindowPort.h"
-#include "device/MessagePort.h"
-#include "device/PagesPort.h"
+#include "host/AddressListPort.h"
+#include "host/HostWindowPort.h"
+#include "host/MessagePort.h"
+#include "host/PagesPort.h"
 
 namespace qx4::gate {
 

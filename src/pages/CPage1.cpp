@@ -13,10 +13,10 @@
 #include "controls/CGradientButton.h"
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
-#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
 #include "pages/CUnavailableItemComboBox.h"
 #include "pages/PageMessage.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 
@@ -146,14 +146,18 @@ void CPage1::CreateControls() {
   label(tr("ms"), 109, 199, 16, 8);
 
   group(tr("Measurement Analysis"), 5, 216, 148, 44);
-  label(tr("Measure 1 :"), 12, 228, 34, 8);
+  QLabel* measure1Label = label(tr("Measure 1 :"), 12, 228, 34, 8);
   measure1 = measureList(tr("Measure 1 :"), 1117, 46, 226, 72);
-  label(tr("Measure 2 :"), 12, 243, 34, 8);
+  measure1Label->setBuddy(measure1);
+  QLabel* measure2Label = label(tr("Measure 2 :"), 12, 243, 34, 8);
   measure2 = measureList(tr("Measure 2 :"), 1118, 46, 241, 72);
+  measure2Label->setBuddy(measure2);
   outputHold = check(tr("Output\nHold"), 1120, 121, 227, 31, 26);
   stopToggle = Place(new CGradientButton(QString(), this), 1121, 157, 222, 28, 32);
   stopToggle->setIconSize(QSize(32, 32));
   stopToggle->setAccessibleName(tr("Stop Toggle"));
+  // Latched while on, so that a screen reader can tell its state as the icon shows it.
+  stopToggle->setCheckable(true);
 
   connect(measure1, &CUnavailableItemComboBox::SelectionChanged, this, &CPage1::OnMeasure1Changed);
   connect(measure2, &CUnavailableItemComboBox::SelectionChanged, this, &CPage1::OnMeasure2Changed);
@@ -264,6 +268,7 @@ void CPage1::ApplyHardwareRule() {
 void CPage1::ApplyStopToggleRule() {
   if (!StopToggleAllowed()) fields.stopToggle = 0;
   stopToggle->setIcon(ResourceIcon(fields.stopToggle == 1 ? kIconStopped : kIconRunning));
+  stopToggle->setChecked(fields.stopToggle == 1);
 }
 
 void CPage1::UpdateMeasure1Items() {

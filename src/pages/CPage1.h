@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "device/RemoteProgFields.h"
+#include "record/RemoteProgFields.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "device/TeachInPageFields.h"
+#include "record/TeachInPageFields.h"
 
 class QLineEdit;
 

@@ -3,8 +3,8 @@
 #include <QTabBar>
 
 #include "controls/ControlResources.h"
-#include "device/ConfigRecordRules.h"
 #include "device/DeviceState.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 

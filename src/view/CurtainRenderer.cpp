@@ -4,12 +4,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "device/StringTable.h"
+#include "view/DigitText.h"
 #include "view/ViewColours.h"
 #include "view/ViewDrawing.h"
+#include "view/ViewGeometry.h"
 #include "view/ViewResources.h"
 
 namespace qx4 {
@@ -20,26 +21,11 @@ constexpr char kTitle[] = "Korvex QX4 series";
 constexpr char kTransmitter[] = "TRANSMITTER";
 constexpr char kReceiver[] = "RECEIVER";
 constexpr char kTeachIn[] = "TEACH-IN";
-const QString kDigitsSample = QStringLiteral("000");
 
 // The extent of `text` formatted into an empty rectangle.
 ViewSize Extent(const QFont& font, const QString& text, int flags) {
   const QRect r = QFontMetrics(font).boundingRect(QRect(), flags, text);
   return {r.width(), r.height()};
-}
-
-QRect ToQRect(const ViewRect& r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-int DeviceLength(int v, qreal ratio) {
-  return static_cast<int>(std::lround(v * ratio));
-}
-
-QRect Scaled(const QRect& r, qreal ratio) {
-  const auto s = [ratio](int v) { return DeviceLength(v, ratio); };
-  return QRect(QPoint(s(r.left()), s(r.top())),
-               QPoint(s(r.right() + 1) - 1, s(r.bottom() + 1) - 1));
 }
 
 // A caption of the picture in the selected language; the program marks the
@@ -92,7 +78,7 @@ ViewLayoutInput CurtainRenderer::LayoutInput(int w, int h) const {
   in.txLabel = Extent(fonts.label, Caption(kTransmitter), Qt::TextSingleLine);
   in.rxLabel = Extent(fonts.label, Caption(kReceiver), Qt::TextSingleLine);
   in.tiLabel = Extent(fonts.label, Caption(kTeachIn), Qt::TextSingleLine);
-  in.digits = Extent(fonts.digits, kDigitsSample, Qt::TextSingleLine);
+  in.digits = Extent(fonts.digits, IdleDigits(), Qt::TextSingleLine);
   in.measure1Caption = Extent(fonts.caption, Text(StringId::Measure1), 0);
   in.measure2Caption = Extent(fonts.caption, Text(StringId::Measure2), 0);
   // A picture that failed to load keeps its designed size in the layout.
@@ -203,7 +189,7 @@ void CurtainRenderer::DrawScale(QPainter& p, const ViewLayout& l) const {
   const int s = BeamPitch();
   const int a = state.Family().viewRowShift;
   const int N = state.spanBeams;
-  const ViewSize numberSize = Extent(fonts.label, kDigitsSample, Qt::TextSingleLine);
+  const ViewSize numberSize = Extent(fonts.label, IdleDigits(), Qt::TextSingleLine);
   QRect number(col.left - 10 - numberSize.width, col.bottom + a - numberSize.height / 2,
                numberSize.width, numberSize.height);
   p.setFont(fonts.label);

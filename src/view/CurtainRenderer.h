@@ -28,7 +28,6 @@ class CurtainRenderer {
 
   // Displays of 256 colours or fewer get solid backgrounds and pure colours.
   void SetLowColour(bool low) { lowColour = low; }
-  bool LowColour() const { return lowColour; }
   void SetButtonColours(QColor face, QColor highlight, QColor shadow);
   // Off-screen images are made at this ratio so the view stays crisp.
   void SetDevicePixelRatio(qreal ratio);
@@ -54,7 +53,6 @@ class CurtainRenderer {
   // box; a text wider than the box is narrowed to fit it.
   void DrawDisplay(QPainter& target, const QRect& box, const QString& text, QRgb colour) const;
 
-  const ViewFonts& Fonts() const { return fonts; }
   int BeamPitch() const { return state.Family().viewBeamPitch; }
 
  private:

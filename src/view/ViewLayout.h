@@ -15,7 +15,7 @@ struct ViewLayoutInput {
   ViewSize txLabel;  // "TRANSMITTER", label font
   ViewSize rxLabel;  // "RECEIVER"
   ViewSize tiLabel;  // "TEACH-IN"
-  ViewSize digits;   // "000", digit font
+  ViewSize digits;   // a display's idle digits, digit font
   ViewSize measure1Caption;
   ViewSize measure2Caption;
 

@@ -1,5 +1,6 @@
 #include "view/VirtualQX4Ctrl.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,11 +13,14 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "device/CVirtualQX4.h"
 #include "device/StringTable.h"
+#include "view/DigitText.h"
 #include "view/ViewColours.h"
+#include "view/ViewDescription.h"
+#include "view/ViewGeometry.h"
+#include "view/VirtualQX4CtrlAccessible.h"
 
 namespace qx4 {
 
@@ -25,37 +29,6 @@ namespace {
 // Beyond this index no beam bit of either family lies inside the 48-byte array.
 constexpr int kHighestArrayBeam = kBeamArrayBytes * 8 - 1;
 
-QRect ToQRect(const ViewRect& r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
-QString BeamNumberText(int number) {
-  return QString::asprintf("%.3d", number);
-}
-
-int DeviceLength(int v, qreal ratio) {
-  return static_cast<int>(std::lround(v * ratio));
-}
-
-// Inverts every other pixel of the outline of r (device pixels): applied twice it restores.
-void XorDottedFrame(QImage& image, const QRect& r) {
-  const QRect rect = r.intersected(image.rect());
-  if (rect.isEmpty()) return;
-  const auto invert = [&image](int x, int y) {
-    if (((x + y) & 1) != 0) return;
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    line[x] ^= 0x00FFFFFFu;
-  };
-  for (int x = rect.left(); x <= rect.right(); ++x) {
-    invert(x, rect.top());
-    if (rect.bottom() != rect.top()) invert(x, rect.bottom());
-  }
-  for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
-    invert(rect.left(), y);
-    if (rect.right() != rect.left()) invert(rect.right(), y);
-  }
-}
-
 }  // namespace
 
 VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
@@ -63,10 +36,18 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
       device(d),
       state(d.State()),
       renderer(state, logicalDpiY()),
-      readoutColour(ViewColours::ReadoutIdle),
+      surface(renderer, state, layout),
+      announcer(
+          d.UiPlatform(), [this] { return DescribeView(state, ReadoutText().toInt()); },
+          [this] {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+          }),
       savePictureAction(new QAction(tr("Save picture..."), this)),
       recordAction(new QAction(tr("Record live data..."), this)) {
   setObjectName(QStringLiteral("VirtualQX4Ctrl"));
+  VirtualQX4CtrlAccessible::Install();
+  setAccessibleName(tr("Light curtain"));
   connect(savePictureAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnSavePicture);
   connect(recordAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnRecord);
   addAction(savePictureAction);
@@ -95,6 +76,7 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
   LayoutView();
   // Attached for as long as it lives, so the device never draws into a view that ended.
   device.AttachView(this);
+  announcer.AnnounceNow();
 }
 
 VirtualQX4Ctrl::~VirtualQX4Ctrl() {
@@ -104,11 +86,11 @@ VirtualQX4Ctrl::~VirtualQX4Ctrl() {
 // ---- context menu ----
 
 bool VirtualQX4Ctrl::SavePicture(const QString& path) {
-  if (needsFullPaint) ComposeView();
-  if (surface.isNull()) return false;
+  if (!surface.Flush(viewport()->size(), devicePixelRatioF(), scrollOffset, RubberBand()))
+    return false;
   // Through a temporary file: a failed write leaves an older picture of that name whole.
   QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && surface.save(&file, "PNG") && file.commit();
+  return file.open(QIODevice::WriteOnly) && surface.Image().save(&file, "PNG") && file.commit();
 }
 
 bool VirtualQX4Ctrl::StartRecording(const QString& path) {
@@ -157,8 +139,7 @@ void VirtualQX4Ctrl::ShowCantSave() {
 void VirtualQX4Ctrl::SetLowColourDisplay(bool low) {
   renderer.SetLowColour(low);
   renderer.DropCaches();
-  needsFullPaint = true;
-  viewport()->update();
+  PaintView();
 }
 
 // ---- layout and scrolling ----
@@ -166,12 +147,6 @@ void VirtualQX4Ctrl::SetLowColourDisplay(bool low) {
 void VirtualQX4Ctrl::LayoutView() {
   const QSize size = viewport()->size();
   layout = ViewLayout::Compute(renderer.LayoutInput(size.width(), size.height()));
-
-  clipRegion = QRegion(0, 0, size.width(), size.height());
-  for (const ViewRect* d :
-       {&layout.readoutDisplay, &layout.measure1Display, &layout.measure2Display}) {
-    clipRegion -= QRegion(ToQRect(*d));
-  }
 
   QScrollBar* bar = verticalScrollBar();
   bar->setPageStep(std::max(1, layout.scrollPage));
@@ -183,7 +158,7 @@ void VirtualQX4Ctrl::resizeEvent(QResizeEvent*) {
   renderer.DropCaches();
   LayoutView();
   scrollOffset = verticalScrollBar()->value();
-  needsFullPaint = true;
+  surface.MarkPicture();
 }
 
 void VirtualQX4Ctrl::scrollContentsBy(int, int) {
@@ -241,56 +216,13 @@ void VirtualQX4Ctrl::wheelEvent(QWheelEvent* event) {
 
 // ---- painting ----
 
-bool VirtualQX4Ctrl::EnsureSurface() {
-  const qreal ratio = devicePixelRatioF();
-  const QSize size = viewport()->size();
-  const QSize pixels(DeviceLength(size.width(), ratio), DeviceLength(size.height(), ratio));
-  if (surface.size() != pixels || surface.devicePixelRatio() != ratio) {
-    if (pixels.isEmpty()) return false;
-    surface = QImage(pixels, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(ratio);
-    renderer.SetDevicePixelRatio(ratio);
-    needsFullPaint = true;
-  }
-  return !surface.isNull();
-}
-
 void VirtualQX4Ctrl::PaintView() {
-  ComposeView();
+  surface.MarkPicture();
   viewport()->update();
 }
 
-void VirtualQX4Ctrl::ComposeView() {
-  if (!EnsureSurface()) return;
-  needsFullPaint = false;
-  beamFieldStale = false;
-  renderer.PaintDrawing(surface, layout, scrollOffset);
-  {
-    QPainter p(&surface);
-    p.setClipRegion(clipRegion);
-    renderer.PaintStrip(p, layout);
-  }
-  shownStatus = state.sessionState;
-  for (DisplayPixels& drawn : displayPixels) drawn.Drop();  // the strip around them is new
-  measureText[0] = BeamNumberText(state.measure1);
-  measureText[1] = BeamNumberText(state.measure2);
-  for (int which = 0; which < 3; ++which) DrawDisplayBox(which);
-  // The picture covered any outline of a drag in progress: draw it afresh.
-  bandShown = false;
-  if (dragging) XorRubberBand();
-}
-
 void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
-  if (!EnsureSurface()) return;
-  if (needsFullPaint) ComposeView();
-  if (beamFieldStale) {
-    // Within the rows that DrawBeamField asked to be shown.
-    renderer.DrawBeamField(surface, layout, scrollOffset);
-    beamFieldStale = false;
-  }
-  for (int which = 0; which < 3; ++which) {
-    if (displayStale[which]) DrawDisplayBox(which);
-  }
+  if (!surface.Flush(viewport()->size(), devicePixelRatioF(), scrollOffset, RubberBand())) return;
   // Unscaled at the surface's own ratio: one device pixel to one. In bands, as
   // Qt hands a large copy to its pool threads, a pure cost on a busy core.
   constexpr int kBandPixels = 1 << 15;
@@ -300,71 +232,43 @@ void VirtualQX4Ctrl::paintEvent(QPaintEvent* event) {
     const int band = std::max(1, kBandPixels / std::max(1, r.width()));
     for (int y = r.top(); y <= r.bottom(); y += band) {
       p.setClipRect(QRect(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y)));
-      p.drawImage(QPointF(0, 0), surface);
+      p.drawImage(QPointF(0, 0), surface.Image());
     }
   }
 }
 
 void VirtualQX4Ctrl::DrawStatusBox() {
-  if (!needsFullPaint && shownStatus == state.sessionState) return;
-  if (!needsFullPaint && EnsureSurface()) {
-    QPainter p(&surface);
-    renderer.DrawStatusBox(p, layout);
-    shownStatus = state.sessionState;
-  }
-  viewport()->update(ToQRect(layout.statusBox));
+  announcer.Changed();
+  if (surface.MarkStatus()) viewport()->update(ToQRect(layout.statusBox));
 }
 
 void VirtualQX4Ctrl::DrawBeamField() {
-  if (!EnsureSurface()) return;
-  if (needsFullPaint) {
-    // The pending full paint draws the beams; the field only has to reach the screen.
-    const QRect visible(0, 0, layout.drawingArea.Width(), layout.bottomStrip.top);
-    viewport()->update(ToQRect(layout.beamField.Moved(0, -scrollOffset)).intersected(visible));
-    return;
-  }
   // Drawn at the next paint: a burst of frames costs one drawing of what changed over it.
-  viewport()->update(renderer.ChangedBeamRows(surface, layout, scrollOffset));
-  beamFieldStale = true;
+  viewport()->update(surface.MarkBeams(scrollOffset));
+}
+
+ViewSurface::Display VirtualQX4Ctrl::MeasureDisplay(int field) {
+  return field == 0 ? ViewSurface::Display::Measure1 : ViewSurface::Display::Measure2;
 }
 
 void VirtualQX4Ctrl::ShowMeasureText(int field, int value) {
-  measureText[field == 0 ? 0 : 1] = BeamNumberText(value);
-  RefreshDisplay(field == 0 ? 1 : 2);
+  const ViewSurface::Display d = MeasureDisplay(field);
+  if (surface.SetDisplay(d, DigitText(value), ViewColours::MeasureDigits)) UpdateDisplay(d);
+  announcer.Changed();
 }
 
-void VirtualQX4Ctrl::RefreshDisplay(int which) {
+void VirtualQX4Ctrl::UpdateDisplay(ViewSurface::Display d) {
   // Drawn at the next paint: digits that change with every frame cost one drawing a paint.
-  displayStale[which] = true;
-  viewport()->update(ToQRect(DisplayBox(which)));
-}
-
-const ViewRect& VirtualQX4Ctrl::DisplayBox(int which) const {
-  if (which == 0) return layout.readoutDisplay;
-  return which == 1 ? layout.measure1Display : layout.measure2Display;
-}
-
-void VirtualQX4Ctrl::DrawDisplayBox(int which) {
-  if (!EnsureSurface()) return;
-  displayStale[which] = false;
-  const QString& text = which == 0 ? readoutText : measureText[which - 1];
-  const QRgb colour = which == 0 ? readoutColour : ViewColours::MeasureDigits;
-  const QRect box = ToQRect(DisplayBox(which));
-  DisplayPixels& drawn = displayPixels[which];
-  if (drawn.Restore(surface, box, text, colour)) return;
-  {
-    QPainter p(&surface);
-    renderer.DrawDisplay(p, box, text, colour);
-  }
-  drawn.Keep(surface, box, text, colour);
+  viewport()->update(ToQRect(surface.Box(d)));
 }
 
 void VirtualQX4Ctrl::InvalidateDrawing() {
-  needsFullPaint = true;
+  surface.MarkPicture();
   viewport()->update(0, 0, layout.drawingArea.Width(), layout.bottomStrip.top);
 }
 
 void VirtualQX4Ctrl::RepaintAll() {
+  announcer.Changed();
   PaintView();
 }
 
@@ -395,24 +299,23 @@ ViewRect VirtualQX4Ctrl::VisibleField() const {
 }
 
 void VirtualQX4Ctrl::SetReadout(const QString& text, QRgb colour) {
-  if (text == readoutText && colour == readoutColour) return;
-  readoutText = text;
-  readoutColour = colour;
-  RefreshDisplay(0);
+  if (!surface.SetDisplay(ViewSurface::Display::Readout, text, colour)) return;
+  UpdateDisplay(ViewSurface::Display::Readout);
+  announcer.Changed();
 }
 
 void VirtualQX4Ctrl::EndDrag() {
   if (!dragging) return;
+  viewport()->update(RubberBand());
   dragging = false;
   viewport()->setCursor(Qt::ArrowCursor);
-  if (bandShown) viewport()->update(XorRubberBand());
 }
 
 bool VirtualQX4Ctrl::viewportEvent(QEvent* event) {
   // No pointer grab for the readout: leaving the window (or a popup or modal box
   // opening over it) is enough to bring it back to idle.
   if (event->type() == QEvent::Leave && !dragging) {
-    SetReadout(QStringLiteral("000"), ViewColours::ReadoutIdle);
+    SetReadout(IdleDigits(), ViewColours::ReadoutIdle);
   }
   return QAbstractScrollArea::viewportEvent(event);
 }
@@ -426,13 +329,13 @@ void VirtualQX4Ctrl::mouseMoveEvent(QMouseEvent* event) {
   // A release that never came (a modal box took it) ends the drag without marking.
   if (dragging && (event->buttons() & Qt::LeftButton) == 0) EndDrag();
   if (VisibleField().Contains(x, y) && state.sessionState == SessionState::OnLine) {
-    SetReadout(BeamNumberText(ViewLayout::BeamIndexAt(layout.beamField.bottom, y, bps) + 1),
+    SetReadout(DigitText(ViewLayout::BeamIndexAt(layout.beamField.bottom, y, bps) + 1),
                ViewColours::ReadoutBeamField);
   } else if (column.Contains(x, y)) {
-    SetReadout(BeamNumberText(ViewLayout::BeamIndexAt(layout.teachInColumn.bottom, y, bps) + 1),
+    SetReadout(DigitText(ViewLayout::BeamIndexAt(layout.teachInColumn.bottom, y, bps) + 1),
                ViewColours::ReadoutTeachIn);
   } else {
-    SetReadout(QStringLiteral("000"), ViewColours::ReadoutIdle);
+    SetReadout(IdleDigits(), ViewColours::ReadoutIdle);
   }
 
   if (column.Contains(x, y)) {
@@ -442,9 +345,9 @@ void VirtualQX4Ctrl::mouseMoveEvent(QMouseEvent* event) {
   }
 
   if (dragging) {
-    if (bandShown) viewport()->update(XorRubberBand());
+    viewport()->update(RubberBand());
     currentPoint = QPoint(x, std::max(column.top, std::min(y, column.bottom)));
-    viewport()->update(XorRubberBand());
+    viewport()->update(RubberBand());
   }
 }
 
@@ -481,19 +384,13 @@ void VirtualQX4Ctrl::mouseReleaseEvent(QMouseEvent* event) {
   MarkSections(std::max(a, b), std::min(a, b), true, true);
 }
 
-QRect VirtualQX4Ctrl::XorRubberBand() {
+QRect VirtualQX4Ctrl::RubberBand() const {
+  if (!dragging) return QRect();
   const ViewRect spanned{
       std::min(pressPoint.x(), currentPoint.x()), std::min(pressPoint.y(), currentPoint.y()),
       std::max(pressPoint.x(), currentPoint.x()), std::max(pressPoint.y(), currentPoint.y())};
   const ViewRect band = spanned.Intersected(VisibleColumn()).Moved(0, -scrollOffset);
-  bandShown = !bandShown;
-  if (band.IsEmpty() || surface.isNull()) return QRect();
-  const qreal ratio = surface.devicePixelRatio();
-  XorDottedFrame(
-      surface,
-      QRect(QPoint(DeviceLength(band.left, ratio), DeviceLength(band.top, ratio)),
-            QPoint(DeviceLength(band.right, ratio) - 1, DeviceLength(band.bottom, ratio) - 1)));
-  return ToQRect(band);
+  return band.IsEmpty() ? QRect() : ToQRect(band);
 }
 
 // ---- TEACH-IN sections ----
@@ -509,14 +406,14 @@ void VirtualQX4Ctrl::MarkSections(int hi, int lo, bool redraw, bool toggle) {
     }
   }
   if (!redraw) return;
-  needsFullPaint = true;
+  surface.MarkPicture();
   viewport()->update(ToQRect(VisibleColumn().Moved(0, -scrollOffset)));
 }
 
 void VirtualQX4Ctrl::ClearSections(bool redraw) {
   device.SetTeachInMask(BeamArray{});
   if (!redraw) return;
-  needsFullPaint = true;
+  surface.MarkPicture();
   viewport()->update(ToQRect(VisibleColumn().Moved(0, -scrollOffset)));
 }
 

@@ -4,15 +4,15 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QRegion>
 #include <QString>
 
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
+#include "view/AnnouncePacer.h"
 #include "view/CurtainRenderer.h"
-#include "view/DisplayPixels.h"
 #include "view/LiveRecorder.h"
 #include "view/ViewLayout.h"
+#include "view/ViewSurface.h"
 
 class QAction;
 
@@ -36,14 +36,15 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   void ShowMeasureText(int field, int value) override;
   void InvalidateDrawing() override;
   void OnLiveData() override;
-  // Repaints the whole view, erasing it first; the main window asks for it.
+  // Repaints the whole view; the main window asks for it.
   void RepaintAll();
   void OnBeamCountChanged() override;
   void OnStateReset() override;
 
   // Recomputes every rectangle and the scroll range for the current size and model.
   void LayoutView();
-  // The full paint: the picture, the bottom strip and the three digit displays.
+  // The full paint at the next paint event: the picture, the bottom strip and
+  // the three digit displays.
   void PaintView();
 
   // Sets or inverts the TEACH-IN bits of beams hi down to lo (0-based; a
@@ -58,9 +59,12 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
 
   const ViewLayout& Layout() const { return layout; }
   int ScrollOffset() const { return scrollOffset; }
-  const QString& ReadoutText() const { return readoutText; }
-  QRgb ReadoutColour() const { return readoutColour; }
-  const QString& MeasureText(int field) const { return measureText[field == 0 ? 0 : 1]; }
+  const QString& ReadoutText() const { return surface.Text(ViewSurface::Display::Readout); }
+  QRgb ReadoutColour() const { return surface.Colour(ViewSurface::Display::Readout); }
+  const QString& MeasureText(int field) const { return surface.Text(MeasureDisplay(field)); }
+  const DeviceState& State() const { return state; }
+  // What a screen reader was last told of the view (see ViewDescription.h).
+  const QString& Announcement() const { return announcer.Text(); }
 
   // What the context menu's items do once a file is chosen.
   // The visible part, pixel for pixel as on the screen (the scroll position the user chose);
@@ -94,49 +98,35 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   void OnRecord();
   void ShowCantSave();
   void SetScrollOffset(int offset);
-  bool EnsureSurface();
-  // The full paint into the surface, without asking the window to show it.
-  void ComposeView();
-  // The digit display `which`: 0 readout, 1 measure 1, 2 measure 2.
-  const ViewRect& DisplayBox(int which) const;
-  void DrawDisplayBox(int which);
-  void RefreshDisplay(int which);
+  // The displays of the measure fields of DeviceView (0 and 1).
+  static ViewSurface::Display MeasureDisplay(int field);
+  // Asks for the window area of display d to be painted.
+  void UpdateDisplay(ViewSurface::Display d);
   ViewRect VisibleRect() const;
   ViewRect VisibleColumn() const;
   ViewRect VisibleField() const;
   void SetReadout(const QString& text, QRgb colour);
   // Ends a drag and erases its outline; marking is the caller's.
   void EndDrag();
-  // The dotted inverted outline of the drag: drawing it twice restores the window.
-  // Returns the client rectangle it touched.
-  QRect XorRubberBand();
+  // The client rectangle of the drag's dotted outline: the column rows between
+  // the press and the pointer that the window shows; empty while no drag runs.
+  QRect RubberBand() const;
 
   CVirtualQX4& device;
   const DeviceState& state;
   CurtainRenderer renderer;
   ViewLayout layout;
-  QRegion clipRegion;
   int scrollOffset = 0;
-
   // What is shown in the window; paint events copy from it.
-  QImage surface;
-  bool needsFullPaint = true;
-  bool beamFieldStale = false;                       // beams changed since the surface's drawing
-  bool displayStale[3] = {};                         // digits changed since the surface's drawing
-  SessionState shownStatus = SessionState::OffLine;  // in the surface's status box
-  DisplayPixels displayPixels[3];                    // each digit display's texts as drawn
-
-  QString readoutText = QStringLiteral("000");
-  QRgb readoutColour;
-  QString measureText[2] = {QStringLiteral("000"), QStringLiteral("000")};
+  ViewSurface surface;
 
   LiveRecorder recorder;
+  AnnouncePacer announcer;
   QAction* savePictureAction;
   QAction* recordAction;
 
   bool sectionEditing = false;
   bool dragging = false;
-  bool bandShown = false;
   QPoint pressPoint;    // x client, y area coordinates
   QPoint currentPoint;  // same coordinates
 };

@@ -1,6 +1,6 @@
 #include "FakeHostWindow.h"
 
-#include "device/ConfigRecordRules.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4::test {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "device/AddressListPort.h"
-#include "device/HostWindowPort.h"
-#include "device/MessagePort.h"
-#include "device/PagesPort.h"
-#include "device/RemoteProgFields.h"
-#include "device/TeachInPageFields.h"
+#include "host/AddressListPort.h"
+#include "host/HostWindowPort.h"
+#include "host/MessagePort.h"
+#include "host/PagesPort.h"
+#include "record/RemoteProgFields.h"
+#include "record/TeachInPageFields.h"
 
 namespace qx4::test {
 

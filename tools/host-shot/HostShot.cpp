@@ -1,11 +1,13 @@
 // Runs the main window offscreen, connects it (address box left empty: this
-// machine) to the qx4sim on PORT, brings it into one state and writes it as a PNG.
-//   qx4host-shot [--port PORT] [--language ID] [--state STATE] OUT.png
+// machine, unless ADDR is given) to the qx4sim on PORT, brings it into one state
+// and writes it as a PNG.
+//   qx4host-shot [--address ADDR] [--port PORT] [--language ID] [--state STATE] OUT.png
 // STATE: offline, online (the default), remote or teachin (configuring on that
 // page), about (the about box over the window off line). ID: a language id of
 // the program (7, 9, 10, 12, 16). Settings go to a temporary folder.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
@@ -28,6 +30,7 @@ namespace {
 struct Options {
   int port = qx4::link::kDefaultAdapterPort;
   int language = 9;
+  QString address;
   std::string state = "online";
   const char* out = nullptr;
 };
@@ -35,7 +38,9 @@ struct Options {
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
-    if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
+    if (std::strcmp(argv[i], "--address") == 0 && hasValue) {
+      o.address = QString::fromLocal8Bit(argv[++i]);
+    } else if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
       o.port = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--language") == 0 && hasValue) {
       o.language = std::atoi(argv[++i]);
@@ -58,6 +63,18 @@ void Spin(int ms) {
   while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Runs the loop until `done`, however busy the machine is; false only when it
+// never comes (kGiveUpMs).
+constexpr int kGiveUpMs = 60000;
+template <typename F>
+bool SpinUntil(F done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < kGiveUpMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
 QAbstractButton* Button(const qx4::CHostDlg& window, int id) {
   return qobject_cast<QAbstractButton*>(window.Control(id));
 }
@@ -68,7 +85,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: qx4host-shot [--port PORT] [--language ID] "
+                 "usage: qx4host-shot [--address ADDR] [--port PORT] [--language ID] "
                  "[--state offline|online|remote|teachin|about] OUT.png\n");
     return 2;
   }
@@ -88,6 +105,7 @@ int main(int argc, char** argv) {
   auto* port = qobject_cast<QLineEdit*>(window.Control(kPort));
   port->setText(QString::number(options.port));
   emit port->textEdited(port->text());
+  qobject_cast<QComboBox*>(window.Control(kAddress))->setEditText(options.address);
 
   QPixmap shot;
   if (options.state == "about") {
@@ -108,12 +126,19 @@ int main(int argc, char** argv) {
     if (options.state != "offline") {
       Button(window, kConnect)->click();
       if (!window.State().connected) {
-        std::fprintf(stderr, "qx4host-shot: no curtain on port %d of this machine\n", options.port);
+        std::fprintf(stderr, "qx4host-shot: no curtain on port %d of %s\n", options.port,
+                     options.address.isEmpty() ? "this machine" : qPrintable(options.address));
         return 1;
       }
     }
+    if (options.state == "online" &&
+        !SpinUntil([&window] { return window.Device().State().beamDataValid; })) {
+      std::fprintf(stderr, "qx4host-shot: no live data from port %d\n", options.port);
+      return 1;
+    }
     if (options.state == "remote" || options.state == "teachin") {
-      Spin(100);  // the update pass enables Configure
+      // The update pass enables Configure.
+      SpinUntil([&window] { return Button(window, kConfigure)->isEnabled(); });
       Button(window, kConfigure)->click();
       if (options.state == "teachin") window.Sheet().setCurrentIndex(1);
     }

@@ -20,9 +20,9 @@
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
 #include "device/CVirtualQX4.h"
-#include "device/ConfigRecordRules.h"
 #include "pages/CSheets.h"
 #include "platform/VirtualTimePlatform.h"
+#include "record/ConfigRecordRules.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
 

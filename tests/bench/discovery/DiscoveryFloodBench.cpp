@@ -17,7 +17,7 @@
 
 #include "FakeHostWindow.h"
 #include "TestNetwork.h"
-#include "device/AdapterDiscovery.h"
+#include "host/AdapterDiscovery.h"
 #include "platform/RealTimePlatform.h"
 
 namespace {

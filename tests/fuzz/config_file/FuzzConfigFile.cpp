@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "cli/RecordText.h"
-#include "device/ConfigRecordRules.h"
-#include "device/ConfigurationFile.h"
+#include "record/ConfigRecordRules.h"
+#include "record/ConfigurationFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.ApplyFamily(qx4::kCurtainFamilies[data[0] & 1]);
   state.SetBeamCount(state.beamsPerSegment * state.maxSegments);
   const std::span<const std::uint8_t> file(data + 1, size - 1);
-  if (qx4::LoadConfiguration(file, state) != qx4::ConfigFileStatus::Loaded) return 0;
+  if (qx4::LoadConfiguration(file, state, state.configRecord, state.teachInMask) !=
+      qx4::ConfigFileStatus::Loaded)
+    return 0;
 
   qx4::RemoteProgFields remoteProg;
   qx4::TeachInPageFields teachIn;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "device/ConfigurationFile.h"
+#include "record/ConfigurationFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.teachInMask.fill(0x5A);
   const qx4::DeviceState before = state;
   const std::span<const std::uint8_t> file(data + 1, size - 1);
-  const qx4::ConfigFileStatus status = qx4::LoadConfiguration(file, state);
+  const qx4::ConfigFileStatus status =
+      qx4::LoadConfiguration(file, state, state.configRecord, state.teachInMask);
   if (status != qx4::ConfigFileStatus::Loaded &&
       (state.configRecord != before.configRecord || state.teachInMask != before.teachInMask)) {
     std::abort();

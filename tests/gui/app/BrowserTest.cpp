@@ -3,10 +3,17 @@
 // reached as "host:port", with the progress bar following each load.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 
 #include "SimOnLoopback.h"
@@ -46,8 +53,7 @@ class BrowserTest : public testing::Test {
     browser->ShowPage(text);
     if (!browser->View()) return false;
     QSignalSpy finished(browser->View(), SIGNAL(loadFinished(bool)));
-    return SpinUntil([&] { return !finished.isEmpty(); }, 30000) &&
-           finished.first().first().toBool();
+    return SpinUntil([&] { return !finished.isEmpty(); }) && finished.first().first().toBool();
   }
   QString Title() const { return browser->View()->property("title").toString(); }
   static bool EngineLoaded() {
@@ -86,6 +92,96 @@ TEST_F(BrowserTest, ShowsTheAdaptersPageOnTheTypedPort) {
   ASSERT_TRUE(Load(QStringLiteral("127.0.0.1:%1").arg(sim.HttpPort())));
   EXPECT_EQ(Title(), "QX4LAN adapter");
   EXPECT_EQ(browser->View()->property("url").toUrl().port(), sim.HttpPort());
+}
+
+// A web server on loopback that answers every path with `page` and keeps the
+// paths it was asked for.
+class PageServer {
+ public:
+  explicit PageServer(QByteArray body = "<html><title>service</title></html>") : page(body) {
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* s = server.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          const QList<QByteArray> line = s->readAll().split(' ');
+          if (line.size() > 1) paths.append(QString::fromLatin1(line[1]));
+          const bool download = paths.last().startsWith(QLatin1String("/file.bin"));
+          s->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: ");
+          s->write(download ? "application/octet-stream\r\nContent-Disposition: attachment"
+                            : "text/html");
+          s->write("\r\nContent-Length: " + QByteArray::number(page.size()) + "\r\n\r\n" + page);
+          s->disconnectFromHost();
+        });
+      }
+    });
+  }
+  quint16 Port() const { return server.serverPort(); }
+  QByteArray page;
+  QStringList paths;
+
+ private:
+  QTcpServer server;
+};
+
+// The adapter's page is not the program's: what it tries never blocks the
+// window, never leaves the page, and reaches this machine only at its own address.
+TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
+  PageServer service;  // some other program's server on this machine's loopback
+  PageServer adapter;
+  QTemporaryDir local;
+  QFile secret(local.filePath("secret.txt"));
+  ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+  secret.write("secret");
+  secret.close();
+  adapter.page = QStringLiteral(R"(<html><head><title>loading</title></head><body><script>
+    alert('Settings saved');
+    const asked = confirm('Reset?') + ' ' + prompt('Name?', 'x');
+    const popup = window.open('/popup');
+    new Image().src = 'http://127.0.0.1:%1/image';
+    fetch('http://localhost:%1/fetch', {mode: 'no-cors'}).catch(() => {});
+    const a = document.createElement('a');
+    a.href = '/file.bin'; a.download = 'saved.bin'; document.body.appendChild(a); a.click();
+    Notification.requestPermission().then(permission =>
+      fetch('/same-port').then(() => { document.title = asked + ' ' + (popup === null) + ' ' + permission; }));
+  </script></body></html>)")
+                     .arg(service.Port())
+                     .toLatin1();
+
+  bool modal = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout,
+                   [&] { modal = modal || QApplication::activeModalWidget(); });
+  watch.start(1);
+  ASSERT_TRUE(Load(QStringLiteral("127.0.0.1:%1").arg(adapter.Port())));
+  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }, 30000));
+  EXPECT_EQ(Title().toStdString(), "false null true denied");
+  EXPECT_FALSE(modal);
+  EXPECT_TRUE(adapter.paths.contains("/same-port"));
+  EXPECT_FALSE(adapter.paths.contains("/popup"));
+  EXPECT_EQ(service.paths, QStringList()) << "this machine's other server was reached";
+  EXPECT_TRUE(adapter.paths.contains("/file.bin"));
+  EXPECT_EQ(QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                .entryList({"saved*"}),
+            QStringList());
+  // Where the page comes from, and what it said, in the pane.
+  EXPECT_EQ(browser->Origin()->text(),
+            QStringLiteral("Page from 127.0.0.1:%1 says: Settings saved").arg(adapter.Port()));
+  EXPECT_EQ(browser->Origin()->accessibleName(), browser->Origin()->text());
+
+  // A local page reads no other local file.
+  QFile reader(local.filePath("reader.htm"));
+  ASSERT_TRUE(reader.open(QIODevice::WriteOnly));
+  reader.write(R"(<html><title>loading</title><script>
+    const r = new XMLHttpRequest();
+    r.onload = () => { document.title = 'read ' + r.responseText; };
+    r.onerror = () => { document.title = 'refused'; };
+    r.open('GET', 'secret.txt'); r.send();
+  </script></html>)");
+  reader.close();
+  ASSERT_TRUE(Load(reader.fileName()));
+  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }, 30000));
+  EXPECT_EQ(Title().toStdString(), "refused");
+  EXPECT_EQ(browser->Origin()->text(), "Page from this computer");
 }
 
 // Without its module beside the program the pane stays empty and nothing loads.

@@ -1,13 +1,17 @@
-// Help > Guide: the document by language, looked up in the current folder and
-// then in the installed documentation folder.
+// Help > Guide: the document by language, looked up in the current folder, the
+// program's folder and the installed documentation folder, and shown in the
+// program's own guide window.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPdfDocument>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "app/GuideOpener.h"
+#include "app/GuideWindow.h"
 #include "app/LanguageTable.h"
 
 namespace qx4 {
@@ -38,7 +42,7 @@ TEST(GuideTable, ChoosesTheGuideByLanguageAndEnglishForAnyOtherId) {
 class GuideTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(current.isValid() && documentation.isValid());
+    ASSERT_TRUE(current.isValid() && program.isValid() && documentation.isValid());
     before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(current.path()));
   }
@@ -52,10 +56,11 @@ class GuideTest : public testing::Test {
   }
 
   QTemporaryDir current;
+  QTemporaryDir program;
   QTemporaryDir documentation;
   QString before;
   RecordingOpener opener;
-  GuideOpener guide{opener, documentation.path()};
+  GuideOpener guide{opener, {current.path(), program.path(), documentation.path()}};
 };
 
 TEST_F(GuideTest, OpensTheGuideOfTheCurrentFolderFirst) {
@@ -65,6 +70,22 @@ TEST_F(GuideTest, OpensTheGuideOfTheCurrentFolderFirst) {
   ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(QFileInfo(opener.opened[0]).canonicalFilePath(),
             QFileInfo(In(current, "QX4LANHostFra.pdf")).canonicalFilePath());
+}
+
+TEST_F(GuideTest, FindsTheGuideBesideTheProgramBeforeTheDocumentationFolder) {
+  Put(program, "QX4LANHostEsp.pdf");
+  Put(documentation, "QX4LANHostEsp.pdf");
+  EXPECT_TRUE(guide.OpenGuide(10));
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0], In(program, "QX4LANHostEsp.pdf"));
+}
+
+TEST(GuideFolders, AreTheCurrentFolderTheProgramsAndTheInstalledDocumentation) {
+  const QStringList folders = GuideOpener::GuideFolders(QStringLiteral("/opt/x/lib/QX4LANHost"));
+  ASSERT_EQ(folders.size(), 3);
+  EXPECT_EQ(folders[0], QDir::currentPath());
+  EXPECT_EQ(folders[1], QStringLiteral("/opt/x/lib/QX4LANHost"));
+  EXPECT_EQ(folders[2], GuideOpener::InstalledDocumentationFolder(folders[1]));
 }
 
 TEST_F(GuideTest, FallsBackToTheInstalledDocumentationFolder) {
@@ -83,6 +104,31 @@ TEST_F(GuideTest, FailsWhenTheGuideIsNowhereOrCannotBeOpened) {
   opener.succeeds = false;
   EXPECT_FALSE(guide.OpenGuide(7));
   EXPECT_EQ(opener.opened.size(), 1u);
+}
+
+// The guides the build wrote beside the program, shown by the program itself.
+TEST(GuideWindow, ShowsEachLanguagesGuideWithItsPagesAndContents) {
+  GuideWindow window(nullptr);
+  GuideOpener guide(window, {QStringLiteral(QX4_PROGRAM_FOLDER)});
+  for (int id : {7, 9, 10, 12, 16}) {
+    ASSERT_TRUE(guide.OpenGuide(id)) << id;
+    EXPECT_EQ(QFileInfo(window.FilePath()).fileName(), LanguageTable::GuideFile(id));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Document().status(), QPdfDocument::Status::Ready);
+    EXPECT_GT(window.Document().pageCount(), 0);
+    EXPECT_TRUE(window.windowTitle().contains(LanguageTable::GuideFile(id)));
+  }
+}
+
+TEST(GuideWindow, RefusesAFileThatIsNoPdf) {
+  QTemporaryDir folder;
+  QFile file(QDir(folder.path()).filePath(QStringLiteral("QX4LANHostEng.pdf")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a PDF");
+  file.close();
+  GuideWindow window(nullptr);
+  EXPECT_FALSE(window.Open(file.fileName()));
+  EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

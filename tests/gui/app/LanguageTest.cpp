@@ -17,8 +17,8 @@
 #include "app/LanguageTable.h"
 #include "app/TextMarks.h"
 #include "controls/DialogUnits.h"
-#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 namespace {

@@ -33,7 +33,11 @@ TEST(QtPlatform, TimersRepeatUntilStoppedByOwnerAndId) {
   platform.StopTimers(&b);
   const auto seenA = a.ids.size();
   const auto seenB = b.ids.size();
-  SpinUntil([] { return false; }, 50);
+  // A timer due after several of their periods: a stopped one still running would fire first.
+  Counter later;
+  platform.StartTimer(&later, 1, 50);
+  ASSERT_TRUE(SpinUntil([&] { return !later.ids.empty(); }));
+  platform.StopTimers(&later);
   EXPECT_EQ(a.ids.size(), seenA);
   EXPECT_EQ(b.ids.size(), seenB);
 }
@@ -73,24 +77,29 @@ TEST(QtPlatform, TheWindowIsActiveAgainAfterTheWaitPopup) {
   EXPECT_TRUE(SpinUntil([&] { return QApplication::activeWindow() == &window; }));
 }
 
+// Measured from the restart, which a slow machine only makes later: the old
+// expiry would come after 40 of the 100 ms.
 TEST(QtPlatform, RestartingARunningTimerMovesItsExpiry) {
+  using std::chrono::milliseconds;
   QtPlatform platform;
   Counter c;
-  bool restarted = false;
+  Platform::Clock::time_point restartedAt{};
+  Platform::Clock::time_point firedAt{};
   c.onFire = [&](int id) {
-    if (id == 2 && !restarted) {
-      restarted = true;
-      platform.StartTimer(&c, 1, 100);  // was due 40 ms from now, now 100
-    }
-    if (id == 1) {
-      platform.StopTimer(&c, 1);
+    if (id == 2) {
       platform.StopTimer(&c, 2);
+      restartedAt = platform.Now();
+      platform.StartTimer(&c, 1, 100);
+    } else {
+      firedAt = platform.Now();
+      platform.StopTimer(&c, 1);
     }
   };
   platform.StartTimer(&c, 1, 100);
   platform.StartTimer(&c, 2, 60);
   ASSERT_TRUE(SpinUntil([&] { return !c.ids.empty() && c.ids.back() == 1; }));
-  EXPECT_EQ(c.ids, (std::vector<int>{2, 2, 1}));
+  EXPECT_EQ(c.ids, (std::vector<int>{2, 1}));
+  EXPECT_GE(firedAt - restartedAt, milliseconds(100));
 }
 
 // A wake-up that asks for itself again floods the loop as a fast stream does;
@@ -127,7 +136,7 @@ TEST(QtPlatform, InvokeFromAWorkerRunsOnTheUiThreadOrGivesUpWhenCancelled) {
           ranOn = std::this_thread::get_id();
           ran = true;
         },
-        5000, cancelled);
+        60000, cancelled);
     finished = true;
   });
   ASSERT_TRUE(SpinUntil([&] { return finished.load(); }));
@@ -141,7 +150,8 @@ TEST(QtPlatform, InvokeFromAWorkerRunsOnTheUiThreadOrGivesUpWhenCancelled) {
   cancelled = true;
   second.join();
   EXPECT_FALSE(result);
-  SpinUntil([] { return false; }, 50);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(ran);
 }
 

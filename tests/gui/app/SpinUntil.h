@@ -1,4 +1,5 @@
-// Runs the Qt event loop until a condition holds, at most `ms` of real time.
+// Runs the Qt event loop until a condition holds. The `ms` of real time only
+// stop a hang; they are no bound on how fast the work must be.
 #pragma once
 
 #include <QCoreApplication>
@@ -7,7 +8,7 @@
 namespace qx4 {
 
 template <typename F>
-bool SpinUntil(F done, int ms = 5000) {
+bool SpinUntil(F done, int ms = 60000) {
   QElapsedTimer clock;
   clock.start();
   while (!done() && clock.elapsed() < ms)

@@ -2,14 +2,15 @@
 // the pointer and the keys.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "MessageCatcher.h"
 #include "PageDriver.h"
 #include "controls/ControlResources.h"
-#include "device/ConfigRecordRules.h"
 #include "pages/CPage1.h"
 #include "pages/CUnavailableItemComboBox.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 namespace {
@@ -210,6 +211,26 @@ TEST_F(Page1, UnsetGroupsShowNothingChecked) {
   EXPECT_TRUE(d.Radio(DigChange)->isChecked());
   d.Click(Cyclical);
   EXPECT_FALSE(d.Radio(DigChange)->isChecked());
+}
+
+// What a screen reader reads of the page: the toggle's state and the measure lists' labels.
+TEST_F(Page1, TellsAScreenReaderTheToggleAndTheLabels) {
+  Show({0x01, 3, kTopBeamDark, 0, 0, 0x00, 0});
+  QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(d.At(StopToggle));
+  EXPECT_EQ(toggle->text(QAccessible::Name).toStdString(), "Stop Toggle");
+  EXPECT_TRUE(toggle->state().checkable);
+  EXPECT_FALSE(toggle->state().checked);
+  d.Click(StopToggle);
+  EXPECT_TRUE(toggle->state().checked);
+  d.Click(StopToggle);
+  EXPECT_FALSE(toggle->state().checked);
+
+  for (auto [id, label] : {std::pair{Measure1, "Measure 1"}, std::pair{Measure2, "Measure 2"}}) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(d.At(id));
+    const auto labels = list->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1) << id;
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), label) << id;
+  }
 }
 
 }  // namespace

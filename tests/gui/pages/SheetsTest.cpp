@@ -14,9 +14,9 @@
 #include "MessageCatcher.h"
 #include "PageDriver.h"
 #include "controls/ControlResources.h"
-#include "device/ConfigRecordRules.h"
 #include "pages/CSheets.h"
 #include "platform/VirtualTimePlatform.h"
+#include "record/ConfigRecordRules.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {

@@ -21,6 +21,9 @@
 namespace qx4 {
 namespace {
 
+// How long the X server may take to show something before the test calls it hung.
+constexpr int kHangGuardMs = 60000;
+
 class ViewScreen : public testing::Test {
  protected:
   void SetUp() override {
@@ -35,9 +38,9 @@ class ViewScreen : public testing::Test {
   }
 
   // Grabs the screen until `seen` holds for it (the X server draws when it
-  // gets to it); false after ten seconds.
+  // gets to it); false only when it never does.
   bool ScreenShows(const std::function<bool(const QImage&)>& seen) {
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(kHangGuardMs);
     while (!deadline.hasExpired()) {
       QApplication::processEvents();
       const QImage screen = XvfbEnvironment::GrabScreen();
@@ -47,7 +50,7 @@ class ViewScreen : public testing::Test {
   }
 
   static bool Eventually(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(kHangGuardMs);
     while (!deadline.hasExpired()) {
       QApplication::processEvents();
       if (done()) return true;

@@ -31,6 +31,8 @@ using namespace std::chrono_literals;
 using qx4::test::Bytes;
 using qx4::test::Frame;
 using Record = std::array<std::uint8_t, 7>;
+// How long a run may take before the test calls it hung; no bound on its speed.
+constexpr auto kHangGuard = 60s;
 
 const Record kDefault{1, 3, 1, 0, 0, 0, 100};
 
@@ -161,10 +163,10 @@ TEST_F(CtlFailures, ReopenTheAdapterNeverKeepsIsALostLink) {
   EXPECT_EQ(sim->Record(), kDefault);
 }
 
-// Interrupts until the run ends; it must end long before any retry or connect
-// time-out would have ended it.
+// Interrupts until the run ends (an interrupt may come before the run listens
+// for it). Whether the interrupt ended it, and not a time-out, the exit code tells.
 Outcome InterruptUntilDone(std::future<Outcome>& run, int signal) {
-  const auto bound = std::chrono::steady_clock::now() + 8s;
+  const auto bound = std::chrono::steady_clock::now() + kHangGuard;
   while (run.wait_for(20ms) != std::future_status::ready) {
     if (std::chrono::steady_clock::now() > bound) {
       ADD_FAILURE() << "not ended by the interrupt";
@@ -217,7 +219,7 @@ TEST(CtlExecutableSignals, SigtermEndsTheRunWithItsOwnExitCode) {
     }
     return false;
   };
-  const auto bound = std::chrono::steady_clock::now() + 8s;
+  const auto bound = std::chrono::steady_clock::now() + kHangGuard;
   while (!handling() && std::chrono::steady_clock::now() < bound) std::this_thread::sleep_for(5ms);
   int status = 0;
   pid_t ended = 0;

@@ -8,8 +8,8 @@
 #include "FakeHostWindow.h"
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
-#include "device/HostSequences.h"
 #include "device/StringTable.h"
+#include "host/HostSequences.h"
 #include "platform/RealTimePlatform.h"
 #include "sim/Simulator.h"
 

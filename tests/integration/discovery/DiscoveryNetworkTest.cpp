@@ -18,7 +18,7 @@
 
 #include "FakeHostWindow.h"
 #include "TestNetwork.h"
-#include "device/AdapterDiscovery.h"
+#include "host/AdapterDiscovery.h"
 #include "platform/RealTimePlatform.h"
 
 namespace qx4 {
@@ -27,6 +27,8 @@ namespace {
 using test::TestNetwork;
 
 constexpr std::uint16_t kPort = 30303;
+// How long a wait may last before the test calls it hung; no bound on its speed.
+constexpr auto kHangGuard = std::chrono::seconds(60);
 
 std::string Dotted(const sockaddr_in& a) {
   char text[INET_ADDRSTRLEN] = {};
@@ -104,9 +106,9 @@ class DiscoveryNetwork : public ::testing::Test {
     net.reset();
   }
 
-  // Runs the user-interface thread until `done`, for at most three seconds.
+  // Runs the user-interface thread until `done`; false if it never comes.
   bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto end = std::chrono::steady_clock::now() + kHangGuard;
     while (!done() && std::chrono::steady_clock::now() < end) {
       platform.RunFor(std::chrono::milliseconds(5));
     }
@@ -117,7 +119,7 @@ class DiscoveryNetwork : public ::testing::Test {
   // thread, which is not running its loop meanwhile, to take it. The host's own
   // requests that come back before it are handled on the way.
   bool WaitForWorkerToRead(const std::string& sender) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto end = std::chrono::steady_clock::now() + kHangGuard;
     for (;;) {
       const std::uint32_t last = LastPeer().address;
       if (last == NetworkOrder(sender)) return true;

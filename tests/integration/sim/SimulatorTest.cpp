@@ -25,7 +25,10 @@ namespace qx4sim {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kWaitMs = 3000;
+// Only stops a hang: no bound on how fast the simulator must be.
+constexpr int kWaitMs = 30000;
+// A wake-up pause no test lasts.
+constexpr int kNeverEndsMs = 600000;
 const RecordBytes kOnRequest{1, 3, 1, 0, 2, 0, 100};  // quiet until asked
 
 // Polls a condition that another thread makes true, for at most timeoutMs.
@@ -349,19 +352,32 @@ TEST_F(SimTest, WakeUpBytesPauseStreamingUntilTheCommand) {
   ASSERT_TRUE(client.WaitForFrame('A', f, kWaitMs));
   const auto syn = Clock::now();
   client.Send({0x16});
-  client.ReceiveFor(100);  // what was on its way before
+  // Once the simulator has the byte it sends nothing more; what it sent before is on its way.
+  ASSERT_TRUE(Eventually([&] { return !sim->ReceivedBytes().empty(); }, kWaitMs));
+  client.ReceiveFor(100);
   const std::size_t before = client.Frames().size();
   ASSERT_TRUE(client.WaitUntil([&] { return client.Frames().size() > before; }, kWaitMs));
   EXPECT_GE(MsSince(syn), 400);
+}
 
-  // Wake-up bytes, a pause, then the command: the reply comes and streaming resumes at once.
-  client.Send({0x16, 0x16, 0x16});
-  client.ReceiveFor(150);
-  const auto command = Clock::now();
-  client.SendFrame('C');
-  ASSERT_TRUE(client.WaitForFrame('c', f, kWaitMs));
+// With a pause longer than the test may last, only the command can end it:
+// the reply comes, and live data after it.
+TEST_F(SimTest, ACommandEndsTheWakeUpPause) {
+  Options o = Loopback();
+  o.record = {1, 3, 1, 0, 0, 0, 100};
+  o.rate = 200;
+  o.wakePauseMs = kNeverEndsMs;
+  ASSERT_NO_FATAL_FAILURE(Run(o));
+  Frame f;
   ASSERT_TRUE(client.WaitForFrame('A', f, kWaitMs));
-  EXPECT_LT(MsSince(command), 300);
+  client.Send({0x16, 0x16, 0x16});
+  ASSERT_TRUE(Eventually([&] { return sim->ReceivedBytes().size() == 3; }, kWaitMs));
+  client.ReceiveFor(100);  // what was on its way before
+  const std::size_t before = client.Frames().size();
+  client.SendFrame('C');
+  ASSERT_TRUE(client.WaitUntil([&] { return client.Frames().size() > before + 1; }, kWaitMs));
+  EXPECT_EQ(client.Frames()[before].letter, 'c');
+  EXPECT_EQ(client.Frames()[before + 1].letter, 'A');
 }
 
 TEST_F(SimTest, NoPauseKeepsStreamingThroughWakeUpBytes) {
@@ -369,15 +385,15 @@ TEST_F(SimTest, NoPauseKeepsStreamingThroughWakeUpBytes) {
   o.record = {1, 3, 1, 0, 0, 0, 100};
   o.rate = 200;
   o.noPause = true;
+  o.wakePauseMs = kNeverEndsMs;  // so that data after the byte cannot be the pause's end
   ASSERT_NO_FATAL_FAILURE(Run(o));
   Frame f;
   ASSERT_TRUE(client.WaitForFrame('A', f, kWaitMs));
-  const auto syn = Clock::now();
   client.Send({0x16});
-  client.ReceiveFor(50);
+  ASSERT_TRUE(Eventually([&] { return !sim->ReceivedBytes().empty(); }, kWaitMs));
+  client.ReceiveFor(100);  // what was on its way before
   const std::size_t before = client.Frames().size();
-  ASSERT_TRUE(client.WaitUntil([&] { return client.Frames().size() > before + 5; }, kWaitMs));
-  EXPECT_LT(MsSince(syn), 400);
+  EXPECT_TRUE(client.WaitUntil([&] { return client.Frames().size() > before + 5; }, kWaitMs));
 }
 
 TEST_F(SimTest, SilentAcceptsAndNeverAnswers) {

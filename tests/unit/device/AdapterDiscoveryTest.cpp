@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FakeHostWindow.h"
-#include "device/AdapterDiscovery.h"
+#include "host/AdapterDiscovery.h"
 #include "link/SocketAddress.h"
 #include "platform/VirtualTimePlatform.h"
 

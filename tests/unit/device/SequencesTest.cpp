@@ -4,8 +4,8 @@
 
 #include "FakeHostWindow.h"
 #include "ScriptedAdapter.h"
-#include "device/HostSequences.h"
 #include "device/StringTable.h"
+#include "host/HostSequences.h"
 
 namespace qx4 {
 namespace {

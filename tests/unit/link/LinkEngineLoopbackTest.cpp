@@ -17,6 +17,10 @@ namespace {
 using namespace std::chrono_literals;
 using test::LoopbackServer;
 
+// How long a wait for the worker may last before the test calls it hung; no
+// bound on how fast the worker must be.
+constexpr auto kHangGuard = 60s;
+
 // Stands in for the device view: each notification is answered on this
 // thread by taking one message, as the real handler does.
 class WaitingWindow : public LinkNotifyTarget {
@@ -43,7 +47,7 @@ class WaitingWindow : public LinkNotifyTarget {
   }
   bool WaitForPosts(int count) {
     std::unique_lock guard(mutex);
-    return posted.wait_for(guard, 5s, [&] { return posts >= count; });
+    return posted.wait_for(guard, kHangGuard, [&] { return posts >= count; });
   }
 
  private:
@@ -74,6 +78,7 @@ class LinkEngineLoopback : public ::testing::Test {
 };
 
 TEST_F(LinkEngineLoopback, FramesArriveAcrossSeparateSends) {
+  const auto firstSend = clock.Now();
   ASSERT_TRUE(server.Send({0x02, 0x01}));
   ASSERT_TRUE(server.Send({0x43, 0x03}));
   ASSERT_TRUE(server.Send({0xBB, '*', 'K'}));
@@ -93,7 +98,11 @@ TEST_F(LinkEngineLoopback, FramesArriveAcrossSeparateSends) {
   ASSERT_EQ(m.length, 2);
   EXPECT_EQ(m.payload[0], '4');
   EXPECT_FALSE(engine.NextMessage(m));
-  EXPECT_LT(engine.MillisecondsSinceReceive(), 5000u);
+  // Received since the first send, however long the test took.
+  const std::uint32_t sinceReceive = engine.MillisecondsSinceReceive();
+  const auto sinceSend =
+      std::chrono::duration_cast<std::chrono::milliseconds>(clock.Now() - firstSend);
+  EXPECT_LE(static_cast<std::int64_t>(sinceReceive), sinceSend.count());
 }
 
 TEST_F(LinkEngineLoopback, SendsFrameAndWakeUp) {
@@ -121,10 +130,15 @@ TEST_F(LinkEngineLoopback, AReaderThatFallsBehindLosesNothing) {
     test::AppendFrame(stream, 'A', array.data(), array.size());
   }
   ASSERT_TRUE(server.Send(stream));
-  std::this_thread::sleep_for(200ms);  // nobody takes anything meanwhile
+  // Nobody takes anything until the ring is full.
+  const auto full = std::chrono::steady_clock::now() + kHangGuard;
+  while (engine.QueuedCount() < LinkEngine::kQueueSize && std::chrono::steady_clock::now() < full) {
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(engine.QueuedCount(), LinkEngine::kQueueSize);
   int taken = 0;
   LinkMessage m;
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
   while (taken < kFrames && std::chrono::steady_clock::now() < deadline) {
     if (!engine.NextMessage(m)) {
       std::this_thread::sleep_for(1ms);
@@ -139,7 +153,7 @@ TEST_F(LinkEngineLoopback, AReaderThatFallsBehindLosesNothing) {
 
 TEST_F(LinkEngineLoopback, LostConnectionEndsWorkerAndStopLinkCloses) {
   server.HangUp();
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
   while (engine.IsWorkerRunning() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::yield();
   }

@@ -23,12 +23,19 @@ using namespace std::chrono_literals;
 using test::LoopbackServer;
 using test::UdpProbe;
 
+// How long a wait for the worker may last before the test calls it hung; no
+// bound on how fast the worker must be.
+constexpr auto kHangGuard = 60s;
+// The hand-off's own bound: far beyond any stop, so that only giving up on
+// `stopping` ends a hand-off that a stop interrupts before it.
+constexpr std::uint32_t kHandOffBoundMs = 60000;
+
 // Records what the worker hands to the hooks.
 class ProbeEndpoint : public SocketEndpoint {
  public:
   ~ProbeEndpoint() override { StopWorker(); }
 
-  // Each waits at most five seconds for the worker to get that far.
+  // Each waits for the worker to get that far; false if it never does.
   bool WaitForReceived(std::size_t count) {
     return WaitFor([&] { return received.size() >= count; });
   }
@@ -63,7 +70,7 @@ class ProbeEndpoint : public SocketEndpoint {
     }
     changed.notify_all();
     if (handOffTo != nullptr) {
-      const bool ran = handOffTo->Invoke([this] { handOffCall(); }, 10000, Stopping());
+      const bool ran = handOffTo->Invoke([this] { handOffCall(); }, kHandOffBoundMs, Stopping());
       std::lock_guard guard(mutex);
       handOffRan = ran;
     }
@@ -84,7 +91,7 @@ class ProbeEndpoint : public SocketEndpoint {
   template <typename Done>
   bool WaitFor(Done done) {
     std::unique_lock guard(mutex);
-    return changed.wait_for(guard, 5s, done);
+    return changed.wait_for(guard, kHangGuard, done);
   }
 
   std::mutex mutex;
@@ -94,13 +101,23 @@ class ProbeEndpoint : public SocketEndpoint {
   std::atomic<int> passes{0};
 };
 
-bool WaitForWorkerEnd(const SocketEndpoint& endpoint) {
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (endpoint.IsWorkerRunning()) {
+template <typename Done>
+bool Eventually(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
+  while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::yield();
   }
   return true;
+}
+
+bool WaitForWorkerEnd(const SocketEndpoint& endpoint) {
+  return Eventually([&] { return !endpoint.IsWorkerRunning(); });
+}
+
+// Until the worker has begun its `count`th wait for data.
+bool WaitForPasses(const ProbeEndpoint& endpoint, int count) {
+  return Eventually([&] { return endpoint.Passes() >= count; });
 }
 
 TEST(SocketEndpointStream, OpensOnceAndRefusedConnectLeavesItClosed) {
@@ -199,8 +216,8 @@ TEST(SocketEndpointStream, StopWorkerEndsWhileHookWaitsForTheStoppingThread) {
 
   const auto start = std::chrono::steady_clock::now();
   endpoint.StopWorker();
-  // The hand-off's own bound is 10 s; only giving up on `stopping` ends it sooner.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5050ms);
+  // Only giving up on `stopping` ends the hand-off before its own bound.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kHandOffBoundMs));
   EXPECT_FALSE(endpoint.IsWorkerRunning());
   EXPECT_FALSE(endpoint.handOffRan);
   EXPECT_EQ(endpoint.Failures(), 0);
@@ -348,11 +365,15 @@ TEST_F(SocketEndpointDatagram, WorkerGoesOnAfterAFailedRead) {
 TEST_F(SocketEndpointDatagram, AnIdleWorkerSleepsUntilADatagramOrTheClose) {
   UdpProbe a(bound);
   ASSERT_TRUE(endpoint.StartWorker());
-  std::this_thread::sleep_for(350ms);  // three and a half timed waits
+  // Once the worker waits, three and a half of its timed waits pass without a
+  // pass more; a slower machine only gives it less time to wake by mistake.
+  ASSERT_TRUE(WaitForPasses(endpoint, 1));
+  std::this_thread::sleep_for(350ms);
   EXPECT_EQ(endpoint.Passes(), 1);
   a.SendTo(bound, "x");
   ASSERT_TRUE(endpoint.WaitForReceived(1));
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(WaitForPasses(endpoint, 2));
+  std::this_thread::sleep_for(150ms);
   EXPECT_EQ(endpoint.Passes(), 2);
   endpoint.Close();
   EXPECT_TRUE(WaitForWorkerEnd(endpoint));
@@ -362,6 +383,7 @@ TEST_F(SocketEndpointDatagram, AnIdleWorkerSleepsUntilADatagramOrTheClose) {
   // Again after a stop: the next worker sleeps and wakes the same way.
   ASSERT_TRUE(endpoint.OpenBroadcast(std::to_string(ntohs(bound.port)).c_str()));
   ASSERT_TRUE(endpoint.StartWorker());
+  ASSERT_TRUE(WaitForPasses(endpoint, 3));
   std::this_thread::sleep_for(150ms);
   endpoint.Close();
   EXPECT_TRUE(WaitForWorkerEnd(endpoint));

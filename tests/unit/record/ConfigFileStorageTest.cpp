@@ -12,8 +12,8 @@
 #include <fstream>
 #include <functional>
 
-#include "device/ConfigFileStorage.h"
-#include "device/ConfigurationFile.h"
+#include "record/ConfigFileStorage.h"
+#include "record/ConfigurationFile.h"
 
 namespace qx4 {
 namespace {

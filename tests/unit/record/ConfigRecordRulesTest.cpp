@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/ConfigRecordRules.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "device/ConfigurationFile.h"
+#include "record/ConfigurationFile.h"
 
 namespace qx4 {
 namespace {
@@ -80,7 +80,8 @@ TEST(ConfigurationFile, StoreThenLoadRoundTrip) {
     saved.dipSwitches = 0x80;
     const ConfigFileBytes file = StoreConfiguration(saved);
     DeviceState loaded = Device(bps);
-    EXPECT_EQ(LoadConfiguration(file, loaded), ConfigFileStatus::Loaded);
+    EXPECT_EQ(LoadConfiguration(file, loaded, loaded.configRecord, loaded.teachInMask),
+              ConfigFileStatus::Loaded);
     EXPECT_EQ(loaded.configRecord, saved.configRecord);
     EXPECT_EQ(loaded.teachInMask, saved.teachInMask);
     EXPECT_EQ(loaded.dipSwitches, 0);  // not in the file
@@ -95,7 +96,8 @@ TEST(ConfigurationFile, ReadsEverySchema) {
     // Bytes after the payload (a longer file) are not the mask's.
     Bytes file = File(schema);
     file.insert(file.end(), 16, 0x55);
-    ASSERT_EQ(LoadConfiguration(file, s), ConfigFileStatus::Loaded) << schema;
+    ASSERT_EQ(LoadConfiguration(file, s, s.configRecord, s.teachInMask), ConfigFileStatus::Loaded)
+        << schema;
     EXPECT_EQ(s.configRecord, LoadedRecord()) << schema;
     const int loadedMask = schema == 1 ? 33 : 48;
     for (int i = 0; i < 48; ++i) {
@@ -166,7 +168,7 @@ TEST(ConfigurationFile, RefusalsChangeNothing) {
   for (const Case& c : cases) {
     DeviceState s = Device(c.beamsPerSegment);
     const DeviceState before = s;
-    EXPECT_EQ(LoadConfiguration(c.file, s), c.status) << c.what;
+    EXPECT_EQ(LoadConfiguration(c.file, s, s.configRecord, s.teachInMask), c.status) << c.what;
     EXPECT_EQ(s.configRecord, before.configRecord) << c.what;
     EXPECT_EQ(s.teachInMask, before.teachInMask) << c.what;
     EXPECT_EQ(s.beamsPerSegment, before.beamsPerSegment) << c.what;
@@ -184,7 +186,8 @@ TEST(ConfigurationFile, PayloadReadAsFarAsTheFileGoes) {
     Bytes file = File(4);
     file.resize(c.length);
     DeviceState s = Device();
-    ASSERT_EQ(LoadConfiguration(file, s), ConfigFileStatus::Loaded) << c.length;
+    ASSERT_EQ(LoadConfiguration(file, s, s.configRecord, s.teachInMask), ConfigFileStatus::Loaded)
+        << c.length;
     for (int i = 0; i < 7; ++i) {
       EXPECT_EQ(s.configRecord[static_cast<std::size_t>(i)], i < c.recordBytes ? 10 + i : 0xEE)
           << c.length << " record " << i;
@@ -198,7 +201,7 @@ TEST(ConfigurationFile, PayloadReadAsFarAsTheFileGoes) {
   Bytes longer = File(4);
   longer.push_back(0x11);
   DeviceState s = Device();
-  EXPECT_EQ(LoadConfiguration(longer, s), ConfigFileStatus::Loaded);
+  EXPECT_EQ(LoadConfiguration(longer, s, s.configRecord, s.teachInMask), ConfigFileStatus::Loaded);
   EXPECT_EQ(s.teachInMask[47], 0x80 + 47);
 }
 

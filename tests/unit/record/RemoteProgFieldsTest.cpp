@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "device/RemoteProgFields.h"
+#include "record/RemoteProgFields.h"
 
 namespace qx4 {
 namespace {

@@ -83,6 +83,8 @@ TEST(Options, EveryOptionIsParsed) {
                      "--refuse",
                      "--hold-closed-ms",
                      "300",
+                     "--wake-pause-ms",
+                     "700",
                      "--log",
                      "/tmp/x.log",
                      "--seconds",
@@ -120,6 +122,7 @@ TEST(Options, EveryOptionIsParsed) {
   EXPECT_TRUE(o.noPause);
   EXPECT_TRUE(o.refuse);
   EXPECT_EQ(o.holdClosedMs, 300);
+  EXPECT_EQ(o.wakePauseMs, 700);
   EXPECT_EQ(o.logFile, "/tmp/x.log");
   EXPECT_DOUBLE_EQ(o.seconds, 2.5);
   EXPECT_TRUE(o.quiet);
@@ -180,6 +183,7 @@ TEST(Options, UsageNamesEveryOption) {
                            "--no-pause",
                            "--refuse",
                            "--hold-closed-ms",
+                           "--wake-pause-ms",
                            "--log",
                            "--seconds",
                            "--quiet",

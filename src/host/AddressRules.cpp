@@ -1,4 +1,4 @@
-#include "device/AddressRules.h"
+#include "host/AddressRules.h"
 
 #include <algorithm>
 #include <cctype>

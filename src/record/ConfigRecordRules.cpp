@@ -1,4 +1,4 @@
-#include "device/ConfigRecordRules.h"
+#include "record/ConfigRecordRules.h"
 
 #include "device/DeviceConstants.h"
 

@@ -1,8 +1,8 @@
-#include "device/AdapterDiscovery.h"
+#include "host/AdapterDiscovery.h"
 
 #include <algorithm>
 
-#include "device/AddressRules.h"
+#include "host/AddressRules.h"
 #include "link/LocalInterfaces.h"
 
 namespace qx4 {

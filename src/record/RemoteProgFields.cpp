@@ -1,4 +1,4 @@
-#include "device/RemoteProgFields.h"
+#include "record/RemoteProgFields.h"
 
 namespace qx4 {
 

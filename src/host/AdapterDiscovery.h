@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "device/AddressListPort.h"
-#include "device/HostWindowPort.h"
-#include "device/HostWindowState.h"
+#include "host/AddressListPort.h"
+#include "host/HostWindowPort.h"
+#include "host/HostWindowState.h"
 #include "link/DiscoveryEndpoint.h"
 
 namespace qx4 {

@@ -8,8 +8,8 @@
 
 #include "device/ConfigRecord.h"
 #include "device/DeviceState.h"
-#include "device/RemoteProgFields.h"
-#include "device/TeachInPageFields.h"
+#include "record/RemoteProgFields.h"
+#include "record/TeachInPageFields.h"
 
 namespace qx4 {
 

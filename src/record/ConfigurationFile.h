@@ -31,9 +31,11 @@ using ConfigFileBytes = std::array<std::uint8_t, kConfigFileSize>;
 // Schema 4: header, beamsPerSegment, configRecord, the whole teachInMask.
 ConfigFileBytes StoreConfiguration(const DeviceState& state);
 
-// Reads schemas 1 to 4 into configRecord and teachInMask. The payload is read
-// as far as the file goes; what is missing keeps its previous content.
-ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, DeviceState& state);
+// Reads schemas 1 to 4 for the model of `model` into `record` and `mask`. The
+// payload is read as far as the file goes; what is missing keeps its previous
+// content. A refusal leaves both untouched.
+ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, const DeviceState& model,
+                                   ConfigRecord& record, BeamArray& mask);
 
 // The file a chosen name stands for: its extension, if any, replaced by ".QX4".
 // Both '/' and '\\' separate folders.

@@ -1,8 +1,8 @@
-#include "device/HostSequences.h"
+#include "host/HostSequences.h"
 
-#include "device/AddressRules.h"
-#include "device/ConfigRecordRules.h"
 #include "device/StringTable.h"
+#include "host/AddressRules.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "device/AddressListPort.h"
+#include "host/AddressListPort.h"
 
 namespace qx4 {
 

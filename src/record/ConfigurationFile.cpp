@@ -1,4 +1,4 @@
-#include "device/ConfigurationFile.h"
+#include "record/ConfigurationFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,7 +60,8 @@ ConfigFileBytes StoreConfiguration(const DeviceState& state) {
   return out;
 }
 
-ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, DeviceState& state) {
+ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, const DeviceState& model,
+                                   ConfigRecord& record, BeamArray& mask) {
   if (file.size() < 2) return ConfigFileStatus::CutShort;
   if (ReadU16(file, 0) != kClassTag) return ConfigFileStatus::BadTag;
   if (file.size() < kHeaderFixed) return ConfigFileStatus::CutShort;
@@ -77,18 +78,18 @@ ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, DeviceSta
   std::size_t maskBytes = kBeamArrayBytes;
   if (schema <= 2) {
     // The old schemas predate the other families and hold no beamsPerSegment.
-    if (&state.Family() != &kDefaultFamily) return ConfigFileStatus::ModelMismatch;
+    if (&model.Family() != &kDefaultFamily) return ConfigFileStatus::ModelMismatch;
     if (schema == 1) {
       maskBytes = std::min<std::size_t>(
-          kShortSpanSegments * static_cast<std::size_t>(state.BytesPerSegment()), kBeamArrayBytes);
+          kShortSpanSegments * static_cast<std::size_t>(model.BytesPerSegment()), kBeamArrayBytes);
     }
   } else {
     if (file.size() < at + 4) return ConfigFileStatus::CutShort;
-    if (ReadI32(file, at) != state.beamsPerSegment) return ConfigFileStatus::ModelMismatch;
+    if (ReadI32(file, at) != model.beamsPerSegment) return ConfigFileStatus::ModelMismatch;
     at += 4;
   }
-  at = ReadBlock(file, at, state.configRecord.data(), state.configRecord.size());
-  ReadBlock(file, at, state.teachInMask.data(), maskBytes);
+  at = ReadBlock(file, at, record.data(), record.size());
+  ReadBlock(file, at, mask.data(), maskBytes);
   return ConfigFileStatus::Loaded;
 }
 

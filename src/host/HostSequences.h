@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "device/AddressListPort.h"
 #include "device/CVirtualQX4.h"
-#include "device/HostWindowPort.h"
-#include "device/HostWindowState.h"
 #include "device/LinkLossListener.h"
-#include "device/MessagePort.h"
-#include "device/PagesPort.h"
+#include "host/AddressListPort.h"
+#include "host/HostWindowPort.h"
+#include "host/HostWindowState.h"
+#include "host/MessagePort.h"
+#include "host/PagesPort.h"
 
 namespace qx4 {
 

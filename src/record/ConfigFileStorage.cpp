@@ -1,10 +1,10 @@
-#include "device/ConfigFileStorage.h"
+#include "record/ConfigFileStorage.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "device/ConfigurationFile.h"
+#include "record/ConfigurationFile.h"
 
 namespace qx4 {
 

@@ -1,0 +1,73 @@
+#include "app/GuideWindow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPdfBookmarkModel>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
+
+namespace qx4 {
+
+namespace {
+// Of the screen's available area, so that an A4 page is readable at its width.
+constexpr double kScreenShare = 0.8;
+constexpr int kContentsStretch = 1;
+constexpr int kPagesStretch = 3;
+}  // namespace
+
+GuideWindow::GuideWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      document(new QPdfDocument(this)),
+      bookmarks(new QPdfBookmarkModel(this)),
+      pages(new QPdfView(this)),
+      contents(new QTreeView(this)) {
+  setObjectName(QStringLiteral("guide"));
+  bookmarks->setDocument(document);
+  pages->setDocument(document);
+  pages->setPageMode(QPdfView::PageMode::MultiPage);
+  pages->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  pages->setAccessibleName(tr("Guide pages"));
+  contents->setModel(bookmarks);
+  contents->setHeaderHidden(true);
+  contents->setAccessibleName(tr("Contents"));
+  connect(contents, &QTreeView::activated, this, &GuideWindow::JumpTo);
+  connect(contents, &QTreeView::clicked, this, &GuideWindow::JumpTo);
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(contents);
+  splitter->addWidget(pages);
+  splitter->setStretchFactor(0, kContentsStretch);
+  splitter->setStretchFactor(1, kPagesStretch);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+  if (const QScreen* shownOn = owner ? owner->screen() : screen())
+    resize(shownOn->availableSize() * kScreenShare);
+}
+
+bool GuideWindow::Open(const QString& path) {
+  if (document->load(path) != QPdfDocument::Error::None) return false;
+  filePath = path;
+  const QString title = tr("Guide");
+  setWindowTitle(QStringLiteral("%1 - %2").arg(title, QFileInfo(path).fileName()));
+  setAccessibleName(title);
+  contents->expandAll();
+  pages->pageNavigator()->jump(0, {}, 0);
+  show();
+  raise();
+  activateWindow();
+  return true;
+}
+
+void GuideWindow::JumpTo(const QModelIndex& bookmark) {
+  const int page = bookmark.data(static_cast<int>(QPdfBookmarkModel::Role::Page)).toInt();
+  const QPointF at = bookmark.data(static_cast<int>(QPdfBookmarkModel::Role::Location)).toPointF();
+  pages->pageNavigator()->jump(page, at, 0);
+}
+
+}  // namespace qx4

@@ -14,8 +14,8 @@ namespace qx4 {
 // no regular file or cannot be opened or read.
 bool ReadConfigFileBytes(const QString& path, std::vector<std::uint8_t>& bytes);
 // Replaces `path` only once every byte is written, so a failed save leaves the
-// file that was there; a writable file in a folder where no new file can be
-// made is written in place.
+// file that was there and a read-only file is refused; a writable file in a folder where no new
+// file can be made is written in place.
 bool WriteConfigFileBytes(const QString& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace qx4

@@ -172,6 +172,8 @@ const char* AccessText(FileAccess access) {
       return "cannot be read";
     case FileAccess::CannotWrite:
       return "cannot be written";
+    case FileAccess::ReadOnly:
+      return "read-only";
   }
   return "cannot be used";
 }

@@ -143,6 +143,8 @@ void CPage1::CreateControls() {
   delay->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), delay));
   delay->setAccessibleName(tr("Output delay (ms)"));
+  // The field's initial value, as after a reset.
+  delay->setText(QString::number(static_cast<unsigned>(fields.delay)));
   label(tr("ms"), 109, 199, 16, 8);
 
   group(tr("Measurement Analysis"), 5, 216, 148, 44);

@@ -7,10 +7,16 @@
 #include <QStandardItemModel>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "pages/UnavailableListAccessible.h"
 
 namespace qx4 {
 
 namespace {
+
+// The entry's text starts this many pixels right of and below its top-left corner.
+constexpr int kTextOffset = 2;
 
 bool Available(const QModelIndex& index) {
   return (index.data(Qt::UserRole).toULongLong() & 1) != 0;
@@ -24,7 +30,10 @@ class UnavailableItemDelegate : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     const QPalette& pal = option.palette;
-    const bool enabled = (option.state & QStyle::State_Enabled) != 0;
+    // The control's state, not the entry's: an unavailable entry of an enabled
+    // control stays on the window colour.
+    const auto* combo = static_cast<const QWidget*>(parent());
+    const bool enabled = combo->isEnabled();
     const bool available = enabled && Available(index);
     const bool selected =
         available && (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) != 0;
@@ -40,16 +49,26 @@ class UnavailableItemDelegate : public QStyledItemDelegate {
     p->fillRect(option.rect, background);
     p->setPen(text);
     p->setFont(option.font);
-    p->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+    p->drawText(option.rect.adjusted(kTextOffset, kTextOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                 index.data(Qt::DisplayRole).toString());
     p->restore();
+  }
+
+  // Tall enough for the text drawn kTextOffset below the top, descenders and all.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), option.fontMetrics.height() + 2 * kTextOffset));
+    return size;
   }
 };
 
 }  // namespace
 
 CUnavailableItemComboBox::CUnavailableItemComboBox(QWidget* parent) : QComboBox(parent) {
+  UnavailableListAccessible::Install();
   setItemDelegate(new UnavailableItemDelegate(this));
+  // After the popup's own filters, so that these see the events first.
+  view()->installEventFilter(this);
   view()->viewport()->installEventFilter(this);
   connect(model(), &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& from, const QModelIndex& to) {
@@ -108,11 +127,11 @@ int CUnavailableItemComboBox::FindAvailable(int start, int step) const {
   return -1;
 }
 
-int CUnavailableItemComboBox::LookUpCharacter(QChar c) const {
+int CUnavailableItemComboBox::LookUpCharacter(QChar c, int from) const {
   const int n = count();
   const QString prefix(c);
   for (int k = 1; k <= n; ++k) {
-    const int i = (currentIndex() + k + n) % n;
+    const int i = (from + k + n) % n;
     if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
   }
   return -1;
@@ -122,6 +141,36 @@ void CUnavailableItemComboBox::SelectByUser(int index) {
   if (index < 0) return;
   setCurrentIndex(index);
   emit SelectionChanged(index);
+}
+
+void CUnavailableItemComboBox::ChooseFromList(int index) {
+  if (!IsItemEnabled(index) || index >= count()) return;
+  hidePopup();
+  SelectByUser(index);
+}
+
+// The open list follows the closed control's table for End, Home and letters;
+// the arrows already skip entries whose enabled flag is cleared.
+bool CUnavailableItemComboBox::ListKeyPress(const QKeyEvent* event) {
+  const int current = view()->currentIndex().row();
+  int target = -1;
+  switch (event->key()) {
+    case Qt::Key_End:
+      target = FindAvailable(count() - 1, -1);
+      break;
+    case Qt::Key_Home:
+      target = FindAvailable(0, 1);
+      break;
+    default: {
+      const QString typed = event->text();
+      if (typed.size() != 1 || !typed[0].isPrint() || typed[0] == QLatin1Char(' ')) return false;
+      const int found = LookUpCharacter(typed[0], current);
+      if (IsItemEnabled(found)) target = found;
+      break;
+    }
+  }
+  if (target >= 0) view()->setCurrentIndex(model()->index(target, modelColumn(), rootModelIndex()));
+  return true;
 }
 
 void CUnavailableItemComboBox::keyPressEvent(QKeyEvent* event) {
@@ -151,7 +200,7 @@ void CUnavailableItemComboBox::keyPressEvent(QKeyEvent* event) {
   }
   const QString typed = event->text();
   if (typed.size() == 1 && typed[0].isPrint() && typed[0] != QLatin1Char(' ')) {
-    const int found = LookUpCharacter(typed[0]);
+    const int found = LookUpCharacter(typed[0], current);
     if (found != current && IsItemEnabled(found)) SelectByUser(found);
     return;
   }
@@ -174,11 +223,19 @@ void CUnavailableItemComboBox::paintEvent(QPaintEvent*) {
 }
 
 bool CUnavailableItemComboBox::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // The release too: the popup takes its row as the choice, and that row is
+  // the available entry the pointer passed over last.
   if (watched == view()->viewport() &&
-      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+       type == QEvent::MouseButtonDblClick)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex at = view()->indexAt(mouse->position().toPoint());
     if (at.isValid() && !IsItemEnabled(at.row())) return true;
+  }
+  if (watched == view() && type == QEvent::KeyPress && count() > 0 &&
+      ListKeyPress(static_cast<QKeyEvent*>(event))) {
+    return true;
   }
   return QComboBox::eventFilter(watched, event);
 }

@@ -18,6 +18,9 @@ class CUnavailableItemComboBox : public QComboBox {
   // An index at or beyond the entry count counts as available.
   bool IsItemEnabled(int index) const;
   void SetItemAvailable(int index, bool available);
+  // As a click on entry `index` of the open list: an available entry is
+  // chosen and the list closes; an unavailable one changes nothing.
+  void ChooseFromList(int index);
 
   static constexpr QRgb kUnavailableText = qRgb(128, 128, 128);
 
@@ -36,9 +39,11 @@ class CUnavailableItemComboBox : public QComboBox {
   void OnActivated(int index);
   // The first available entry from `start` in steps of `step`; -1 for none.
   int FindAvailable(int start, int step) const;
-  // The entry a typed character selects: the next one after the current
-  // entry whose text begins with it, wrapping; -1 for none.
-  int LookUpCharacter(QChar c) const;
+  // The entry a typed character selects: the next one after entry `from`
+  // whose text begins with it, wrapping; -1 for none.
+  int LookUpCharacter(QChar c, int from) const;
+  // End, Home and letters in the open list; false for the keys it leaves alone.
+  bool ListKeyPress(const QKeyEvent* event);
   void SelectByUser(int index);
 
   QString savedText;  // the text shown before the latest change of selection

@@ -16,14 +16,17 @@ enum class FileAccess {
   CannotOpen,      // missing, or no right to open it
   CannotRead,
   CannotWrite,
+  ReadOnly,  // an existing file without write rights: left as it is
 };
 
 // At most kConfigFileSize bytes from the start of the file.
 FileAccess ReadConfigFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
-// Writes a file beside the target and puts it in the target's place. In a folder
-// where no new file can be made, an existing, writable target is overwritten in
-// place instead.
+// Writes a temporary file of a unique name beside the target, made by this call
+// alone, and renames it over the target, which keeps its owner and rights. A
+// read-only target is refused. Through a symbolic link the file it names is
+// replaced. In a folder where no new file can be made, an existing, writable
+// target is overwritten in place instead.
 FileAccess WriteConfigFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace qx4

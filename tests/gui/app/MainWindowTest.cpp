@@ -427,6 +427,18 @@ TEST_F(MainWindowFiles, AFileThatCannotBeWrittenIsReported) {
   answers.yes[QStringLiteral("taken.QX4 already exists.\nDo you want to replace it?")] = true;
   Save(folder.filePath("taken.txt"));
   EXPECT_TRUE(answers.shown.contains("Can't save file!"));
+
+  // A read-only file is kept, even for root.
+  QFile kept(folder.filePath("kept.QX4"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("old");
+  kept.close();
+  kept.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  answers.shown.clear();
+  answers.yes[QStringLiteral("kept.QX4 already exists.\nDo you want to replace it?")] = true;
+  Save(folder.filePath("kept.QX4"));
+  EXPECT_TRUE(answers.shown.contains("Can't save file!"));
+  EXPECT_EQ(Bytes("kept.QX4"), "old");
 }
 
 TEST(ConfigFileIo, AWriteThatFailsMidwayLeavesTheOldFileWhole) {

@@ -61,6 +61,10 @@ class Page1 : public testing::Test {
   test::PageDriver<CPage1> d{page};
 };
 
+TEST_F(Page1, TheDelayShowsItsInitialValueAtStart) {
+  EXPECT_EQ(d.Edit(Delay)->text(), "0");
+}
+
 TEST_F(Page1, TheDefaultRecordFillsThePage) {
   ConfigRecord record{};
   SetDefaultConfiguration(record);

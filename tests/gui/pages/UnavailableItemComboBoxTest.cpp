@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -14,6 +15,16 @@ namespace {
 
 class UnavailableCombo : public testing::Test {
  protected:
+  QAbstractItemView* OpenList() {
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    return list;
+  }
+  static QRect Row(QAbstractItemView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0));
+  }
+
   UnavailableCombo() {
     window.resize(220, 60);
     combo = new CUnavailableItemComboBox(&window);
@@ -150,6 +161,96 @@ TEST_F(UnavailableCombo, UnavailableEntriesAreGreyOnScreenAlsoUnderThePointer) {
   QTest::mouseMove(list->viewport(), availableRow.center());
   EXPECT_EQ(test::OnScreen(*list->viewport()).copy(availableRow).pixelColor(1, 1), highlight);
   combo->hidePopup();
+}
+
+// The pointer passed over an available entry, then the button goes down and
+// up on an unavailable one: nothing is chosen, the list stays open.
+TEST_F(UnavailableCombo, AClickOnAnUnavailableEntryChangesNothing) {
+  // The popup ignores a release within a double-click time of its opening:
+  // this click comes later, as a user's does.
+  const int doubleClick = QApplication::doubleClickInterval();
+  QApplication::setDoubleClickInterval(0);
+  combo->setCurrentIndex(2);
+  QSignalSpy changed(combo, &CUnavailableItemComboBox::SelectionChanged);
+  QAbstractItemView* list = OpenList();
+  QTest::mouseMove(list->viewport(), Row(list, 5).center());
+  EXPECT_EQ(list->currentIndex().row(), 5) << "the hover moved the list's row";
+  QTest::mouseMove(list->viewport(), Row(list, 1).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Row(list, 1).center());
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(combo->currentIndex(), 2);
+  EXPECT_EQ(changed.count(), 0);
+  combo->hidePopup();
+  QApplication::setDoubleClickInterval(doubleClick);
+}
+
+// In the open list End, Home and letters follow the closed control's table.
+TEST_F(UnavailableCombo, TheOpenListFollowsTheKeyTable) {
+  combo->addItem(QStringLiteral("Transitions Dark"));  // 6, unavailable: the last entry
+  combo->SetItemAvailable(6, false);
+  struct Case {
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  const Case cases[] = {
+      {3, Qt::Key_End, 5},   // the last entry is unavailable
+      {5, Qt::Key_Home, 2},  // the first two are
+      {2, Qt::Key_B, 2},     // the next "B" is "Bottom Beam Dark", unavailable
+      {4, Qt::Key_B, 5},     // from it, "Bottom Beam Light"
+      {2, Qt::Key_T, 3},     // "Top Beam Light"
+      {3, Qt::Key_T, 3},     // the next "T", "Transitions Dark", is unavailable
+  };
+  for (const Case& c : cases) {
+    combo->setCurrentIndex(c.from);
+    QAbstractItemView* list = OpenList();
+    list->setCurrentIndex(list->model()->index(c.from, 0));
+    QTest::keyClick(list, c.key);
+    EXPECT_EQ(list->currentIndex().row(), c.to) << c.from << " key " << c.key;
+    combo->hidePopup();
+  }
+}
+
+// Unavailable entries of an enabled control lie on the window colour, and each
+// row is tall enough for the text's descenders.
+TEST_F(UnavailableCombo, TheOpenListDrawsWholeTextOnTheWindowColour) {
+  combo->setItemText(5, QStringLiteral("Contig. jpqy"));
+  QAbstractItemView* list = OpenList();
+  const QRect unavailable = Row(list, 4);
+  const QImage shown = test::OnScreen(*list->viewport());
+  EXPECT_EQ(shown.pixelColor(unavailable.right() - 2, unavailable.center().y()),
+            list->palette().color(QPalette::Active, QPalette::Base));
+  for (int row = 0; row < combo->count(); ++row) {
+    EXPECT_GE(Row(list, row).height(), list->fontMetrics().height() + 2 * 2) << row;
+  }
+  combo->hidePopup();
+}
+
+// A screen reader sees each entry of the open list, the greyed ones unavailable,
+// and pressing one chooses it as a click does.
+TEST_F(UnavailableCombo, TheOpenListTellsAScreenReaderWhichEntriesAreUnavailable) {
+  combo->setCurrentIndex(2);
+  QAbstractItemView* list = OpenList();
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(entries, nullptr);
+  EXPECT_EQ(entries->role(), QAccessible::List);
+  ASSERT_EQ(entries->childCount(), combo->count());
+  for (int i = 0; i < combo->count(); ++i) {
+    QAccessibleInterface* entry = entries->child(i);
+    ASSERT_NE(entry, nullptr) << i;
+    EXPECT_EQ(entry->role(), QAccessible::ListItem);
+    EXPECT_EQ(entry->text(QAccessible::Name), combo->itemText(i));
+    EXPECT_EQ(entry->state().disabled, !combo->IsItemEnabled(i)) << i;
+    EXPECT_EQ(entries->indexOfChild(entry), i);
+  }
+  QSignalSpy changed(combo, &CUnavailableItemComboBox::SelectionChanged);
+  entries->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(combo->currentIndex(), 2);
+  EXPECT_TRUE(list->isVisible());
+  entries->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(combo->currentIndex(), 5);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(changed.count(), 1);
 }
 
 }  // namespace

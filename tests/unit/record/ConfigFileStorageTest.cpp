@@ -48,6 +48,10 @@ class ConfigFileStorage : public ::testing::Test {
                              : FileAccess::CannotOpen;
   }
 
+  long Entries() const {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+  }
+
   fs::path folder = [] {
     char name[] = "/tmp/qx4-files-XXXXXX";
     return fs::path(mkdtemp(name));
@@ -111,8 +115,95 @@ TEST_F(ConfigFileStorage, FailedWriteKeepsTheGoodFile) {
   });
   EXPECT_EQ(access, FileAccess::CannotWrite);
   EXPECT_EQ(Get(target), good);
-  EXPECT_FALSE(fs::exists(folder / "curtain.QX4.new"));
+  EXPECT_EQ(Entries(), 1) << "nothing left beside it";
 }
+
+// With the signal's default action a write past the limit would end the
+// process and leave the temporary file behind.
+TEST_F(ConfigFileStorage, ASaveThatWouldBeKilledByTheSizeLimitIsNotBegun) {
+  const fs::path target = folder / "curtain.QX4";
+  Put(target, good);
+  const FileAccess access = InChild([&] {
+    const rlimit small{10, 10};
+    setrlimit(RLIMIT_FSIZE, &small);
+    return WriteConfigFile(target.string(), fresh);
+  });
+  EXPECT_EQ(access, FileAccess::CannotWrite);
+  EXPECT_EQ(Get(target), good);
+  EXPECT_EQ(Entries(), 1) << "nothing left beside it";
+}
+
+// Each case once as the test's user and, where the test is root, once as an
+// unprivileged user in a folder that both may write.
+class ConfigFileSafety : public ConfigFileStorage, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+    fs::permissions(folder, fs::perms::all);
+  }
+  FileAccess Save(const fs::path& target) {
+    return InChild([&] {
+      if (GetParam() && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        return FileAccess::CannotOpen;
+      umask(022);
+      return WriteConfigFile(target.string(), fresh);
+    });
+  }
+  // A file of the user who saves.
+  void PutOwn(const fs::path& path, const Bytes& bytes, fs::perms rights) {
+    Put(path, bytes);
+    fs::permissions(path, rights);
+    if (GetParam()) {
+      ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    }
+  }
+  static constexpr uid_t kNobody = 65534;
+};
+
+TEST_P(ConfigFileSafety, AFileAtTheOldTemporaryNameIsNeverFollowedOrConsumed) {
+  const Bytes precious(9, 0x55);
+  PutOwn(folder / "precious.txt", precious, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(folder / "precious.txt", folder / "victim.QX4.new");
+  PutOwn(folder / "notes.QX4.new", precious, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Save(folder / "victim.QX4"), FileAccess::Done);
+  EXPECT_EQ(Save(folder / "notes.QX4"), FileAccess::Done);
+  EXPECT_EQ(Get(folder / "precious.txt"), precious);
+  EXPECT_EQ(Get(folder / "notes.QX4.new"), precious);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "victim.QX4")));
+  EXPECT_EQ(Get(folder / "victim.QX4"), fresh);
+  EXPECT_EQ(Entries(), 5) << "nothing else left beside them";
+}
+
+TEST_P(ConfigFileSafety, AReplacedFileKeepsItsRightsAndANewOneTakesTheUmasks) {
+  const fs::path target = folder / "curtain.QX4";
+  PutOwn(target, good, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Save(target), FileAccess::Done);
+  EXPECT_EQ(Get(target), fresh);
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Save(folder / "new.QX4"), FileAccess::Done);
+  EXPECT_EQ(fs::status(folder / "new.QX4").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+}
+
+TEST_P(ConfigFileSafety, AReadOnlyFileIsRefusedAndKept) {
+  const fs::path target = folder / "curtain.QX4";
+  PutOwn(target, good, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Save(target), FileAccess::ReadOnly);
+  EXPECT_EQ(Get(target), good);
+  if (GetParam()) {
+    // Root's own file in a folder that the other user may write: not replaced either.
+    const fs::path roots = folder / "roots.QX4";
+    Put(roots, good);
+    EXPECT_EQ(Save(roots), FileAccess::ReadOnly);
+    EXPECT_EQ(Get(roots), good);
+  }
+  EXPECT_EQ(Entries(), GetParam() ? 2 : 1) << "nothing left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(AsEachUser, ConfigFileSafety, ::testing::Values(false, true),
+                         [](const auto& test) { return test.param ? "Other" : "Own"; });
 
 // Where no new file can be made beside it, a writable file is written in place.
 TEST_F(ConfigFileStorage, ReadOnlyFolderStillTakesAWritableFile) {

@@ -30,8 +30,6 @@ class ConfigFileCommands {
   // that ".qx4" in any letter case is kept, since the dialog's filter shows it.
   static QString FileFor(const QString& chosenPath);
 
-  const QString& LastFolder() const { return lastFolder; }
-
  private:
   // The name the user chose in the dialog, empty when cancelled; sets lastFolder.
   QString Choose(bool save);

@@ -135,7 +135,7 @@ class CVirtualQX4 : public TimerClient,
   LinkEngine& Link() { return link; }
 
  private:
-  // Tests and the screenshot tools stage states no call reaches through it
+  // Tests stage states no call reaches through it
   // (tests/support/DeviceStateAccess.h); nothing else may.
   friend struct DeviceStateAccess;
 

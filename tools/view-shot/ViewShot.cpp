@@ -8,13 +8,15 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "DeviceStateAccess.h"
+#include "device/CVirtualQX4.h"
 #include "platform/VirtualTimePlatform.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
@@ -62,20 +64,52 @@ std::optional<Options> Parse(int argc, char** argv) {
   return o;
 }
 
+// The curtain comes on line as a connection brings it: its identification
+// reply, one beam array with the object in it, and the measures it sends.
+bool Stage(qx4::CVirtualQX4& device, const Scene& scene) {
+  const auto letter = static_cast<std::uint8_t>(scene.family);
+  const qx4::CurtainFamily& family = *qx4::FindFamily(letter);
+  // The reply: the beam count (two bytes when it needs them), the dip switches,
+  // the record, and for the families that name it the beams per segment.
+  std::vector<std::uint8_t> reply;
+  const auto count = static_cast<std::uint16_t>(scene.beamCount);
+  reply.push_back(static_cast<std::uint8_t>(count & 0xFF));
+  if (count > 0xFF) reply.push_back(static_cast<std::uint8_t>(count >> 8));
+  reply.push_back(0);  // dip switches
+  reply.insert(reply.end(), qx4::kConfigRecordSize, 0);
+  if (family.replyNamesSegment) reply.push_back(static_cast<std::uint8_t>(family.beamsPerSegment));
+
+  // The beams in the curtain's own layout, from a model like the one the reply gives.
+  qx4::DeviceState model;
+  model.ApplyFamily(family);
+  if (!model.SetBeamCount(scene.beamCount)) return false;
+  for (int k = scene.objectLow; k <= scene.objectHigh; ++k)
+    model.SetBeam(k, model.beamStates, true);
+  std::vector<std::uint8_t> beams(model.beamStates.begin(),
+                                  model.beamStates.begin() + model.BeamBytes());
+  beams.push_back(0);  // the state byte
+
+  const auto message = [](std::uint8_t kind, const std::vector<std::uint8_t>& payload) {
+    qx4::LinkMessage m;
+    m.letter = kind;
+    m.length = static_cast<std::int32_t>(payload.size());
+    std::copy(payload.begin(), payload.end(), m.payload.begin());
+    return m;
+  };
+  device.HandleMessage(message(letter, reply));
+  device.HandleMessage(message('A', beams));
+  device.ShowMeasures(scene.objectHigh - scene.objectLow + 1, scene.objectHigh + 1);
+  const qx4::DeviceState& state = device.State();
+  return state.sessionState == qx4::SessionState::OnLine && state.beamDataValid &&
+         state.beamCount == scene.beamCount;
+}
+
 bool Shoot(const Scene& scene, const Options& o, const QDir& out) {
-  // A device that never connects; its state is staged as a live curtain's.
+  // A device that never connects, brought on line by the messages a connection would bring.
   qx4::VirtualTimePlatform platform;
   qx4::CVirtualQX4 device(platform);
-  qx4::DeviceState& state = qx4::DeviceStateAccess::Of(device);
-  state.ApplyFamily(*qx4::FindFamily(static_cast<std::uint8_t>(scene.family)));
-  if (!state.SetBeamCount(scene.beamCount)) return false;
-  state.sessionState = qx4::SessionState::OnLine;
-  state.streaming = true;
-  state.beamDataValid = true;
-  for (int k = scene.objectLow; k <= scene.objectHigh; ++k)
-    state.SetBeam(k, state.beamStates, true);
-  state.measure1 = scene.objectHigh - scene.objectLow + 1;
-  state.measure2 = scene.objectHigh + 1;
+  if (!Stage(device, scene)) return false;
+  const qx4::DeviceState& state = device.State();
 
   qx4::VirtualQX4Ctrl view(device);
   view.resize(o.width, o.height);

@@ -40,8 +40,10 @@ class SocketSystem {
   SocketSystem(const SocketSystem&) = delete;
   SocketSystem& operator=(const SocketSystem&) = delete;
 
+#ifdef _WIN32
  private:
   bool started_ = false;
+#endif
 };
 
 // An IPv4 socket of `type` (SOCK_STREAM or SOCK_DGRAM), not inherited by child processes.

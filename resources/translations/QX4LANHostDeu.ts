@@ -316,6 +316,10 @@ Möchten Sie fortfahren?</translation>
             <source>&amp;Guide</source>
             <translation>&amp;Anleitung</translation>
         </message>
+        <message>
+            <source>Scan &amp;history...</source>
+            <translation>Scan-&amp;Verlauf...</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CPage1</name>
@@ -496,6 +500,125 @@ halten</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CScanHistoryWnd</name>
+        <message>
+            <source>%1: minimum %2, maximum %3, mean %4</source>
+            <translation>%1: Minimum %2, Maximum %3, Mittelwert %4</translation>
+        </message>
+        <message>
+            <source>Arrays: %1</source>
+            <translation>Strahlfelder: %1</translation>
+        </message>
+        <message>
+            <source>Beam %1, time %2 s</source>
+            <translation>Strahl %1, Zeit %2 s</translation>
+        </message>
+        <message>
+            <source>Beam -, time -</source>
+            <translation>Strahl -, Zeit -</translation>
+        </message>
+        <message>
+            <source>Beams from bottom to top, time from left to right, newest on the right; black is dark</source>
+            <translation>Strahlen von unten nach oben, Zeit von links nach rechts, das Neueste rechts; schwarz ist dunkel</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+        <message>
+            <source>Export data image</source>
+            <translation>Datenbild exportieren</translation>
+        </message>
+        <message>
+            <source>Export data image...</source>
+            <translation>Datenbild exportieren...</translation>
+        </message>
+        <message>
+            <source>Export statistics</source>
+            <translation>Statistik exportieren</translation>
+        </message>
+        <message>
+            <source>Export statistics...</source>
+            <translation>Statistik exportieren...</translation>
+        </message>
+        <message>
+            <source>Light-to-dark transitions per beam</source>
+            <translation>Hell-dunkel-Wechsel je Strahl</translation>
+        </message>
+        <message>
+            <source>Measure %1</source>
+            <translation>Messwert %1</translation>
+        </message>
+        <message>
+            <source>Measure 1: %1; measure 2: %2</source>
+            <translation>Messwert 1: %1; Messwert 2: %2</translation>
+        </message>
+        <message>
+            <source>Measure trends</source>
+            <translation>Verlauf der Messwerte</translation>
+        </message>
+        <message>
+            <source>Most light-to-dark transitions: %1</source>
+            <translation>Meiste Hell-dunkel-Wechsel: %1</translation>
+        </message>
+        <message>
+            <source>Object %1: start %2 s, duration %3 s, beams %4-%5</source>
+            <translation>Objekt %1: Beginn %2 s, Dauer %3 s, Strahlen %4-%5</translation>
+        </message>
+        <message>
+            <source>Objects: %1</source>
+            <translation>Objekte: %1</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>PNG-Bilder (*.png)</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Anhalten</translation>
+        </message>
+        <message>
+            <source>Pointer readout</source>
+            <translation>Anzeige unter dem Zeiger</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Statistik zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Save picture</source>
+            <translation>Bild speichern</translation>
+        </message>
+        <message>
+            <source>Save picture...</source>
+            <translation>Bild speichern...</translation>
+        </message>
+        <message>
+            <source>Scan history</source>
+            <translation>Scan-Verlauf</translation>
+        </message>
+        <message>
+            <source>Scan picture</source>
+            <translation>Scan-Bild</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>beam %1 (%2)</source>
+            <translation>Strahl %1 (%2)</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>keiner</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CSheets</name>
         <message>
             <source>Configuration</source>
@@ -572,6 +695,10 @@ halten</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+        <message>
+            <source>Scan history...</source>
+            <translation>Scan-Verlauf...</translation>
         </message>
         <message>
             <source>Light curtain</source>

@@ -312,6 +312,10 @@ Do you wish to continue?</source>
             <source>&amp;Guide</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Scan &amp;history...</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>qx4::CPage1</name>
@@ -490,6 +494,125 @@ Hold</source>
         </message>
     </context>
     <context>
+        <name>qx4::CScanHistoryWnd</name>
+        <message>
+            <source>%1: minimum %2, maximum %3, mean %4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Arrays: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beam %1, time %2 s</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beam -, time -</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beams from bottom to top, time from left to right, newest on the right; black is dark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export data image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export data image...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export statistics...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light-to-dark transitions per beam</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measure %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measure 1: %1; measure 2: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measure trends</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Most light-to-dark transitions: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Object %1: start %2 s, duration %3 s, beams %4-%5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Objects: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pointer readout</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save picture...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scan history</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scan picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>beam %1 (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>none</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::CSheets</name>
         <message>
             <source>Configuration</source>
@@ -565,6 +688,10 @@ Hold</source>
         </message>
         <message>
             <source>CSV files (*.csv)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scan history...</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -316,6 +316,10 @@ Do you wish to continue?</source>
             <source>&amp;Guide</source>
             <translation>&amp;Guía</translation>
         </message>
+        <message>
+            <source>Scan &amp;history...</source>
+            <translation>&amp;Historial de barrido...</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CPage1</name>
@@ -496,6 +500,125 @@ fija</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CScanHistoryWnd</name>
+        <message>
+            <source>%1: minimum %2, maximum %3, mean %4</source>
+            <translation>%1: mínimo %2, máximo %3, media %4</translation>
+        </message>
+        <message>
+            <source>Arrays: %1</source>
+            <translation>Matrices de haces: %1</translation>
+        </message>
+        <message>
+            <source>Beam %1, time %2 s</source>
+            <translation>Haz %1, tiempo %2 s</translation>
+        </message>
+        <message>
+            <source>Beam -, time -</source>
+            <translation>Haz -, tiempo -</translation>
+        </message>
+        <message>
+            <source>Beams from bottom to top, time from left to right, newest on the right; black is dark</source>
+            <translation>Haces de abajo arriba, tiempo de izquierda a derecha, lo más reciente a la derecha; negro es oscuro</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Export data image</source>
+            <translation>Exportar imagen de datos</translation>
+        </message>
+        <message>
+            <source>Export data image...</source>
+            <translation>Exportar imagen de datos...</translation>
+        </message>
+        <message>
+            <source>Export statistics</source>
+            <translation>Exportar estadísticas</translation>
+        </message>
+        <message>
+            <source>Export statistics...</source>
+            <translation>Exportar estadísticas...</translation>
+        </message>
+        <message>
+            <source>Light-to-dark transitions per beam</source>
+            <translation>Cambios de claro a oscuro por haz</translation>
+        </message>
+        <message>
+            <source>Measure %1</source>
+            <translation>Medida %1</translation>
+        </message>
+        <message>
+            <source>Measure 1: %1; measure 2: %2</source>
+            <translation>Medida 1: %1; medida 2: %2</translation>
+        </message>
+        <message>
+            <source>Measure trends</source>
+            <translation>Evolución de las medidas</translation>
+        </message>
+        <message>
+            <source>Most light-to-dark transitions: %1</source>
+            <translation>Más cambios de claro a oscuro: %1</translation>
+        </message>
+        <message>
+            <source>Object %1: start %2 s, duration %3 s, beams %4-%5</source>
+            <translation>Objeto %1: inicio %2 s, duración %3 s, haces %4-%5</translation>
+        </message>
+        <message>
+            <source>Objects: %1</source>
+            <translation>Objetos: %1</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>Imágenes PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>Pointer readout</source>
+            <translation>Lectura bajo el puntero</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Restablecer estadísticas</translation>
+        </message>
+        <message>
+            <source>Save picture</source>
+            <translation>Guardar imagen</translation>
+        </message>
+        <message>
+            <source>Save picture...</source>
+            <translation>Guardar imagen...</translation>
+        </message>
+        <message>
+            <source>Scan history</source>
+            <translation>Historial de barrido</translation>
+        </message>
+        <message>
+            <source>Scan picture</source>
+            <translation>Imagen del barrido</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>beam %1 (%2)</source>
+            <translation>haz %1 (%2)</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>ninguna</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CSheets</name>
         <message>
             <source>Configuration</source>
@@ -572,6 +695,10 @@ fija</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Scan history...</source>
+            <translation>Historial de barrido...</translation>
         </message>
         <message>
             <source>Light curtain</source>

@@ -316,6 +316,10 @@ Voulez-vous continuer ?</translation>
             <source>&amp;Guide</source>
             <translation>&amp;Guide</translation>
         </message>
+        <message>
+            <source>Scan &amp;history...</source>
+            <translation>&amp;Historique du balayage...</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CPage1</name>
@@ -496,6 +500,125 @@ figée</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CScanHistoryWnd</name>
+        <message>
+            <source>%1: minimum %2, maximum %3, mean %4</source>
+            <translation>%1 : minimum %2, maximum %3, moyenne %4</translation>
+        </message>
+        <message>
+            <source>Arrays: %1</source>
+            <translation>Trames de faisceaux : %1</translation>
+        </message>
+        <message>
+            <source>Beam %1, time %2 s</source>
+            <translation>Faisceau %1, temps %2 s</translation>
+        </message>
+        <message>
+            <source>Beam -, time -</source>
+            <translation>Faisceau -, temps -</translation>
+        </message>
+        <message>
+            <source>Beams from bottom to top, time from left to right, newest on the right; black is dark</source>
+            <translation>Faisceaux de bas en haut, temps de gauche à droite, le plus récent à droite ; noir signifie occulté</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Export data image</source>
+            <translation>Exporter l'image des données</translation>
+        </message>
+        <message>
+            <source>Export data image...</source>
+            <translation>Exporter l'image des données...</translation>
+        </message>
+        <message>
+            <source>Export statistics</source>
+            <translation>Exporter les statistiques</translation>
+        </message>
+        <message>
+            <source>Export statistics...</source>
+            <translation>Exporter les statistiques...</translation>
+        </message>
+        <message>
+            <source>Light-to-dark transitions per beam</source>
+            <translation>Passages clair-occulté par faisceau</translation>
+        </message>
+        <message>
+            <source>Measure %1</source>
+            <translation>Mesure %1</translation>
+        </message>
+        <message>
+            <source>Measure 1: %1; measure 2: %2</source>
+            <translation>Mesure 1 : %1 ; mesure 2 : %2</translation>
+        </message>
+        <message>
+            <source>Measure trends</source>
+            <translation>Évolution des mesures</translation>
+        </message>
+        <message>
+            <source>Most light-to-dark transitions: %1</source>
+            <translation>Le plus de passages clair-occulté : %1</translation>
+        </message>
+        <message>
+            <source>Object %1: start %2 s, duration %3 s, beams %4-%5</source>
+            <translation>Objet %1 : début %2 s, durée %3 s, faisceaux %4-%5</translation>
+        </message>
+        <message>
+            <source>Objects: %1</source>
+            <translation>Objets : %1</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>Images PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Pointer readout</source>
+            <translation>Lecture sous le pointeur</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Réinitialiser les statistiques</translation>
+        </message>
+        <message>
+            <source>Save picture</source>
+            <translation>Enregistrer l'image</translation>
+        </message>
+        <message>
+            <source>Save picture...</source>
+            <translation>Enregistrer l'image...</translation>
+        </message>
+        <message>
+            <source>Scan history</source>
+            <translation>Historique du balayage</translation>
+        </message>
+        <message>
+            <source>Scan picture</source>
+            <translation>Image du balayage</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>beam %1 (%2)</source>
+            <translation>faisceau %1 (%2)</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>aucune</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CSheets</name>
         <message>
             <source>Configuration</source>
@@ -572,6 +695,10 @@ figée</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Scan history...</source>
+            <translation>Historique du balayage...</translation>
         </message>
         <message>
             <source>Light curtain</source>

@@ -316,6 +316,10 @@ Continuare?</translation>
             <source>&amp;Guide</source>
             <translation>&amp;Guida</translation>
         </message>
+        <message>
+            <source>Scan &amp;history...</source>
+            <translation>Cr&amp;onologia scansione...</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CPage1</name>
@@ -496,6 +500,125 @@ fissa</translation>
         </message>
     </context>
     <context>
+        <name>qx4::CScanHistoryWnd</name>
+        <message>
+            <source>%1: minimum %2, maximum %3, mean %4</source>
+            <translation>%1: minimo %2, massimo %3, media %4</translation>
+        </message>
+        <message>
+            <source>Arrays: %1</source>
+            <translation>Matrici di raggi: %1</translation>
+        </message>
+        <message>
+            <source>Beam %1, time %2 s</source>
+            <translation>Raggio %1, tempo %2 s</translation>
+        </message>
+        <message>
+            <source>Beam -, time -</source>
+            <translation>Raggio -, tempo -</translation>
+        </message>
+        <message>
+            <source>Beams from bottom to top, time from left to right, newest on the right; black is dark</source>
+            <translation>Raggi dal basso verso l'alto, tempo da sinistra a destra, il più recente a destra; nero è oscurato</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>File CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Export data image</source>
+            <translation>Esporta immagine dei dati</translation>
+        </message>
+        <message>
+            <source>Export data image...</source>
+            <translation>Esporta immagine dei dati...</translation>
+        </message>
+        <message>
+            <source>Export statistics</source>
+            <translation>Esporta statistiche</translation>
+        </message>
+        <message>
+            <source>Export statistics...</source>
+            <translation>Esporta statistiche...</translation>
+        </message>
+        <message>
+            <source>Light-to-dark transitions per beam</source>
+            <translation>Passaggi da chiaro a oscurato per raggio</translation>
+        </message>
+        <message>
+            <source>Measure %1</source>
+            <translation>Misura %1</translation>
+        </message>
+        <message>
+            <source>Measure 1: %1; measure 2: %2</source>
+            <translation>Misura 1: %1; misura 2: %2</translation>
+        </message>
+        <message>
+            <source>Measure trends</source>
+            <translation>Andamento delle misure</translation>
+        </message>
+        <message>
+            <source>Most light-to-dark transitions: %1</source>
+            <translation>Più passaggi da chiaro a oscurato: %1</translation>
+        </message>
+        <message>
+            <source>Object %1: start %2 s, duration %3 s, beams %4-%5</source>
+            <translation>Oggetto %1: inizio %2 s, durata %3 s, raggi %4-%5</translation>
+        </message>
+        <message>
+            <source>Objects: %1</source>
+            <translation>Oggetti: %1</translation>
+        </message>
+        <message>
+            <source>PNG pictures (*.png)</source>
+            <translation>Immagini PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>Pointer readout</source>
+            <translation>Lettura sotto il puntatore</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Azzera</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Azzera statistiche</translation>
+        </message>
+        <message>
+            <source>Save picture</source>
+            <translation>Salva immagine</translation>
+        </message>
+        <message>
+            <source>Save picture...</source>
+            <translation>Salva immagine...</translation>
+        </message>
+        <message>
+            <source>Scan history</source>
+            <translation>Cronologia scansione</translation>
+        </message>
+        <message>
+            <source>Scan picture</source>
+            <translation>Immagine della scansione</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiche</translation>
+        </message>
+        <message>
+            <source>beam %1 (%2)</source>
+            <translation>raggio %1 (%2)</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>nessuna</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::CSheets</name>
         <message>
             <source>Configuration</source>
@@ -572,6 +695,10 @@ fissa</translation>
         <message>
             <source>CSV files (*.csv)</source>
             <translation>File CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Scan history...</source>
+            <translation>Cronologia scansione...</translation>
         </message>
         <message>
             <source>Light curtain</source>

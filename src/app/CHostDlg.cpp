@@ -28,6 +28,7 @@
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
 #include "device/StringTable.h"
+#include "history-view/ShowScanHistory.h"
 #include "pages/CSheets.h"
 #include "record/ConfigRecordRules.h"
 #include "view/VirtualQX4Ctrl.h"
@@ -120,6 +121,8 @@ void CHostDlg::CreateControls() {
   browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
   view = Place(new VirtualQX4Ctrl(device, this), kDeviceView, 7, 5, 284, 346);
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::OnLiveData);
+  connect(view, &VirtualQX4Ctrl::ScanHistoryRequested, this,
+          [this] { ShowScanHistory(this, recorder, device.State()); });
   progressBar->raise();
 
   tabs = Place(new CCustomTabCtrl(this), kTabs, 7, 351, 284, 12);
@@ -211,6 +214,11 @@ void CHostDlg::CreateMenu() {
   fileMenu = new QMenu(tr("&File"), this);
   add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
   add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
+  fileMenu->addSeparator();
+  fileMenu
+      ->addAction(tr("Scan &history..."), this,
+                  [this] { ShowScanHistory(this, recorder, device.State()); })
+      ->setObjectName(QStringLiteral("scanHistory"));
   fileMenu->addSeparator();
   add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); }, Qt::CTRL | Qt::Key_Q);
   helpMenu = new QMenu(tr("&Help"), this);

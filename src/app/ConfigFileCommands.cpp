@@ -34,8 +34,6 @@ ConfigFileCommands::ConfigFileCommands(QWidget& w, CVirtualQX4& d, MessagePort& 
       lastFolder(std::move(startFolder)) {}
 
 QString ConfigFileCommands::FileFor(const QString& chosenPath) {
-  if (QFileInfo(chosenPath).suffix().compare(QLatin1String("qx4"), Qt::CaseInsensitive) == 0)
-    return chosenPath;
   return QString::fromStdString(ConfigFileName(chosenPath.toStdString()));
 }
 
@@ -80,12 +78,7 @@ void ConfigFileCommands::Open() {
 }
 
 void ConfigFileCommands::Save() {
-  // What the page shows is what the file holds; an invalid field stops here with its message,
-  // the record rebuilt all the same.
-  ConfigRecord record = device.State().configRecord;
-  const bool valid = pages.PagesToRecord(record);
-  device.SetConfigRecord(record);
-  if (!valid) return;
+  // The device record as it stands: edits on the page reach it only by an upload.
   const QString chosen = Choose(true);
   if (chosen.isEmpty()) return;
   const QString file = FileFor(chosen);

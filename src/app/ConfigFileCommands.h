@@ -26,8 +26,7 @@ class ConfigFileCommands {
   void Open();
   void Save();
 
-  // The file a chosen name stands for: its extension replaced by ".QX4", except
-  // that ".qx4" in any letter case is kept, since the dialog's filter shows it.
+  // The file a chosen name stands for, by the core's rule (ConfigFileName).
   static QString FileFor(const QString& chosenPath);
 
  private:

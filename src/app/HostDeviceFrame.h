@@ -8,12 +8,16 @@
 
 #include "controls/CSkinnedFrame.h"
 #include "device/CVirtualQX4.h"
+#include "history/ScanRecorder.h"
 #include "platform/QtPlatform.h"
 
 namespace qx4 {
 
 struct HostDevice {
+  HostDevice() { device.AttachLiveDataListener(&recorder); }
   QtPlatform platform;
+  // The scan history beside the device: it records from the start, window or not.
+  ScanRecorder recorder;
   CVirtualQX4 device{platform};
 };
 

@@ -326,7 +326,8 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
                "request\n";
     return ExitRefused;
   }
-  QX4_TRY(c.RunUntil([] { return false; }, kRequestAfterConnectMs));
+  QX4_TRY(c.RunUntil([&] { return c.State().linkLost; }, kRequestAfterConnectMs));
+  if (c.State().linkLost) return c.LinkLost();
   const WatchPrinter& printer = c.StartWatch(out, 1);
   c.Device().RedrawNextTime();
   if (!c.Device().RequestData()) {
@@ -334,7 +335,9 @@ ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
             << " (writing the request ESC 'F' failed)\n";
     return ExitConnect;
   }
-  QX4_TRY(c.RunUntil([&] { return printer.Done(); }, kRequestWaitMs));
+  QX4_TRY(c.RunUntil([&] { return printer.Done() || c.State().linkLost; }, kRequestWaitMs));
+  // An adapter that reset or closed the link sends nothing more: lost, not unanswered.
+  if (!printer.Done() && c.State().linkLost) return c.LinkLost();
   if (!printer.Done()) {
     c.Err() << "qx4ctl: " << LoadText(StringId::CommunicationError) << " (no data message within "
             << kRequestWaitMs << " ms of the request)\n";

@@ -36,6 +36,7 @@ ScanHistory::ScanHistory(std::size_t capacity)
 
 void ScanHistory::Clear(int beams) {
   arrayNext = arrayCount = measureNext = measureCount = 0;
+  arraysAdded = measuresAdded = 0;
   beamCount = beams;
 }
 
@@ -43,12 +44,14 @@ void ScanHistory::AddArray(TimePoint at, const PackedBeams& beams) {
   arrays[arrayNext] = {at, beams};
   arrayNext = (arrayNext + 1) % arrays.size();
   arrayCount = std::min(arrayCount + 1, arrays.size());
+  ++arraysAdded;
 }
 
 void ScanHistory::AddMeasures(TimePoint at, std::uint16_t value1, std::uint16_t value2, int count) {
   measures[measureNext] = {at, value1, value2, static_cast<std::uint8_t>(count)};
   measureNext = (measureNext + 1) % measures.size();
   measureCount = std::min(measureCount + 1, measures.size());
+  ++measuresAdded;
 }
 
 const ScanHistory::ArrayEntry& ScanHistory::Array(std::size_t i) const {

@@ -44,6 +44,10 @@ class ScanHistory {
   // Held now, at most Capacity; index 0 is the oldest held.
   std::size_t ArrayCount() const { return arrayCount; }
   std::size_t MeasureCount() const { return measureCount; }
+  // Added since the last Clear, those given way included: the number of the
+  // oldest held is ArraysAdded() - ArrayCount().
+  std::uint64_t ArraysAdded() const { return arraysAdded; }
+  std::uint64_t MeasuresAdded() const { return measuresAdded; }
   const ArrayEntry& Array(std::size_t i) const;
   const MeasureEntry& Measure(std::size_t i) const;
   // The index of the first array held that arrived at or after `t`
@@ -60,6 +64,8 @@ class ScanHistory {
   std::size_t arrayCount = 0;
   std::size_t measureNext = 0;
   std::size_t measureCount = 0;
+  std::uint64_t arraysAdded = 0;
+  std::uint64_t measuresAdded = 0;
   int beamCount = 0;
 };
 

@@ -10,6 +10,13 @@ ScanRecorder::ScanRecorder(std::size_t capacity)
 void ScanRecorder::OnConnect() {
   history.Clear(0);
   statistics.Reset();
+  heardAny = false;
+  ++generation;
+}
+
+void ScanRecorder::Heard(Platform::Clock::time_point at) {
+  if (!heardAny) origin = at;
+  heardAny = true;
   ++generation;
 }
 
@@ -22,14 +29,15 @@ void ScanRecorder::OnBeamArray(const DeviceState& state, const BeamArray& beams,
   const PackedBeams packed = PackBeams(state, beams);
   history.AddArray(at, packed);
   statistics.AddArray(at, packed);
-  ++generation;
+  statistics.AddMeasures(at, packed.HighestDark() + 1, packed.LowestDark() + 1, 2);
+  Heard(at);
 }
 
 void ScanRecorder::OnMeasures(const MeasureRecord& record, int count,
                               Platform::Clock::time_point at) {
   history.AddMeasures(at, record.value1, record.value2, count);
   statistics.AddMeasures(at, record.value1, record.value2, count);
-  ++generation;
+  Heard(at);
 }
 
 }  // namespace qx4

@@ -19,6 +19,8 @@ class ScanRecorder : public LiveDataListener {
   // Clears the history and the statistics.
   void OnConnect() override;
   // A new beam count (another curtain) starts both afresh, as a connect does.
+  // The measures of an array are those the view shows for it: its highest
+  // and its lowest dark beam.
   void OnBeamArray(const DeviceState& state, const BeamArray& beams,
                    Platform::Clock::time_point at) override;
   void OnMeasures(const MeasureRecord& record, int count, Platform::Clock::time_point at) override;
@@ -28,13 +30,19 @@ class ScanRecorder : public LiveDataListener {
 
   const ScanHistory& History() const { return history; }
   const ScanStatistics& Statistics() const { return statistics; }
+  // Arrival of the first message since the connect; meaningless while none came.
+  Platform::Clock::time_point Origin() const { return origin; }
   // Counts every message and every clearing, so a reader can tell whether anything changed.
   std::uint64_t Generation() const { return generation; }
 
  private:
+  void Heard(Platform::Clock::time_point at);
+
   ScanHistory history;
   ScanStatistics statistics;
   std::uint64_t generation = 0;
+  Platform::Clock::time_point origin{};
+  bool heardAny = false;
 };
 
 }  // namespace qx4

@@ -31,14 +31,14 @@ void PrintStatistics(std::ostream& out, const ScanStatistics& s) {
   }
 }
 
-void WriteObjectCsv(std::ostream& out, const ScanStatistics& s) {
+void WriteObjectCsv(std::ostream& out, const ScanStatistics& s, ScanStatistics::TimePoint origin) {
   out << "object,start_s,duration_s,lowest_beam,highest_beam,present_at_start,ongoing\n";
   for (std::size_t i = 0; i < s.ObjectsHeld(); ++i) {
     const ScanStatistics::ObjectRecord& o = s.Object(i);
     char line[160];
     std::snprintf(line, sizeof line, "%llu,%.3f,%.3f,%d,%d,%d,%d\n",
                   static_cast<unsigned long long>(FirstNumber(s) + i),
-                  SecondsBetween(s.Since(), o.start), SecondsBetween(o.start, o.end), o.lowestBeam,
+                  SecondsBetween(origin, o.start), SecondsBetween(o.start, o.end), o.lowestBeam,
                   o.highestBeam, o.presentAtStart ? 1 : 0, o.ongoing ? 1 : 0);
     out << line;
   }

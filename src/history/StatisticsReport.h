@@ -12,9 +12,11 @@ namespace qx4 {
 // for each object held, K counting from 1 and T from the first message counted.
 void PrintStatistics(std::ostream& out, const ScanStatistics& statistics);
 
-// A header line, then per object held: number, start and duration in seconds,
-// lowest and highest beam, and whether it was there at the start or still is.
-void WriteObjectCsv(std::ostream& out, const ScanStatistics& statistics);
+// A header line, then per object held: number, start (from `origin`) and
+// duration in seconds, lowest and highest beam, and whether it was there at
+// the start or still is.
+void WriteObjectCsv(std::ostream& out, const ScanStatistics& statistics,
+                    ScanStatistics::TimePoint origin);
 
 // Seconds from `since` to `t`.
 double SecondsBetween(ScanStatistics::TimePoint since, ScanStatistics::TimePoint t);

@@ -1,6 +1,7 @@
 #include "record/ConfigurationFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -93,12 +94,30 @@ ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, const Dev
   return ConfigFileStatus::Loaded;
 }
 
+namespace {
+
+constexpr const char* kConfigFileExtension = ".QX4";
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
 std::string ConfigFileName(const std::string& chosenPath) {
   const std::size_t nameStart = NamePartStart(chosenPath);
   const std::size_t dot = chosenPath.find_last_of('.');
   std::string stem = chosenPath;
-  if (dot != std::string::npos && dot >= nameStart) stem.erase(dot);
-  return stem + ".QX4";
+  if (dot != std::string::npos && dot >= nameStart) {
+    // ".qx4" in any letter case is kept: on a case-sensitive file system it
+    // names the file the user chose, which ".QX4" would not.
+    if (EqualsIgnoringCase(chosenPath.substr(dot), kConfigFileExtension)) return chosenPath;
+    stem.erase(dot);
+  }
+  return stem + kConfigFileExtension;
 }
 
 std::string ConfigFileFolder(const std::string& chosenPath) {

@@ -37,8 +37,8 @@ ConfigFileBytes StoreConfiguration(const DeviceState& state);
 ConfigFileStatus LoadConfiguration(std::span<const std::uint8_t> file, const DeviceState& model,
                                    ConfigRecord& record, BeamArray& mask);
 
-// The file a chosen name stands for: its extension, if any, replaced by ".QX4".
-// Both '/' and '\\' separate folders.
+// The file a chosen name stands for: its extension, if any, replaced by ".QX4",
+// except that ".qx4" in any letter case is kept. Both '/' and '\\' separate folders.
 std::string ConfigFileName(const std::string& chosenPath);
 // The folder of a chosen path (without the last separator), "." when it has none.
 std::string ConfigFileFolder(const std::string& chosenPath);

@@ -44,7 +44,8 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
             QAccessible::updateAccessibility(&changed);
           }),
       savePictureAction(new QAction(tr("Save picture..."), this)),
-      recordAction(new QAction(tr("Record live data..."), this)) {
+      recordAction(new QAction(tr("Record live data..."), this)),
+      scanHistoryAction(new QAction(tr("Scan history..."), this)) {
   setObjectName(QStringLiteral("VirtualQX4Ctrl"));
   VirtualQX4CtrlAccessible::Install();
   setAccessibleName(tr("Light curtain"));
@@ -52,6 +53,8 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
   connect(recordAction, &QAction::triggered, this, &VirtualQX4Ctrl::OnRecord);
   addAction(savePictureAction);
   addAction(recordAction);
+  connect(scanHistoryAction, &QAction::triggered, this, &VirtualQX4Ctrl::ScanHistoryRequested);
+  addAction(scanHistoryAction);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

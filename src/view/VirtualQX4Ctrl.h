@@ -78,6 +78,8 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
  signals:
   // A data message changed what the curtain shows (its dip switches among it).
   void LiveData();
+  // The context menu's "Scan history...": the owner opens the window.
+  void ScanHistoryRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -124,6 +126,7 @@ class VirtualQX4Ctrl : public QAbstractScrollArea, public DeviceView {
   AnnouncePacer announcer;
   QAction* savePictureAction;
   QAction* recordAction;
+  QAction* scanHistoryAction;
 
   bool sectionEditing = false;
   bool dragging = false;

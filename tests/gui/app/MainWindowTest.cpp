@@ -21,6 +21,7 @@
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
+#include "history-view/CScanHistoryWnd.h"
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
@@ -348,6 +349,25 @@ TEST_F(MainWindow, ASessionEditsUploadsEndsAndDisconnects) {
   EXPECT_TRUE(Control(kPort)->isEnabled());
 }
 
+// From the File menu, beside the main window and not modal; it records from
+// the connect on, window or not.
+TEST_F(MainWindow, ScanHistoryOpensFromTheMenuAndShowsWhatCame) {
+  StartAndOpen();
+  Connect();
+  ASSERT_TRUE(window->State().connected);
+  ASSERT_TRUE(SpinUntil([&] { return View()->MeasureText(0) != QStringLiteral("000"); }));
+  auto* item = window->findChild<QAction*>(QStringLiteral("scanHistory"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  auto* history = window->findChild<CScanHistoryWnd*>();
+  ASSERT_NE(history, nullptr);
+  EXPECT_TRUE(history->isVisible());
+  EXPECT_TRUE(history->isWindow());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(history->StatisticsText().startsWith(QStringLiteral("Arrays: 0\n")))
+      << history->StatisticsText().toStdString();
+}
+
 class MainWindowFiles : public MainWindow {
  protected:
   void SetUp() override {
@@ -372,8 +392,12 @@ class MainWindowFiles : public MainWindow {
   QTemporaryDir folder;
 };
 
-TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
-  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("42"));
+TEST_F(MainWindowFiles, SaveWritesTheDeviceRecordAndOpenBringsItBack) {
+  ConfigRecord record = window->Device().State().configRecord;
+  record[6] = 42;
+  window->Device().SetConfigRecord(record);
+  // An edit not uploaded is not in the file.
+  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("77"));
   Save(folder.filePath("settings.txt"));
   const QByteArray file = Bytes("settings.QX4");
   ASSERT_EQ(file.size(), 76);
@@ -381,11 +405,10 @@ TEST_F(MainWindowFiles, SaveWritesWhatThePageShowsAndOpenBringsItBack) {
                                       "CVirtualQX4",
                                       17));
   EXPECT_EQ(static_cast<std::uint8_t>(file[21 + 6]), 42);
+  EXPECT_EQ(window->Device().State().configRecord[6], 42) << "the page's edit stays unsent";
 
-  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("7"));
-  ConfigRecord edited = window->Device().State().configRecord;
-  edited[6] = 7;
-  window->Device().SetConfigRecord(edited);
+  record[6] = 7;
+  window->Device().SetConfigRecord(record);
   Load(folder.filePath("settings.QX4"));
   EXPECT_EQ(answers.shown, (QStringList{"file dialog", "file dialog"}));
   // The first dialog opens in the program's folder, the next in the folder last chosen.
@@ -414,12 +437,11 @@ TEST_F(MainWindowFiles, ALowerCaseExtensionIsKeptAndARenamedTargetIsAskedAbout) 
   EXPECT_EQ(Bytes("conf.QX4"), "old");
 }
 
-TEST_F(MainWindowFiles, AnInvalidPageValueStopsSaveBeforeTheDialog) {
-  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("300"));
-  Save(folder.filePath("never.QX4"));
-  ASSERT_EQ(answers.shown.size(), 1);
-  EXPECT_NE(answers.shown[0], "file dialog");
-  EXPECT_TRUE(Bytes("never.QX4").isEmpty());
+TEST_F(MainWindowFiles, AnInvalidPageValueDoesNotStopSave) {
+  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("250"));
+  Save(folder.filePath("saved.QX4"));
+  EXPECT_EQ(answers.shown, QStringList{"file dialog"});
+  EXPECT_EQ(Bytes("saved.QX4").size(), 76);
 }
 
 TEST_F(MainWindowFiles, AFileThatCannotBeWrittenIsReported) {

@@ -52,7 +52,7 @@ struct Message {
 std::vector<Message> MarkedInTheSources(const QString& folder) {
   const QString ts = QDir(folder).filePath(QStringLiteral("marked.ts"));
   QStringList args;
-  for (const char* dir : {"src/app", "src/pages", "src/controls", "src/view"})
+  for (const char* dir : {"src/app", "src/pages", "src/controls", "src/view", "src/history-view"})
     args << QDir(QStringLiteral(QX4_SOURCE_DIR)).filePath(QLatin1String(dir));
   // The include path lets lupdate see the namespace of each class.
   args << QStringLiteral("-I")

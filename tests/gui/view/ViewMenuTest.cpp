@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "../app/DialogAnswers.h"
@@ -38,13 +39,20 @@ class ViewMenu : public ViewFixture {
   QTemporaryDir folder;
 };
 
-TEST_F(ViewMenu, OffersBothItemsAndRecordTurnsIntoStop) {
+TEST_F(ViewMenu, OffersTheItemsAndRecordTurnsIntoStop) {
   EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
-  EXPECT_EQ(ActionTexts(*view), (QStringList{"Save picture...", "Record live data..."}));
+  EXPECT_EQ(ActionTexts(*view), (QStringList{"Save picture...", "Record live data...", "Scan history..."}));
   ASSERT_TRUE(view->StartRecording(PathOf("live.csv")));
-  EXPECT_EQ(ActionTexts(*view), (QStringList{"Save picture...", "Stop recording"}));
+  EXPECT_EQ(ActionTexts(*view), (QStringList{"Save picture...", "Stop recording", "Scan history..."}));
   EXPECT_TRUE(view->StopRecording());
-  EXPECT_EQ(ActionTexts(*view), (QStringList{"Save picture...", "Record live data..."}));
+  EXPECT_EQ(ActionTexts(*view), (QStringList{"Save picture...", "Record live data...", "Scan history..."}));
+}
+
+// The owner opens the scan history; the view only asks for it.
+TEST_F(ViewMenu, ScanHistoryItemAsksTheOwner) {
+  QSignalSpy asked(view.get(), &VirtualQX4Ctrl::ScanHistoryRequested);
+  view->actions().at(2)->trigger();
+  EXPECT_EQ(asked.count(), 1);
 }
 
 // The picture is the screen's copy of the view, pixel for pixel, so at ratio 2

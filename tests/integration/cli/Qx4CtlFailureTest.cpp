@@ -163,6 +163,34 @@ TEST_F(CtlFailures, ReopenTheAdapterNeverKeepsIsALostLink) {
   EXPECT_EQ(sim->Record(), kDefault);
 }
 
+// The adapter hangs up at the request: a lost link, not a missing data message.
+TEST_F(CtlFailures, RequestOnALinkTheAdapterClosesIsALostLink) {
+  qx4::test::LoopbackServer adapter;
+  std::thread play([&] {
+    if (!adapter.Accept()) return;
+    Bytes seen;
+    const auto await = [&](const Bytes& command) {
+      while (!Contains(seen, command)) {
+        const Bytes more = adapter.Receive(1, 5000);
+        if (more.empty()) return false;
+        seen.insert(seen.end(), more.begin(), more.end());
+      }
+      return true;
+    };
+    if (!await(Frame('C'))) return;
+    // Remote programming mode, sending on request; 11 segments of 21 beams.
+    adapter.Send(Frame('c', {231, 0x80, 1, 3, 8, 0, 2, 0, 100}));
+    if (!await(Frame('I'))) return;
+    adapter.Send(Frame('i', Bytes(33, 0)));
+    if (!await(Bytes{0x1B, 'F'})) return;
+    adapter.HangUp();
+  });
+  const Outcome r = RunAt(adapter.PortText(), {"request"});
+  play.join();
+  EXPECT_EQ(r.code, qx4::cli::ExitConnect) << r.err;
+  EXPECT_NE(r.err.find("was lost"), std::string::npos) << r.err;
+}
+
 // Interrupts until the run ends (an interrupt may come before the run listens
 // for it). Whether the interrupt ended it, and not a time-out, the exit code tells.
 Outcome InterruptUntilDone(std::future<Outcome>& run, int signal) {

@@ -66,7 +66,13 @@ TEST_F(ScanRecorderTest, RepeatsAreRecordedWithTheirArrivalTimes) {
   PrintStatistics(text, recorder.Statistics());
   EXPECT_EQ(text.str(),
             "arrays 3\nobjects 1\nobject 1: start 0.000 s, duration 0.020 s, beams 1-1\n");
-  EXPECT_EQ(recorder.Statistics().Measure(1).count, 2U);
+  // The arrays' measures are their highest and lowest dark beams, as the view shows them.
+  const ScanStatistics::MeasureStats& m2 = recorder.Statistics().Measure(1);
+  EXPECT_EQ(m2.count, 5U);
+  EXPECT_EQ(m2.minimum, 0);
+  EXPECT_EQ(m2.maximum, 30);
+  EXPECT_EQ(recorder.Origin(), h.Array(0).at);
+  EXPECT_EQ(h.ArraysAdded(), 3U);
 }
 
 TEST_F(ScanRecorderTest, ResetKeepsTheHistoryAConnectClearsBoth) {
@@ -102,7 +108,7 @@ TEST(StatisticsReport, CsvHasOneLinePerObject) {
   s.AddArray(t0 + std::chrono::milliseconds(500), {});
   s.AddArray(t0 + std::chrono::milliseconds(1000), dark);
   std::ostringstream csv;
-  WriteObjectCsv(csv, s);
+  WriteObjectCsv(csv, s, t0);
   EXPECT_EQ(csv.str(),
             "object,start_s,duration_s,lowest_beam,highest_beam,present_at_start,ongoing\n"
             "1,0.250,0.250,2,3,0,0\n"

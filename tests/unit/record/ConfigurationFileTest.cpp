@@ -205,11 +205,14 @@ TEST(ConfigurationFile, PayloadReadAsFarAsTheFileGoes) {
   EXPECT_EQ(s.teachInMask[47], 0x80 + 47);
 }
 
-TEST(ConfigurationFile, ChosenNameBecomesQx4) {
+TEST(ConfigurationFile, ChosenNameBecomesQx4UnlessItIsQx4InAnyCase) {
   const std::pair<const char*, const char*> cases[] = {
       {"conf.txt", "conf.QX4"},
       {"conf", "conf.QX4"},
       {"conf.QX4", "conf.QX4"},
+      {"conf.qx4", "conf.qx4"},
+      {"conf.Qx4", "conf.Qx4"},
+      {"conf.qx4.txt", "conf.qx4.QX4"},
       {"a.b.c", "a.b.QX4"},
       {"/home/u/settings.txt", "/home/u/settings.QX4"},
       {"/home/u.d/settings", "/home/u.d/settings.QX4"},

@@ -124,6 +124,8 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
 
   Retranslate();
   resize(760, 640);
+  // Not the readout, whose text cursor would blink in every picture of the window.
+  pauseButton->setFocus();
 }
 
 void CScanHistoryWnd::Retranslate() {

@@ -1,5 +1,6 @@
 #include "view/LiveRecorder.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qx4 {
@@ -14,11 +15,18 @@ void AppendNumber(QByteArray& line, long long value) {
 
 }  // namespace
 
-bool LiveRecorder::Start(const QString& path) {
+bool LiveRecorder::Start(const QString& path, int beams) {
   Stop();
   file.setFileName(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  failed = file.write("time_ms,beams,measure1,measure2\n") < 0;
+  columns = std::max(beams, 0);
+  QByteArray header("time_ms");
+  for (int k = 1; k <= columns; ++k) {
+    header.append(",beam");
+    AppendNumber(header, k);
+  }
+  header.append(",measure1,measure2\n");
+  failed = file.write(header) < 0;
   clock.start();
   return true;
 }
@@ -34,10 +42,11 @@ void LiveRecorder::Record(const DeviceState& state) {
   if (!file.isOpen()) return;
   line.clear();
   AppendNumber(line, clock.elapsed());
-  line.append(',');
-  // A measure message carries no beams: the field stays empty rather than repeat stale ones.
-  if (state.beamDataValid) {
-    for (int k = 0; k < state.beamCount; ++k)
+  // A measure message carries no beams: their fields stay empty rather than repeat stale ones,
+  // as do the columns of beams that a curtain identified since the start does not have.
+  for (int k = 0; k < columns; ++k) {
+    line.append(',');
+    if (state.beamDataValid && k < state.beamCount)
       line.append(state.IsBeamSet(k, state.beamStates) ? '1' : '0');
   }
   line.append(',');

@@ -1,5 +1,6 @@
 // Appends one CSV line per live message the device handled: milliseconds since
-// the recording started, the beam states from beam 1 up, measure 1, measure 2.
+// the recording started, each beam in a column of its own from beam 1 up (1
+// dark), measure 1, measure 2.
 #pragma once
 
 #include <QByteArray>
@@ -13,8 +14,9 @@ namespace qx4 {
 
 class LiveRecorder {
  public:
-  // Creates or truncates `path` and writes the header line; false if it cannot.
-  bool Start(const QString& path);
+  // Creates or truncates `path` and writes the header line, with a column for
+  // each of `beams` beams (the curtain's when it starts); false if it cannot.
+  bool Start(const QString& path, int beams);
   // Closes the file; false if a write failed since Start.
   bool Stop();
   bool IsRecording() const { return file.isOpen(); }
@@ -25,6 +27,7 @@ class LiveRecorder {
   QFile file;
   QElapsedTimer clock;
   QByteArray line;  // reused, so a line allocates nothing once it has grown
+  int columns = 0;  // beam columns of the header
   bool failed = false;
 };
 

@@ -97,7 +97,7 @@ bool VirtualQX4Ctrl::SavePicture(const QString& path) {
 }
 
 bool VirtualQX4Ctrl::StartRecording(const QString& path) {
-  if (!recorder.Start(path)) return false;
+  if (!recorder.Start(path, state.beamCount)) return false;
   recordAction->setText(tr("Stop recording"));
   return true;
 }

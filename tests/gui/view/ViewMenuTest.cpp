@@ -7,6 +7,12 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <csignal>
+#include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
 
 #include "../app/DialogAnswers.h"
 #include "ViewFixture.h"
@@ -127,23 +133,74 @@ TEST_F(ViewMenu, RecordingWritesALinePerMessageUntilStopped) {
 
   const QStringList lines = FileLines(PathOf("live.csv"));
   ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(lines[0], "time_ms,beams,measure1,measure2");
-  const QString beams = QStringLiteral("11") + QString(n - 3, QLatin1Char('0')) + QLatin1Char('1');
+  // Each beam in a column of its own: no field a spreadsheet takes for one long number.
+  QStringList header{QStringLiteral("time_ms")};
+  for (int k = 1; k <= n; ++k) header << QStringLiteral("beam%1").arg(k);
+  header << QStringLiteral("measure1") << QStringLiteral("measure2");
+  EXPECT_EQ(lines[0], header.join(QLatin1Char(',')));
+  QStringList beams(n, QStringLiteral("0"));
+  beams[0] = beams[1] = beams[n - 1] = QStringLiteral("1");
   const struct {
-    QString beams, measures;
-  } expected[] = {{beams, QStringLiteral("1,%1").arg(n)}, {QString(), QStringLiteral("7,12")}};
+    QStringList beams;
+    QString measures;
+  } expected[] = {{beams, QStringLiteral("1,%1").arg(n)},
+                  {QStringList(n, QString()), QStringLiteral("7,12")}};
   qint64 lastTime = 0;
   for (int i = 0; i < 2; ++i) {
     const QStringList fields = lines[i + 1].split(QLatin1Char(','));
-    ASSERT_EQ(fields.size(), 4) << lines[i + 1].toStdString();
+    ASSERT_EQ(fields.size(), n + 3) << lines[i + 1].toStdString();
     bool number = false;
     const qint64 time = fields[0].toLongLong(&number);
     EXPECT_TRUE(number && time >= lastTime) << lines[i + 1].toStdString();
     lastTime = time;
-    EXPECT_EQ(fields[1], expected[i].beams);
-    EXPECT_EQ(fields[2] + QLatin1Char(',') + fields[3], expected[i].measures);
+    EXPECT_EQ(fields.mid(1, n), expected[i].beams);
+    EXPECT_EQ(fields[n + 1] + QLatin1Char(',') + fields[n + 2], expected[i].measures);
   }
 }
+
+// A curtain identified during the recording keeps the header's columns: the
+// beams it lacks stay empty, the beams beyond them are left out.
+TEST_F(ViewMenu, RecordingKeepsTheColumnsOfItsHeader) {
+  SetModel('c', 42);
+  ASSERT_TRUE(view->StartRecording(PathOf("live.csv")));
+  state.beamDataValid = true;
+  for (const auto& [family, beams] : {std::pair{'c', 21}, std::pair{'c', 63}}) {
+    SetModel(family, beams);
+    state.beamStates.fill(0xFF);
+    view->OnLiveData();
+  }
+  ASSERT_TRUE(view->StopRecording());
+  const QStringList lines = FileLines(PathOf("live.csv"));
+  ASSERT_EQ(lines.size(), 3);
+  for (const QString& line : lines) EXPECT_EQ(line.count(QLatin1Char(',')), 42 + 2);
+  EXPECT_TRUE(lines[1].contains(QString(",1").repeated(21) + QString(",").repeated(21) + ","))
+      << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].contains(QString(",1").repeated(42) + ",")) << lines[2].toStdString();
+}
+
+#ifdef Q_OS_LINUX
+// A write that fails while the recording runs loses its line, even when the
+// file takes what follows: stopping reports it. The file may not grow while
+// the lines are recorded, and may again before the stop.
+TEST_F(ViewMenu, AWriteThatFailedMidwayIsReportedAtTheStop) {
+  SetModel('c', 42);
+  ASSERT_TRUE(view->StartRecording(PathOf("live.csv")));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit full = limit;
+  limit.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  // More lines than the file's buffer holds, so that it must write some of them.
+  for (int i = 0; i < 2000; ++i) view->OnLiveData();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  EXPECT_FALSE(view->StopRecording());
+  EXPECT_FALSE(view->IsRecording());
+  const QStringList lines = FileLines(PathOf("live.csv"));
+  EXPECT_GT(lines.size(), 1) << "the buffer's lines reach the file at the stop";
+  EXPECT_LT(lines.size(), 2001);
+}
+#endif
 
 TEST_F(ViewMenu, DestroyingTheViewClosesTheRecording) {
   ASSERT_TRUE(view->StartRecording(PathOf("live.csv")));

@@ -29,6 +29,7 @@
 #include "controls/DialogUnits.h"
 #include "device/StringTable.h"
 #include "history-view/ShowScanHistory.h"
+#include "host/EnablingRules.h"
 #include "pages/CSheets.h"
 #include "record/ConfigRecordRules.h"
 #include "view/VirtualQX4Ctrl.h"
@@ -39,9 +40,6 @@ using namespace HostDlgId;
 
 namespace {
 constexpr int kProgramIcon = 128;
-constexpr std::uint8_t kRemoteProgrammingDip = 0x80;
-constexpr std::uint8_t kSendOnRequest = 2;
-constexpr int kSendingModeByte = 4;
 constexpr int kPortMinimum = 1;
 constexpr int kPortMaximum = 65535;
 
@@ -273,6 +271,11 @@ QAction* CHostDlg::Command(int id) const {
   return findChild<QAction*>(QString::number(id));
 }
 
+QWidget* CHostDlg::PageControl(int id) const {
+  return sheet->RemotePageActive() ? sheet->RemotePage().Control(id)
+                                   : sheet->TeachInPage().Control(id);
+}
+
 void CHostDlg::ScheduleUpdate() {
   if (!updateTimer.isActive()) updateTimer.start();
 }
@@ -280,48 +283,23 @@ void CHostDlg::ScheduleUpdate() {
 void CHostDlg::OnLiveData() {
   // A data message refreshes the dip switches, which of the rules only "&Request" follows: a
   // pass for each of a stream's messages would be a pass for nothing.
-  if (RequestAllowed() != requestAllowed) ScheduleUpdate();
-}
-
-bool CHostDlg::RequestAllowed() const {
-  const DeviceState& s = device.State();
-  return state.connected && !state.configuring && (s.dipSwitches & kRemoteProgrammingDip) != 0 &&
-         s.configRecord[kSendingModeByte] == kSendOnRequest;
+  if (RequestAllowed(state, device.State()) != requestAllowed) ScheduleUpdate();
 }
 
 void CHostDlg::UpdateRules() {
-  const bool connected = state.connected;
-  const bool configuring = connected && state.configuring;
-  Control(kConfigure)->setEnabled(connected);
-  for (int id : {kDownload, kUpload}) Control(id)->setEnabled(configuring);
-  for (int id : {kAddress, kPort, kDiscover, kResolve, kSerialPort})
-    Control(id)->setEnabled(!connected);
-  for (int id : {kConnect, kExit}) Control(id)->setEnabled(true);
-  for (int id : {kFileOpen, kFileSave}) Command(id)->setEnabled(configuring);
-  UpdatePageRules();
-}
-
-void CHostDlg::UpdatePageRules() {
-  const bool configuring = state.connected && state.configuring;
-  requestAllowed = RequestAllowed();
-  auto enable = [](QWidget* control, bool enabled) {
-    if (control) control->setEnabled(enabled);
-  };
-  if (!sheet->RemotePageActive()) {
-    CPage3& page = sheet->TeachInPage();
-    for (int id = 1300; id <= 1304; ++id) enable(page.Control(id), configuring);
-    return;
+  const CPage1& remote = sheet->RemotePage();
+  const FieldAllowances fields{remote.HardwareAllowed(), remote.ShortProtocolAllowed(),
+                               remote.OutputHoldAllowed(), remote.StopToggleAllowed()};
+  requestAllowed = RequestAllowed(state, device.State());
+  for (const ControlEnabling& rule : EnabledControls(state, device.State(), ActivePage(), fields)) {
+    if (QWidget* control = Control(rule.id)) {
+      control->setEnabled(rule.enabled);
+    } else if (QAction* command = Command(rule.id)) {
+      command->setEnabled(rule.enabled);
+    } else if (QWidget* pageControl = PageControl(rule.id)) {
+      pageControl->setEnabled(rule.enabled);
+    }
   }
-  CPage1& page = sheet->RemotePage();
-  enable(page.Control(kRestore), configuring);
-  for (int id = 1100; id <= 1118; ++id) {
-    if (id != 1101) enable(page.Control(id), configuring);
-  }
-  enable(page.Control(1119), configuring && page.ShortProtocolAllowed());
-  enable(page.Control(1120), configuring && page.OutputHoldAllowed());
-  enable(page.Control(1101), configuring && page.HardwareAllowed());
-  enable(page.Control(1121), configuring && page.StopToggleAllowed());
-  enable(page.Control(kRequest), requestAllowed);
 }
 
 bool CHostDlg::eventFilter(QObject* watched, QEvent* event) {

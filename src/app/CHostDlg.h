@@ -10,10 +10,10 @@
 
 #include "app/ConfigFileCommands.h"
 #include "app/HostDeviceFrame.h"
-#include "app/HostDlgIds.h"
 #include "app/HostSettings.h"
 #include "app/LanguageSelector.h"
 #include "host/AdapterDiscovery.h"
+#include "host/HostDlgIds.h"
 #include "host/HostSequences.h"
 #include "host/HostWindowState.h"
 #include "link/DiscoveryEndpoint.h"
@@ -96,10 +96,10 @@ class CHostDlg : public HostDeviceFrame,
   void OnCommand(QWidget* button, Handler handler);
   // One pass of the enabling rules after the events that can change them.
   void ScheduleUpdate();
+  // Applies EnabledControls to the window, its menu and the active page.
   void UpdateRules();
-  void UpdatePageRules();
+  QWidget* PageControl(int id) const;
   void OnLiveData();
-  bool RequestAllowed() const;
   void OnTabChanged(int index);
   void OnRestore();
   // Reads the serial-port selector and the Port field back into their members.
@@ -138,7 +138,7 @@ class CHostDlg : public HostDeviceFrame,
   GuideWindow* guideWindow = nullptr;
 
   QTimer updateTimer;
-  bool requestAllowed = false;  // as the last update pass found it
+  bool requestAllowed = false;  // RequestAllowed as the last update pass found it
   QRect windowRect;
   QRect initialWindowRect;
   QString pendingPage;

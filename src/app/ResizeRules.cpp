@@ -1,6 +1,6 @@
 #include "app/ResizeRules.h"
 
-#include "app/HostDlgIds.h"
+#include "host/HostDlgIds.h"
 
 namespace qx4 {
 

@@ -54,6 +54,7 @@ class CtlClient : public TimerClient {
   CVirtualQX4& Device() { return device; }
   const DeviceState& State() const { return device.State(); }
   CtlWindow& Window() { return ports; }
+  const HostWindowState& WindowState() const { return window; }
   std::ostream& Err() { return err; }
 
  private:

@@ -10,6 +10,7 @@
 #include "cli/RecordText.h"
 #include "device/DeviceConstants.h"
 #include "device/StringTable.h"
+#include "host/EnablingRules.h"
 #include "record/ConfigFileStorage.h"
 #include "record/ConfigRecordRules.h"
 #include "record/ConfigurationFile.h"
@@ -25,7 +26,6 @@ static_assert(kRequestAfterConnectMs > static_cast<int>(device::ShortProtocolSet
 constexpr int kDiscoverWaitMs = 2000;
 // Silence after which watch asks the curtain who it is, to tell a quiet one from a dead link.
 constexpr std::uint32_t kWatchSilenceMs = 5000;
-constexpr std::uint8_t kSendOnRequest = 2;
 
 template <std::size_t N>
 std::optional<int> ButtonIndex(const std::string_view (&names)[N], const std::string& text) {
@@ -320,8 +320,7 @@ ExitCode WriteTeachIn(CtlClient& c, const CtlArguments& a, std::ostream& out) {
 
 ExitCode Request(CtlClient& c, const CtlArguments&, std::ostream& out) {
   QX4_TRY(c.Connect());
-  const DeviceState& s = c.State();
-  if ((s.dipSwitches & device::ProgrammingModeBit) == 0 || s.configRecord[4] != kSendOnRequest) {
+  if (!RequestAllowed(c.WindowState(), c.State())) {
     c.Err() << "qx4ctl: request needs the curtain in remote programming mode and sending on "
                "request\n";
     return ExitRefused;

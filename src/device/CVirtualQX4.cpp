@@ -254,8 +254,8 @@ bool CVirtualQX4::EnterConfiguration() {
 
 bool CVirtualQX4::EndConfiguration() {
   if (!SendCommand(CmdEndConfiguration, nullptr, 0, CommandFirstDelayMs, false)) return false;
-  if (state.recordedBaudIndex == state.configRecord[1]) return true;
-  state.recordedBaudIndex = state.configRecord[1];
+  if (state.recordedBaudIndex == state.configRecord[RecordByte::kBaudIndex]) return true;
+  state.recordedBaudIndex = state.configRecord[RecordByte::kBaudIndex];
   return Reopen();
 }
 
@@ -381,8 +381,10 @@ void CVirtualQX4::RestartSupervision() {
 
 void CVirtualQX4::StartShortProtocol() {
   const ConfigRecord& r = state.configRecord;
-  if ((state.dipSwitches & ProgrammingModeBit) == 0 || (r[0] & RecordShortProtocolBit) == 0 ||
-      r[2] < FirstSingleMeasure || r[3] != 0 || (r[5] & RecordAsciiBit) != 0) {
+  if ((state.dipSwitches & ProgrammingModeBit) == 0 ||
+      (r[RecordByte::kEnables] & RecordShortProtocolBit) == 0 ||
+      r[RecordByte::kMeasure1] < FirstSingleMeasure || r[RecordByte::kMeasure2] != 0 ||
+      (r[RecordByte::kOutput] & RecordAsciiBit) != 0) {
     return;
   }
   const bool wide = state.beamsPerSegment * state.maxSegments > NarrowShortProtocolMax &&

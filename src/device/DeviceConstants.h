@@ -64,8 +64,8 @@ inline constexpr std::uint8_t StateClearedOnConfiguring = 0x06;  // on the 'd' r
 inline constexpr std::uint8_t StateSetOnConfiguring = 0x01;      // on the 'd' reply
 
 // What the record must say for the short-protocol data mode.
-inline constexpr std::uint8_t RecordShortProtocolBit = 0x80;  // byte 0
-inline constexpr std::uint8_t RecordAsciiBit = 0x40;          // byte 5
+inline constexpr std::uint8_t RecordShortProtocolBit = 0x80;  // of RecordByte::kEnables
+inline constexpr std::uint8_t RecordAsciiBit = 0x40;          // of RecordByte::kOutput
 inline constexpr int FirstSingleMeasure = 2;                  // measure 1 past the beam array
 // Largest value the narrow short protocol's one byte carries; longer curtains switch wide.
 inline constexpr int NarrowShortProtocolMax = 254;

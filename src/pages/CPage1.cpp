@@ -17,6 +17,7 @@
 #include "pages/CUnavailableItemComboBox.h"
 #include "pages/PageMessage.h"
 #include "record/ConfigRecordRules.h"
+#include "record/PageIds.h"
 
 namespace qx4 {
 
@@ -24,8 +25,6 @@ using DialogUnits::Place;
 
 namespace {
 
-constexpr int kMeasureCount = static_cast<int>(kMeasureTexts.size());
-constexpr int kTopBeamDark = 2;
 constexpr int kIconStopped = 154;
 constexpr int kIconRunning = 128;
 
@@ -96,50 +95,52 @@ void CPage1::CreateControls() {
   };
 
   group(tr("Transmission Enable"), 5, 4, 88, 38);
-  software = check(tr("Software"), 1100, 12, 15, 70, 10);
-  hardware = check(tr("Hardware"), 1101, 12, 27, 70, 10);
+  software = check(tr("Software"), PageId::kSoftware, 12, 15, 70, 10);
+  hardware = check(tr("Hardware"), PageId::kHardware, 12, 27, 70, 10);
   // The baud rate is exchanged with the record but never shown.
   baudLabel = label(tr("Baud Rate :"), 12, 40, 40, 8);
-  baud = Place(new QComboBox(this), 1102, 54, 38, 36, 12);
+  baud = Place(new QComboBox(this), PageId::kBaud, 54, 38, 36, 12);
   for (int rate : kBaudRates) baud->addItem(QString::number(rate));
   baud->setAccessibleName(AccessibleText(baudLabel->text()));
   baudLabel->hide();
   baud->hide();
 
   group(tr("Default Conf."), 97, 4, 88, 38);
-  auto* restore = Place(new CGradientButton(tr("Res&tore"), this), 32775, 109, 15, 64, 18);
+  auto* restore =
+      Place(new CGradientButton(tr("Res&tore"), this), PageId::kRestore, 109, 15, 64, 18);
   connect(restore, &QPushButton::clicked, this, &CPage1::RestoreClicked);
 
   group(tr("Data Packet"), 5, 45, 180, 40);
   transmission = new QButtonGroup(this);
-  radio(transmission, tr("Binary Transmission"), 1103, 12, 56, 84, 10);
-  radio(transmission, tr("ASCII Transmission"), 1104, 100, 56, 80, 10);
-  shortProtocol = check(tr("Short Protocol"), 1119, 12, 70, 84, 10);
+  radio(transmission, tr("Binary Transmission"), PageId::kBinary, 12, 56, 84, 10);
+  radio(transmission, tr("ASCII Transmission"), PageId::kAscii, 100, 56, 80, 10);
+  shortProtocol = check(tr("Short Protocol"), PageId::kShortProtocol, 12, 70, 84, 10);
 
   group(tr("Sending Mode"), 5, 88, 180, 58);
   sendingMode = new QButtonGroup(this);
-  radio(sendingMode, tr("Send Cyclical"), 1105, 12, 98, 112, 10);
-  radio(sendingMode, tr("Send On Dig. Output Change"), 1106, 12, 109, 112, 10);
-  radio(sendingMode, tr("Send On Ana. Output Change"), 1108, 12, 120, 112, 10);
-  radio(sendingMode, tr("Send On Request"), 1107, 12, 131, 112, 10);
-  auto* request = Place(new CGradientButton(tr("&Request"), this), 32774, 128, 125, 50, 16);
+  radio(sendingMode, tr("Send Cyclical"), PageId::kCyclical, 12, 98, 112, 10);
+  radio(sendingMode, tr("Send On Dig. Output Change"), PageId::kDigitalChange, 12, 109, 112, 10);
+  radio(sendingMode, tr("Send On Ana. Output Change"), PageId::kAnalogueChange, 12, 120, 112, 10);
+  radio(sendingMode, tr("Send On Request"), PageId::kOnRequest, 12, 131, 112, 10);
+  auto* request =
+      Place(new CGradientButton(tr("&Request"), this), PageId::kRequest, 128, 125, 50, 16);
   connect(request, &QPushButton::clicked, this, &CPage1::RequestClicked);
 
   group(tr("Detection Analysis - Output Mode"), 5, 149, 180, 64);
   label(tr("Detection :"), 12, 161, 60, 8);
   detection = new QButtonGroup(this);
-  radio(detection, tr("Normal"), 1109, 76, 160, 48, 10);
-  radio(detection, tr("TEACH-IN"), 1110, 128, 160, 54, 10);
+  radio(detection, tr("Normal"), PageId::kNormal, 76, 160, 48, 10);
+  radio(detection, tr("TEACH-IN"), PageId::kTeachInDetection, 128, 160, 54, 10);
   label(tr("TEACH-IN Mode :"), 12, 173, 62, 8);
   teachInMode = new QButtonGroup(this);
-  radio(teachInMode, tr("Absolute"), 1111, 76, 172, 48, 10);
-  radio(teachInMode, tr("Relative"), 1112, 128, 172, 54, 10);
+  radio(teachInMode, tr("Absolute"), PageId::kAbsolute, 76, 172, 48, 10);
+  radio(teachInMode, tr("Relative"), PageId::kRelative, 128, 172, 54, 10);
   label(tr("Output Mode :"), 12, 185, 62, 8);
   outputMode = new QButtonGroup(this);
-  radio(outputMode, tr("N. Open"), 1113, 76, 184, 48, 10);
-  radio(outputMode, tr("N. Closed"), 1114, 128, 184, 54, 10);
-  outputDelayed = check(tr("Output\nDelayed"), 1115, 12, 195, 52, 16);
-  delay = Place(new QLineEdit(this), 1116, 76, 197, 30, 12);
+  radio(outputMode, tr("N. Open"), PageId::kNormallyOpen, 76, 184, 48, 10);
+  radio(outputMode, tr("N. Closed"), PageId::kNormallyClosed, 128, 184, 54, 10);
+  outputDelayed = check(tr("Output\nDelayed"), PageId::kOutputDelayed, 12, 195, 52, 16);
+  delay = Place(new QLineEdit(this), PageId::kDelay, 76, 197, 30, 12);
   delay->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), delay));
   delay->setAccessibleName(tr("Output delay (ms)"));
@@ -149,13 +150,13 @@ void CPage1::CreateControls() {
 
   group(tr("Measurement Analysis"), 5, 216, 148, 44);
   QLabel* measure1Label = label(tr("Measure 1 :"), 12, 228, 34, 8);
-  measure1 = measureList(tr("Measure 1 :"), 1117, 46, 226, 72);
+  measure1 = measureList(tr("Measure 1 :"), PageId::kMeasure1, 46, 226, 72);
   measure1Label->setBuddy(measure1);
   QLabel* measure2Label = label(tr("Measure 2 :"), 12, 243, 34, 8);
-  measure2 = measureList(tr("Measure 2 :"), 1118, 46, 241, 72);
+  measure2 = measureList(tr("Measure 2 :"), PageId::kMeasure2, 46, 241, 72);
   measure2Label->setBuddy(measure2);
-  outputHold = check(tr("Output\nHold"), 1120, 121, 227, 31, 26);
-  stopToggle = Place(new CGradientButton(QString(), this), 1121, 157, 222, 28, 32);
+  outputHold = check(tr("Output\nHold"), PageId::kOutputHold, 121, 227, 31, 26);
+  stopToggle = Place(new CGradientButton(QString(), this), PageId::kStopToggle, 157, 222, 28, 32);
   stopToggle->setIconSize(QSize(32, 32));
   stopToggle->setAccessibleName(tr("Stop Toggle"));
   // Latched while on, so that a screen reader can tell its state as the icon shows it.
@@ -238,12 +239,12 @@ bool CPage1::ReadDelay() {
 }
 
 bool CPage1::ShortProtocolAllowed() const {
-  return fields.transmission == 0 && fields.measure1 >= kTopBeamDark &&
+  return fields.transmission == 0 && fields.measure1 >= kMeasureTopBeamDark &&
          fields.measure2 == kMeasureNone;
 }
 
 bool CPage1::OutputHoldAllowed() const {
-  return fields.measure1 == kTopBeamDark && fields.measure2 == kMeasureNone &&
+  return fields.measure1 == kMeasureTopBeamDark && fields.measure2 == kMeasureNone &&
          fields.hardware == 0 && fields.stopToggle == 0;
 }
 

@@ -27,7 +27,7 @@ class CPage1 : public QWidget {
   // Controls to fields (validating the delay; false after its message) or
   // fields to controls, followed by the six rules.
   bool UpdateData(bool saveAndValidate);
-  // The control of a template id (1100..1121, 32774, 32775), for the update rules.
+  // The control of a PageId of this page, for the enabling rules.
   QWidget* Control(int id) const;
 
   bool ShortProtocolAllowed() const;
@@ -41,7 +41,7 @@ class CPage1 : public QWidget {
   static constexpr int kHeightUnits = 263;
 
  signals:
-  // "Res&tore" (32775) and "&Request" (32774): handled by the main window.
+  // "Res&tore" (PageId::kRestore) and "&Request" (PageId::kRequest): handled by the main window.
   void RestoreClicked();
   void RequestClicked();
 

@@ -12,6 +12,7 @@
 #include "controls/DialogUnits.h"
 #include "device/StringTable.h"
 #include "pages/PageMessage.h"
+#include "record/PageIds.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -51,14 +52,15 @@ CPage3::CPage3(QWidget* parent) : QWidget(parent) {
     edit->installEventFilter(this);
     return edit;
   };
-  fromBeam = beamEdit(tr("From Beam :"), 1300, 20);
-  toBeam = beamEdit(tr("To Beam :"), 1301, 40);
+  fromBeam = beamEdit(tr("From Beam :"), PageId::kFromBeam, 20);
+  toBeam = beamEdit(tr("To Beam :"), PageId::kToBeam, 40);
   const auto button = [this](const QString& caption, int id, int y) {
     return Place(new CGradientButton(caption, this), id, 112, y, 62, 16);
   };
-  connect(button(tr("&Add"), 1302, 18), &QPushButton::clicked, this, &CPage3::OnAdd);
-  connect(button(tr("C&lear"), 1303, 40), &QPushButton::clicked, this, &CPage3::OnClear);
-  connect(button(tr("In&vert"), 1304, 62), &QPushButton::clicked, this, &CPage3::OnInvert);
+  connect(button(tr("&Add"), PageId::kAdd, 18), &QPushButton::clicked, this, &CPage3::OnAdd);
+  connect(button(tr("C&lear"), PageId::kClear, 40), &QPushButton::clicked, this, &CPage3::OnClear);
+  connect(button(tr("In&vert"), PageId::kInvert, 62), &QPushButton::clicked, this,
+          &CPage3::OnInvert);
 }
 
 QWidget* CPage3::Control(int id) const {

@@ -25,7 +25,7 @@ int FirstInvalidRecordByte(const ConfigRecord& record) {
       {0, static_cast<int>(kBaudRates.size()) - 1},
       {0, static_cast<int>(kMeasureTexts.size()) - 1},
       {0, static_cast<int>(kMeasureTexts.size()) - 1},
-      {0, 3},  // sending modes 0 to 3
+      {0, kSendingModeCount - 1},
       {0, 0xFF},
       {0, RemoteProgFields::kMaxDelay},
   };
@@ -45,20 +45,20 @@ int ScanCycleTime(const DeviceState& state) {
   const int segments = state.Segments();
   const double perSegment = state.Family().scanMsPerSegment;
   const int base = static_cast<int>(perSegment * segments + 0.025 * state.beamCount + 0.5);
-  if (record[0] == 0) return base;
+  if (record[RecordByte::kEnables] == 0) return base;
 
-  // Byte 1 may hold any index the curtain sent; BaudRateForIndex clamps it into
+  // The baud byte may hold any index the curtain sent; BaudRateForIndex clamps it into
   // 0..3, so an unknown index is estimated at the nearest rate of the table.
-  const double msPerChar = 10000.0 / BaudRateForIndex(record[1]);
-  const bool ascii = (record[5] & device::RecordAsciiBit) != 0;
+  const double msPerChar = 10000.0 / BaudRateForIndex(record[RecordByte::kBaudIndex]);
+  const bool ascii = (record[RecordByte::kOutput] & device::RecordAsciiBit) != 0;
   const int beamBytes = state.BytesPerSegment() * segments;
   int chars = 0;
-  if (record[2] == kMeasureBeamArray) {
+  if (record[RecordByte::kMeasure1] == kMeasureBeamArray) {
     chars = (ascii ? 2 * beamBytes : beamBytes) + 5;
-  } else if (record[2] > kMeasureBeamArray) {
+  } else if (record[RecordByte::kMeasure1] > kMeasureBeamArray) {
     chars = ascii ? 7 : 5;
   }
-  if (record[3] > kMeasureBeamArray) chars += ascii ? 4 : 2;
+  if (record[RecordByte::kMeasure2] > kMeasureBeamArray) chars += ascii ? 4 : 2;
   return base + static_cast<int>(chars * msPerChar + 0.5);
 }
 

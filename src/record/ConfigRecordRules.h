@@ -14,7 +14,7 @@
 namespace qx4 {
 
 // Entries of both measure selections, by record index.
-inline constexpr std::array<std::string_view, 14> kMeasureTexts{
+inline constexpr std::array<std::string_view, kMeasureCount> kMeasureTexts{
     "",
     "Beams Status Array",
     "Top Beam Dark",
@@ -30,9 +30,6 @@ inline constexpr std::array<std::string_view, 14> kMeasureTexts{
     "Transitions Dark",
     "Transitions Light ",
 };
-
-inline constexpr int kMeasureNone = 0;
-inline constexpr int kMeasureBeamArray = 1;
 
 // Record to pages (toDevice false): fills both pages' fields, always true.
 // Pages to record (toDevice true): rebuilds the record from the remote page's

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "device/ConfigRecord.h"
+#include "record/PageIds.h"
 
 namespace qx4 {
 
@@ -66,21 +67,21 @@ struct FieldBinding {
 
 // clang-format off
 inline constexpr std::array<FieldBinding, 15> kRemoteProgBindings{{
-    {1100, &RemoteProgFields::software, 0, 0, 0, FieldKind::Check},
-    {1101, &RemoteProgFields::hardware, 0, 1, 0, FieldKind::Check},
-    {1121, &RemoteProgFields::stopToggle, 0, 5, 0, FieldKind::Check},
-    {1120, &RemoteProgFields::outputHold, 0, 6, 0, FieldKind::Check},
-    {1119, &RemoteProgFields::shortProtocol, 0, 7, 0, FieldKind::Check},
-    {1102, &RemoteProgFields::baudIndex, 1, -1, 4, FieldKind::Selection},
-    {1117, &RemoteProgFields::measure1, 2, -1, 14, FieldKind::Selection},
-    {1118, &RemoteProgFields::measure2, 3, -1, 14, FieldKind::Selection},
-    {1105, &RemoteProgFields::sendingMode, 4, -1, 4, FieldKind::SendingMode},
-    {1103, &RemoteProgFields::transmission, 5, 6, 2, FieldKind::Radio},
-    {1109, &RemoteProgFields::detection, 5, 3, 2, FieldKind::Radio},
-    {1111, &RemoteProgFields::teachInMode, 5, 2, 2, FieldKind::Radio},
-    {1113, &RemoteProgFields::outputMode, 5, 1, 2, FieldKind::Radio},
-    {1115, &RemoteProgFields::outputDelayed, 5, 0, 0, FieldKind::Check},
-    {1116, &RemoteProgFields::delay, 6, -1, 0, FieldKind::Integer},
+    {PageId::kSoftware, &RemoteProgFields::software, RecordByte::kEnables, 0, 0, FieldKind::Check},
+    {PageId::kHardware, &RemoteProgFields::hardware, RecordByte::kEnables, 1, 0, FieldKind::Check},
+    {PageId::kStopToggle, &RemoteProgFields::stopToggle, RecordByte::kEnables, 5, 0, FieldKind::Check},
+    {PageId::kOutputHold, &RemoteProgFields::outputHold, RecordByte::kEnables, 6, 0, FieldKind::Check},
+    {PageId::kShortProtocol, &RemoteProgFields::shortProtocol, RecordByte::kEnables, 7, 0, FieldKind::Check},
+    {PageId::kBaud, &RemoteProgFields::baudIndex, RecordByte::kBaudIndex, -1, kBaudRates.size(), FieldKind::Selection},
+    {PageId::kMeasure1, &RemoteProgFields::measure1, RecordByte::kMeasure1, -1, kMeasureCount, FieldKind::Selection},
+    {PageId::kMeasure2, &RemoteProgFields::measure2, RecordByte::kMeasure2, -1, kMeasureCount, FieldKind::Selection},
+    {PageId::kCyclical, &RemoteProgFields::sendingMode, RecordByte::kSendingMode, -1, kSendingModeCount, FieldKind::SendingMode},
+    {PageId::kBinary, &RemoteProgFields::transmission, RecordByte::kOutput, 6, 2, FieldKind::Radio},
+    {PageId::kNormal, &RemoteProgFields::detection, RecordByte::kOutput, 3, 2, FieldKind::Radio},
+    {PageId::kAbsolute, &RemoteProgFields::teachInMode, RecordByte::kOutput, 2, 2, FieldKind::Radio},
+    {PageId::kNormallyOpen, &RemoteProgFields::outputMode, RecordByte::kOutput, 1, 2, FieldKind::Radio},
+    {PageId::kOutputDelayed, &RemoteProgFields::outputDelayed, RecordByte::kOutput, 0, 0, FieldKind::Check},
+    {PageId::kDelay, &RemoteProgFields::delay, RecordByte::kDelay, -1, 0, FieldKind::Integer},
 }};
 // clang-format on
 

@@ -3,17 +3,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "record/ConfigRecordRules.h"
 #include "device/StringTable.h"
+#include "record/ConfigRecordRules.h"
 
 namespace qx4 {
 
 namespace {
-
-constexpr int kMeasure1Byte = 2;
-constexpr int kMeasure2Byte = 3;
-constexpr int kTopBeamDark = 2;
-constexpr int kBottomBeamDark = 4;
 
 QString Tr(const char* source) {
   return QCoreApplication::translate("ViewDescription", source);
@@ -74,8 +69,8 @@ QString DescribeView(const DeviceState& state, int pointerBeam) {
   if (state.sessionState != SessionState::OffLine) {
     // A beam array shows the top and bottom dark beams in the two displays.
     const bool beams = state.beamDataValid;
-    const int name1 = beams ? kTopBeamDark : state.configRecord[kMeasure1Byte];
-    const int name2 = beams ? kBottomBeamDark : state.configRecord[kMeasure2Byte];
+    const int name1 = beams ? kMeasureTopBeamDark : state.configRecord[RecordByte::kMeasure1];
+    const int name2 = beams ? kMeasureBottomBeamDark : state.configRecord[RecordByte::kMeasure2];
     parts << MeasureText(StringId::Measure1, name1, state.measure1)
           << MeasureText(StringId::Measure2, name2, state.measure2);
     if (beams) {

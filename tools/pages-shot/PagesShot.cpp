@@ -23,6 +23,7 @@
 #include "pages/CSheets.h"
 #include "platform/VirtualTimePlatform.h"
 #include "record/ConfigRecordRules.h"
+#include "record/PageIds.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
 
@@ -84,8 +85,8 @@ void Sheets() {
   sheet->setCurrentIndex(0);
   Save(OnScreen(*sheet), {&window}, "page-remote-default.png");
   sheet->setCurrentIndex(1);
-  auto* from = qobject_cast<QLineEdit*>(sheet->TeachInPage().Control(1300));
-  auto* to = qobject_cast<QLineEdit*>(sheet->TeachInPage().Control(1301));
+  auto* from = qobject_cast<QLineEdit*>(sheet->TeachInPage().Control(qx4::PageId::kFromBeam));
+  auto* to = qobject_cast<QLineEdit*>(sheet->TeachInPage().Control(qx4::PageId::kToBeam));
   QTest::keyClicks(from, QStringLiteral("10"));
   QTest::keyClicks(to, QStringLiteral("20"));
   Save(OnScreen(*sheet), {&window}, "page-teachin-filled.png");
@@ -94,7 +95,7 @@ void Sheets() {
   record = {0x01, 3, 2, 0, 0, 0, 100};
   sheet->ExchangeConfiguration(record, device.State(), *view, false);
   sheet->setCurrentIndex(0);
-  auto* measure2 = qobject_cast<QComboBox*>(sheet->RemotePage().Control(1118));
+  auto* measure2 = qobject_cast<QComboBox*>(sheet->RemotePage().Control(qx4::PageId::kMeasure2));
   measure2->showPopup();
   QAbstractItemView* list = measure2->view();
   (void)QTest::qWaitForWindowExposed(list->window());

@@ -19,8 +19,8 @@
 
 #include "ProcessUsage.h"
 #include "app/CHostDlg.h"
-#include "app/HostDlgIds.h"
 #include "device/StringTable.h"
+#include "host/HostDlgIds.h"
 #include "view/ViewFonts.h"
 #include "view/VirtualQX4Ctrl.h"
 

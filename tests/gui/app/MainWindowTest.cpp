@@ -21,14 +21,15 @@
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
-#include "history-view/CScanHistoryWnd.h"
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
 #include "app/ResizeRules.h"
 #include "controls/CCustomTabCtrl.h"
 #include "device/StringTable.h"
+#include "history-view/CScanHistoryWnd.h"
 #include "pages/CSheets.h"
+#include "record/PageIds.h"
 #include "sim/Simulator.h"
 #include "view/VirtualQX4Ctrl.h"
 
@@ -114,7 +115,8 @@ TEST_F(MainWindow, StartsOffLineWithOnlyTheConnectionControlsUsable) {
     EXPECT_TRUE(Control(id)->isEnabled()) << id;
   for (int id : {kConfigure, kDownload, kUpload}) EXPECT_FALSE(Control(id)->isEnabled()) << id;
   for (int id : {kFileOpen, kFileSave}) EXPECT_FALSE(window->Command(id)->isEnabled()) << id;
-  for (int id : {1100, 1101, 1116, 1119, 1120, 1121, kRestore, kRequest})
+  for (int id : {PageId::kSoftware, PageId::kHardware, PageId::kDelay, PageId::kShortProtocol,
+                 PageId::kOutputHold, PageId::kStopToggle, PageId::kRestore, PageId::kRequest})
     EXPECT_FALSE(PageControl(id)->isEnabled()) << id;
   // The sheet sits where the hidden frame 1001 is.
   EXPECT_EQ(window->Sheet().geometry(), Control(kSheetFrame)->geometry());
@@ -297,19 +299,19 @@ TEST_F(MainWindow, RequestFollowsTheDipSwitchAndTheSendingModeOutsideASession) {
   o.dipSwitches = 0x80;
   StartAndOpen(o);
   Connect();
-  EXPECT_TRUE(PageControl(kRequest)->isEnabled());
+  EXPECT_TRUE(PageControl(PageId::kRequest)->isEnabled());
   Configure();
-  EXPECT_FALSE(PageControl(kRequest)->isEnabled());
+  EXPECT_FALSE(PageControl(PageId::kRequest)->isEnabled());
   answers.yes[kCloseSession] = true;
   Click(kConfigure);
   ASSERT_FALSE(window->State().configuring);
-  EXPECT_TRUE(PageControl(kRequest)->isEnabled());
+  EXPECT_TRUE(PageControl(PageId::kRequest)->isEnabled());
   // The next data message brings the switch out of remote programming.
   sim->SetDipSwitches(0x00);
-  qobject_cast<QAbstractButton*>(PageControl(kRequest))->click();
+  qobject_cast<QAbstractButton*>(PageControl(PageId::kRequest))->click();
   EXPECT_TRUE(SpinUntil([&] {
     Idle();
-    return !PageControl(kRequest)->isEnabled();
+    return !PageControl(PageId::kRequest)->isEnabled();
   }));
 }
 
@@ -319,11 +321,11 @@ TEST_F(MainWindow, ASessionEditsUploadsEndsAndDisconnects) {
   Configure();
   for (int id : {kDownload, kUpload, kConfigure}) EXPECT_TRUE(Control(id)->isEnabled()) << id;
   for (int id : {kFileOpen, kFileSave}) EXPECT_TRUE(window->Command(id)->isEnabled()) << id;
-  EXPECT_TRUE(PageControl(1116)->isEnabled());
+  EXPECT_TRUE(PageControl(PageId::kDelay)->isEnabled());
   EXPECT_EQ(Button(kConfigure)->text(), "&End");
 
   // "Send On Request" is byte 4 of the record.
-  QTest::mouseClick(PageControl(1107), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(PageControl(PageId::kOnRequest), Qt::LeftButton, {}, QPoint(5, 5));
   answers.yes[QString::fromStdString(LoadText(StringId::ScanCycleExceeded))] = true;
   std::size_t mark = sim->ReceivedBytes().size();
   Click(kUpload);
@@ -394,10 +396,10 @@ class MainWindowFiles : public MainWindow {
 
 TEST_F(MainWindowFiles, SaveWritesTheDeviceRecordAndOpenBringsItBack) {
   ConfigRecord record = window->Device().State().configRecord;
-  record[6] = 42;
+  record[RecordByte::kDelay] = 42;
   window->Device().SetConfigRecord(record);
   // An edit not uploaded is not in the file.
-  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("77"));
+  qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->setText(QStringLiteral("77"));
   Save(folder.filePath("settings.txt"));
   const QByteArray file = Bytes("settings.QX4");
   ASSERT_EQ(file.size(), 76);
@@ -405,17 +407,18 @@ TEST_F(MainWindowFiles, SaveWritesTheDeviceRecordAndOpenBringsItBack) {
                                       "CVirtualQX4",
                                       17));
   EXPECT_EQ(static_cast<std::uint8_t>(file[21 + 6]), 42);
-  EXPECT_EQ(window->Device().State().configRecord[6], 42) << "the page's edit stays unsent";
+  EXPECT_EQ(window->Device().State().configRecord[RecordByte::kDelay], 42)
+      << "the page's edit stays unsent";
 
-  record[6] = 7;
+  record[RecordByte::kDelay] = 7;
   window->Device().SetConfigRecord(record);
   Load(folder.filePath("settings.QX4"));
   EXPECT_EQ(answers.shown, (QStringList{"file dialog", "file dialog"}));
   // The first dialog opens in the program's folder, the next in the folder last chosen.
   EXPECT_EQ(answers.folders, (QStringList{QDir(QX4_PROGRAM_FOLDER).absolutePath(),
                                           QDir(folder.path()).absolutePath()}));
-  EXPECT_EQ(window->Device().State().configRecord[6], 42);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(), "42");
+  EXPECT_EQ(window->Device().State().configRecord[RecordByte::kDelay], 42);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text(), "42");
 }
 
 TEST_F(MainWindowFiles, ALowerCaseExtensionIsKeptAndARenamedTargetIsAskedAbout) {
@@ -438,7 +441,7 @@ TEST_F(MainWindowFiles, ALowerCaseExtensionIsKeptAndARenamedTargetIsAskedAbout) 
 }
 
 TEST_F(MainWindowFiles, AnInvalidPageValueDoesNotStopSave) {
-  qobject_cast<QLineEdit*>(PageControl(1116))->setText(QStringLiteral("250"));
+  qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->setText(QStringLiteral("250"));
   Save(folder.filePath("saved.QX4"));
   EXPECT_EQ(answers.shown, QStringList{"file dialog"});
   EXPECT_EQ(Bytes("saved.QX4").size(), 76);
@@ -508,7 +511,7 @@ TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
   };
   for (const Case& c : cases) {
     ConfigRecord before = window->Device().State().configRecord;
-    before[6] = 100;
+    before[RecordByte::kDelay] = 100;
     window->Device().SetConfigRecord(before);
     window->Device().SetTeachInMask({});
     QFile f(folder.filePath("case.QX4"));
@@ -516,13 +519,14 @@ TEST_F(MainWindowFiles, OlderSchemasLoadAndEveryBadHeaderIsRefused) {
     f.write(c.file);
     f.close();
     answers.shown.clear();
-    const QString shownBefore = qobject_cast<QLineEdit*>(PageControl(1116))->text();
+    const QString shownBefore = qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text();
     Load(folder.filePath("case.QX4"));
     EXPECT_EQ(answers.shown.contains("Can't open file!"), !c.loads) << c.what;
-    EXPECT_EQ(window->Device().State().configRecord[6], c.loads ? 42 : 100) << c.what;
+    EXPECT_EQ(window->Device().State().configRecord[RecordByte::kDelay], c.loads ? 42 : 100)
+        << c.what;
     EXPECT_EQ(window->Device().State().teachInMask[0], c.loads ? 0x0F : 0) << c.what;
     // A refused file leaves the page as it was.
-    EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(1116))->text(),
+    EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text(),
               c.loads ? QStringLiteral("42") : shownBefore)
         << c.what;
   }

@@ -27,6 +27,7 @@
 #include "device/StringTable.h"
 #include "pages/CSheets.h"
 #include "platform/VirtualTimePlatform.h"
+#include "record/PageIds.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -206,7 +207,7 @@ TEST(Translations, TheMeasureListsAndThePictureShowTheSelectedLanguage) {
     ASSERT_TRUE(translator.load(QmFile(suffix)));
     QCoreApplication::installTranslator(&translator);
     CSheets sheet;
-    const auto* list = qobject_cast<QComboBox*>(sheet.RemotePage().Control(1117));
+    const auto* list = qobject_cast<QComboBox*>(sheet.RemotePage().Control(PageId::kMeasure1));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->itemText(2), translator.translate("Measures", "Top Beam Dark"));
     EXPECT_NE(transmitterLabelWidth(), english);

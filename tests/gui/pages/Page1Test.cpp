@@ -11,29 +11,30 @@
 #include "pages/CPage1.h"
 #include "pages/CUnavailableItemComboBox.h"
 #include "record/ConfigRecordRules.h"
+#include "record/PageIds.h"
 
 namespace qx4 {
 namespace {
 
 enum Id {
-  Software = 1100,
-  Hardware = 1101,
-  Baud = 1102,
-  Binary = 1103,
-  Ascii = 1104,
-  Cyclical = 1105,
-  DigChange = 1106,
-  OnRequest = 1107,
-  AnaChange = 1108,
-  Normal = 1109,
-  Delay = 1116,
-  Measure1 = 1117,
-  Measure2 = 1118,
-  ShortProtocol = 1119,
-  OutputHold = 1120,
-  StopToggle = 1121,
+  Software = PageId::kSoftware,
+  Hardware = PageId::kHardware,
+  Baud = PageId::kBaud,
+  Binary = PageId::kBinary,
+  Ascii = PageId::kAscii,
+  Cyclical = PageId::kCyclical,
+  DigChange = PageId::kDigitalChange,
+  OnRequest = PageId::kOnRequest,
+  AnaChange = PageId::kAnalogueChange,
+  Normal = PageId::kNormal,
+  Delay = PageId::kDelay,
+  Measure1 = PageId::kMeasure1,
+  Measure2 = PageId::kMeasure2,
+  ShortProtocol = PageId::kShortProtocol,
+  OutputHold = PageId::kOutputHold,
+  StopToggle = PageId::kStopToggle,
 };
-constexpr int kTopBeamDark = 2, kTopBeamLight = 3, kTotalBeamsDark = 8;
+constexpr int kTopBeamDark = kMeasureTopBeamDark, kTopBeamLight = 3, kTotalBeamsDark = 8;
 
 class Page1 : public testing::Test {
  protected:
@@ -201,11 +202,15 @@ TEST_F(Page1, UnsetGroupsShowNothingChecked) {
   Show({0x01, 3, 1, 0, 2, 0x4E, 100});
   page.fields = RemoteProgFields();
   page.UpdateData(false);
-  for (int id : {1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1113, 1114}) {
+  for (int id :
+       {PageId::kBinary, PageId::kAscii, PageId::kCyclical, PageId::kDigitalChange,
+        PageId::kOnRequest, PageId::kAnalogueChange, PageId::kNormal, PageId::kTeachInDetection,
+        PageId::kAbsolute, PageId::kRelative, PageId::kNormallyOpen, PageId::kNormallyClosed}) {
     EXPECT_FALSE(d.Radio(id)->isChecked()) << id;
   }
   for (int id : {Baud, Measure1, Measure2}) EXPECT_EQ(d.List(id)->currentIndex(), -1) << id;
-  for (int id : {1100, 1101, 1119, 1120, 1115}) {
+  for (int id : {PageId::kSoftware, PageId::kHardware, PageId::kShortProtocol, PageId::kOutputHold,
+                 PageId::kOutputDelayed}) {
     EXPECT_FALSE(d.Check(id)->isChecked()) << id;
   }
   EXPECT_TRUE(Available(Measure1).empty());

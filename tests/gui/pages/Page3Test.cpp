@@ -9,12 +9,19 @@
 #include "PageDriver.h"
 #include "pages/CPage3.h"
 #include "platform/VirtualTimePlatform.h"
+#include "record/PageIds.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
 namespace {
 
-enum Id { From = 1300, To = 1301, Add = 1302, Clear = 1303, Invert = 1304 };
+enum Id {
+  From = PageId::kFromBeam,
+  To = PageId::kToBeam,
+  Add = PageId::kAdd,
+  Clear = PageId::kClear,
+  Invert = PageId::kInvert
+};
 
 class Page3 : public testing::Test {
  protected:

@@ -17,6 +17,7 @@
 #include "pages/CSheets.h"
 #include "platform/VirtualTimePlatform.h"
 #include "record/ConfigRecordRules.h"
+#include "record/PageIds.h"
 #include "view/VirtualQX4Ctrl.h"
 
 namespace qx4 {
@@ -76,15 +77,15 @@ TEST_F(Sheets, ResetPagesLeavesNothingSelected) {
   ASSERT_TRUE(RecordToPages());
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
   test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
-  teachIn.Edit(1300)->setText(QStringLiteral("12"));
+  teachIn.Edit(PageId::kFromBeam)->setText(QStringLiteral("12"));
   ASSERT_TRUE(sheet->TeachInPage().UpdateData(true));  // as a refused Add leaves it
   sheet->ResetPages();
   EXPECT_TRUE(sheet->TeachInPage().fields.fromBeam.empty());
   EXPECT_EQ(sheet->RemotePage().fields, RemoteProgFields());
-  EXPECT_FALSE(remote.Check(1100)->isChecked());
-  EXPECT_FALSE(remote.Radio(1105)->isChecked());
-  EXPECT_EQ(remote.List(1117)->currentIndex(), -1);
-  EXPECT_TRUE(teachIn.Edit(1300)->text().isEmpty());
+  EXPECT_FALSE(remote.Check(PageId::kSoftware)->isChecked());
+  EXPECT_FALSE(remote.Radio(PageId::kCyclical)->isChecked());
+  EXPECT_EQ(remote.List(PageId::kMeasure1)->currentIndex(), -1);
+  EXPECT_TRUE(teachIn.Edit(PageId::kFromBeam)->text().isEmpty());
 }
 
 // Bytes no control can show come back as the curtain sent them, so ending the
@@ -94,15 +95,17 @@ TEST_F(Sheets, ValuesNoControlShowsSurviveThePage) {
   record = curtain;
   ASSERT_TRUE(RecordToPages());
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
-  EXPECT_EQ(remote.List(1102)->currentIndex(), -1);
-  EXPECT_EQ(remote.List(1117)->currentIndex(), -1);
-  for (int id : {1105, 1106, 1107, 1108}) EXPECT_FALSE(remote.Radio(id)->isChecked()) << id;
-  remote.Click(1104);  // a click elsewhere reads every field back
-  remote.Click(1103);
+  EXPECT_EQ(remote.List(PageId::kBaud)->currentIndex(), -1);
+  EXPECT_EQ(remote.List(PageId::kMeasure1)->currentIndex(), -1);
+  for (int id :
+       {PageId::kCyclical, PageId::kDigitalChange, PageId::kOnRequest, PageId::kAnalogueChange})
+    EXPECT_FALSE(remote.Radio(id)->isChecked()) << id;
+  remote.Click(PageId::kAscii);  // a click elsewhere reads every field back
+  remote.Click(PageId::kBinary);
   ASSERT_TRUE(PagesToRecord());
   EXPECT_EQ(record, curtain);
 
-  remote.Click(1108);  // "Send On Ana. Output Change"
+  remote.Click(PageId::kAnalogueChange);  // "Send On Ana. Output Change"
   ASSERT_TRUE(PagesToRecord());
   EXPECT_EQ(record, (ConfigRecord{0x01, 9, 20, 0, 3, 0x00, 100}));
 }
@@ -111,9 +114,9 @@ TEST_F(Sheets, AnInvalidDelayFailsTheExchangeButTheRecordIsRebuilt) {
   SetDefaultConfiguration(record);
   ASSERT_TRUE(RecordToPages());
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
-  remote.Type(1116, QStringLiteral("250"));
+  remote.Type(PageId::kDelay, QStringLiteral("250"));
   // A handler reads the fields too: the message, and the rule still applied.
-  EXPECT_EQ(test::CatchMessages([&] { remote.Click(1101); }).size(), 1u);
+  EXPECT_EQ(test::CatchMessages([&] { remote.Click(PageId::kHardware); }).size(), 1u);
   EXPECT_EQ(sheet->RemotePage().fields.hardware, 1);
   bool ok = true;
   const auto shown = test::CatchMessages([&] { ok = PagesToRecord(); });
@@ -130,10 +133,10 @@ TEST_F(Sheets, RecordToPagesGivesTheTeachInPageItsDevice) {
   EXPECT_TRUE(DeviceStateAccess::Of(device).SetBeamCount(231));
   sheet->setCurrentIndex(1);
   test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
-  teachIn.Click(1304);
+  teachIn.Click(PageId::kInvert);
   EXPECT_FALSE(state.IsBeamSet(0, state.teachInMask));  // no device yet
   ASSERT_TRUE(RecordToPages());
-  teachIn.Click(1304);
+  teachIn.Click(PageId::kInvert);
   EXPECT_TRUE(state.IsBeamSet(0, state.teachInMask));
   EXPECT_TRUE(state.IsBeamSet(230, state.teachInMask));
 }
@@ -157,16 +160,17 @@ TEST_F(Sheets, EveryControlHasANameAndItsCaptionFits) {
   }
   test::PageDriver<CPage1> remote{sheet->RemotePage()};
   test::PageDriver<CPage3> teachIn{sheet->TeachInPage()};
-  EXPECT_EQ(AccessibleName(remote.At(1116)), "Output delay (ms)");
-  EXPECT_EQ(AccessibleName(remote.At(1117)), "Measure 1");
-  EXPECT_EQ(AccessibleName(remote.At(1115)), "Output Delayed");
-  EXPECT_EQ(AccessibleName(remote.At(32775)), "Restore");
-  EXPECT_EQ(AccessibleName(teachIn.At(1300)), "From Beam");
-  EXPECT_EQ(AccessibleName(teachIn.At(1303)), "Clear");
-  EXPECT_EQ(AccessibleName(remote.At(1121)), "Stop Toggle");
+  EXPECT_EQ(AccessibleName(remote.At(PageId::kDelay)), "Output delay (ms)");
+  EXPECT_EQ(AccessibleName(remote.At(PageId::kMeasure1)), "Measure 1");
+  EXPECT_EQ(AccessibleName(remote.At(PageId::kOutputDelayed)), "Output Delayed");
+  EXPECT_EQ(AccessibleName(remote.At(PageId::kRestore)), "Restore");
+  EXPECT_EQ(AccessibleName(teachIn.At(PageId::kFromBeam)), "From Beam");
+  EXPECT_EQ(AccessibleName(teachIn.At(PageId::kClear)), "Clear");
+  EXPECT_EQ(AccessibleName(remote.At(PageId::kStopToggle)), "Stop Toggle");
   // A caption that changes is announced as it now reads.
-  qobject_cast<QAbstractButton*>(remote.At(32774))->setText(QStringLiteral("Disco&nnect"));
-  EXPECT_EQ(AccessibleName(remote.At(32774)), "Disconnect");
+  qobject_cast<QAbstractButton*>(remote.At(PageId::kRequest))
+      ->setText(QStringLiteral("Disco&nnect"));
+  EXPECT_EQ(AccessibleName(remote.At(PageId::kRequest)), "Disconnect");
 }
 
 }  // namespace

@@ -29,8 +29,4 @@ inline constexpr int kFileOpen = 57601;
 inline constexpr int kFileSave = 57603;
 inline constexpr int kFileExit = 57665;
 
-// On the remote programming page.
-inline constexpr int kRequest = 32774;
-inline constexpr int kRestore = 32775;
-
 }  // namespace qx4::HostDlgId

@@ -15,7 +15,7 @@ struct BilevelImage {
         rowBytes((w + 7) / 8),
         bits(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(h)) {}
 
-  bool IsWhite(int x, int y) const { return ((bits[Index(x, y)] >> (7 - x % 8)) & 1U) != 0; }
+  bool IsWhite(int x, int y) const { return ((bits[Index(x, y)] >> (7 - x % 8)) & 1) != 0; }
   void SetWhite(int x, int y) { bits[Index(x, y)] |= static_cast<std::uint8_t>(0x80U >> (x % 8)); }
 
   int width;

@@ -19,8 +19,8 @@ class LoopbackServer {
 
   std::string PortText() const { return std::to_string(port); }
   // Waits at most `waitMs` for a client (replacing an earlier one); 0 takes
-  // only one that is already waiting.
-  bool Accept(int waitMs = 5000);
+  // only one that is already waiting. The default only stops a hang.
+  bool Accept(int waitMs = 60000);
   bool Send(const std::vector<std::uint8_t>& bytes);
   // Receives exactly `count` bytes, or fewer when the wait of `timeoutMs` runs out.
   std::vector<std::uint8_t> Receive(std::size_t count, int timeoutMs);

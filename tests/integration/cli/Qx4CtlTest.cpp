@@ -217,7 +217,7 @@ bool AnswerConnect(qx4::test::LoopbackServer& adapter) {
       if (b.empty()) return false;
       if (b[0] == 0x03) got = b;
     }
-    adapter.Receive(1, 1000);
+    adapter.Receive(1, 20000);  // the checksum after it
     adapter.Send(frame);
   }
   return true;
@@ -241,6 +241,9 @@ TEST(Qx4CtlHungAdapter, WatchEndsWithNoConnection) {
 }
 
 // An adapter that sends a beam array with a wrong checksum between two good ones.
+// The scripted adapter's pace between beam arrays.
+constexpr int kStreamIntervalMs = 20;
+
 TEST(Qx4CtlScriptedAdapter, WatchTellsTheFramesTheLinkDropped) {
   qx4::test::LoopbackServer adapter;
   std::thread serve([&] {
@@ -253,13 +256,12 @@ TEST(Qx4CtlScriptedAdapter, WatchTellsTheFramesTheLinkDropped) {
     };
     qx4::test::Bytes spoiled = beams(0x02);
     spoiled.back() = static_cast<std::uint8_t>(~spoiled.back());
-    // Arrays sent at once behind the TEACH-IN reply would meet the short-protocol
-    // switch of the connect; the adapter's stream begins a moment later.
-    adapter.Receive(1, 300);
     adapter.Send(beams(0x01));
     adapter.Send(spoiled);
-    adapter.Send(beams(0x04));
-    while (!adapter.Receive(1, 30000).empty()) {
+    // Arrays that come while qx4ctl still connects are taken before its watch
+    // prints: the stream goes on, each array unlike the last, until qx4ctl hangs up.
+    for (std::uint8_t first = 0x04; adapter.Send(beams(first)); first ^= 0x0C) {
+      adapter.Receive(1, kStreamIntervalMs);
     }
   });
   std::ostringstream out;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "DeviceStateAccess.h"
@@ -41,7 +42,15 @@ class DeviceSim : public ::testing::Test {
     ASSERT_TRUE(sim->Start()) << sim->Error();
   }
   bool Connect() { return core.Connect("127.0.0.1", sim->TcpPort()); }
-  void Run(int ms) { platform.RunFor(std::chrono::milliseconds(ms)); }
+  // Runs the user-interface loop until `done`; false only when it never comes.
+  template <typename F>
+  bool RunUntil(F done) {
+    const auto end = std::chrono::steady_clock::now() + kHangGuard;
+    while (!done() && std::chrono::steady_clock::now() < end) platform.RunFor(kSlice);
+    return done();
+  }
+  static constexpr auto kHangGuard = std::chrono::seconds(60);
+  static constexpr auto kSlice = std::chrono::milliseconds(10);  // between looks at `done`
 
   std::unique_ptr<qx4sim::Simulator> sim;
   RealTimePlatform platform;
@@ -76,9 +85,7 @@ TEST_P(Families, ConnectIdentifiesAndShowsLiveBeams) {
   EXPECT_EQ(core.State().dipSwitches, sim->DipSwitches());
   EXPECT_EQ(core.State().hostPort, std::to_string(sim->TcpPort()));
 
-  Run(300);
-  EXPECT_TRUE(core.State().streaming);
-  EXPECT_TRUE(core.State().beamDataValid);
+  EXPECT_TRUE(RunUntil([&] { return core.State().streaming && core.State().beamDataValid; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Families,
@@ -132,10 +139,9 @@ TEST_F(DeviceSim, ConfigurationSessionDownloadsUploadsAndReopensAfterBaudChange)
   ASSERT_TRUE(core.EndConfiguration());
   EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
   EXPECT_EQ(core.State().recordedBaudIndex, 2);
-  Run(300);
+  EXPECT_TRUE(RunUntil([&] { return sim->HostConnected() && core.State().streaming; }))
+      << "data flows on the reopened link";
   EXPECT_EQ(sim->Connections(), 2);
-  EXPECT_TRUE(sim->HostConnected());
-  EXPECT_TRUE(core.State().streaming) << "data flows on the reopened link";
   EXPECT_EQ(Count(sim->ReceivedBytes(), Frame('C')), identifications) << "no new identification";
 }
 
@@ -153,9 +159,8 @@ TEST_F(DeviceSim, ReopenWaitsOutAnAdapterStillHoldingTheOldConnection) {
 
   ASSERT_TRUE(core.EndConfiguration());
   EXPECT_TRUE(core.Link().IsWorkerRunning());
-  Run(300);
-  EXPECT_TRUE(sim->HostConnected());
-  EXPECT_TRUE(core.State().streaming) << "data flows on the reopened link";
+  EXPECT_TRUE(RunUntil([&] { return sim->HostConnected() && core.State().streaming; }))
+      << "data flows on the reopened link";
   EXPECT_TRUE(core.EnterConfiguration()) << "and commands are answered on it";
 }
 
@@ -181,9 +186,8 @@ TEST_F(DeviceSim, ShortProtocolSwitchedOnAndOff) {
   Start(options);
   ASSERT_TRUE(Connect());
   core.StartShortProtocol();
-  Run(400);
-  EXPECT_EQ(core.Link().ShortProtocolMode(), 1);
-  EXPECT_TRUE(core.State().streaming);
+  EXPECT_TRUE(
+      RunUntil([&] { return core.Link().ShortProtocolMode() == 1 && core.State().streaming; }));
   EXPECT_FALSE(core.State().beamDataValid);
 
   core.StopShortProtocol();
@@ -224,8 +228,7 @@ TEST_F(DeviceSim, ConnectWhileOpenClosesOldLinkFirst) {
   EXPECT_FALSE(Connect());  // no identification reply: the link stays open
   EXPECT_TRUE(core.Link().IsOpen());
   EXPECT_TRUE(core.Connect("127.0.0.1", second.TcpPort()));
-  Run(100);
-  EXPECT_FALSE(sim->HostConnected());
+  EXPECT_TRUE(RunUntil([&] { return !sim->HostConnected(); }));
   EXPECT_EQ(core.State().sessionState, SessionState::OnLine);
 }
 

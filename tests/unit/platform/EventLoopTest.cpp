@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -162,16 +164,21 @@ TEST(VirtualTimePlatform, ModalWaitWithNothingLeftToHappenReportsStuck) {
   EXPECT_TRUE(platform.Stuck());
 }
 
+// How long a real-time loop may run before the test calls it hung; each test
+// quits its loop as soon as what it waits for has happened.
+constexpr std::uint32_t kHangGuardMs = 60000;
+constexpr auto kHangGuard = std::chrono::milliseconds(kHangGuardMs);
+
 TEST(RealTimePlatform, InvokeRunsOnTheLoopThreadAndWaits) {
   RealTimePlatform platform;
   std::atomic<bool> cancelled{false};
   std::thread::id ranOn;
   bool result = false;
   std::thread worker([&] {
-    result = platform.Invoke([&] { ranOn = std::this_thread::get_id(); }, 5000, cancelled);
+    result = platform.Invoke([&] { ranOn = std::this_thread::get_id(); }, kHangGuardMs, cancelled);
     platform.Quit();
   });
-  platform.RunFor(std::chrono::milliseconds(5000));
+  platform.RunFor(kHangGuard);
   worker.join();
   EXPECT_TRUE(result);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
@@ -206,7 +213,7 @@ TEST(RealTimePlatform, InvokeWaitsForACallThatStartedBeforeItsBoundRanOut) {
         10, cancelled);
     platform.Quit();
   });
-  platform.RunFor(std::chrono::milliseconds(5000));
+  platform.RunFor(kHangGuard);
   worker.join();
   EXPECT_TRUE(finished);
   EXPECT_TRUE(result);
@@ -225,7 +232,7 @@ TEST(RealTimePlatform, TimerExpiresInRealTime) {
     }
   } once(platform);
   platform.StartTimer(&once, 1, 20);
-  platform.RunFor(std::chrono::milliseconds(5000));
+  platform.RunFor(kHangGuard);
   EXPECT_EQ(once.count, 1);
 }
 

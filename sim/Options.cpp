@@ -48,7 +48,9 @@ Plays a QX4LAN adapter and the QX4 curtain behind it.
 Transport:
   --port N             TCP port of the adapter (default 36910; 0: any free port)
   --bind ADDR          local address to listen on (default: all addresses)
-  --udp-port N         discovery responder port (default 30303; 0: off; any: a free port)
+  --udp-port N         discovery responder port (default 30304, where the program on this
+                       machine asks, since it holds 30303 itself; 30303: as a real adapter
+                       on another machine; 0: off; any: a free port)
   --http-port N        web pages port (default 80, else 8080, else a free port; 0: off;
                        any: a free port). A port given here is used or the start fails.
 One host connection at a time: a second connection is accepted and closed at once.

@@ -15,7 +15,9 @@ struct Options {
   // Transport.
   std::uint16_t tcpPort = 36910;  // 0: any free port (TcpPort() tells which)
   std::string bindAddress;        // empty: all addresses
-  int udpPort = 30303;            // 0: off
+  // Beside the host program, which holds 30303 on the same machine; a real
+  // adapter's 30303 when given.
+  int udpPort = 30304;            // 0: off
   int httpPort = 80;              // 0: off
   bool httpFallback = true;       // port 80 taken or not allowed: try 8080, then any free port
 

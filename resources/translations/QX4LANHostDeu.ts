@@ -204,6 +204,28 @@ Möchten Sie fortfahren?</translation>
             <source>Please enter no more than %1 characters.</source>
             <translation>Bitte geben Sie nicht mehr als %1 Zeichen ein.</translation>
         </message>
+        <message>
+            <source>UDP port 30303 is used by another program, so adapters cannot be discovered.
+Close that program and press Discover again, or type the adapter's address.</source>
+            <translation>Der UDP-Port 30303 wird von einem anderen Programm belegt, daher können keine Adapter gesucht werden.
+Beenden Sie dieses Programm und klicken Sie erneut auf „Suchen“, oder geben Sie die Adresse des Adapters ein.</translation>
+        </message>
+        <message>
+            <source>The connection to the curtain was lost.
+The values on the pages are kept: File &gt; Save writes them to a file, and after connecting again they can be uploaded.</source>
+            <translation>Die Verbindung zum Lichtvorhang wurde unterbrochen.
+Die Werte auf den Seiten bleiben erhalten: Datei &gt; Speichern schreibt sie in eine Datei, und nach dem erneuten Verbinden können sie geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The pages still hold the values from before the connection was lost.
+Keep them and upload them later? No shows the curtain's values.</source>
+            <translation>Die Seiten enthalten noch die Werte von vor der Unterbrechung.
+Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</translation>
+        </message>
+        <message>
+            <source>Curtain silent</source>
+            <translation>Lichtvorhang stumm</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

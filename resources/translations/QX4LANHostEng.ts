@@ -200,6 +200,25 @@ Do you wish to continue?</source>
             <source>Please enter no more than %1 characters.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>UDP port 30303 is used by another program, so adapters cannot be discovered.
+Close that program and press Discover again, or type the adapter's address.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The connection to the curtain was lost.
+The values on the pages are kept: File &gt; Save writes them to a file, and after connecting again they can be uploaded.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The pages still hold the values from before the connection was lost.
+Keep them and upload them later? No shows the curtain's values.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Curtain silent</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

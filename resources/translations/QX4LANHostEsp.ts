@@ -204,6 +204,28 @@ Do you wish to continue?</source>
             <source>Please enter no more than %1 characters.</source>
             <translation>Introduzca como máximo %1 caracteres.</translation>
         </message>
+        <message>
+            <source>UDP port 30303 is used by another program, so adapters cannot be discovered.
+Close that program and press Discover again, or type the adapter's address.</source>
+            <translation>Otro programa está usando el puerto UDP 30303, por lo que no se pueden buscar adaptadores.
+Cierre ese programa y pulse de nuevo Buscar, o escriba la dirección del adaptador.</translation>
+        </message>
+        <message>
+            <source>The connection to the curtain was lost.
+The values on the pages are kept: File &gt; Save writes them to a file, and after connecting again they can be uploaded.</source>
+            <translation>Se ha perdido la conexión con la cortina.
+Los valores de las páginas se conservan: Archivo &gt; Guardar los escribe en un archivo y, tras volver a conectar, se pueden escribir en la cortina.</translation>
+        </message>
+        <message>
+            <source>The pages still hold the values from before the connection was lost.
+Keep them and upload them later? No shows the curtain's values.</source>
+            <translation>Las páginas aún contienen los valores de antes de perder la conexión.
+¿Conservarlos y escribirlos más tarde? No muestra los valores de la cortina.</translation>
+        </message>
+        <message>
+            <source>Curtain silent</source>
+            <translation>Cortina sin datos</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -204,6 +204,28 @@ Voulez-vous continuer ?</translation>
             <source>Please enter no more than %1 characters.</source>
             <translation>Veuillez entrer au maximum %1 caractères.</translation>
         </message>
+        <message>
+            <source>UDP port 30303 is used by another program, so adapters cannot be discovered.
+Close that program and press Discover again, or type the adapter's address.</source>
+            <translation>Le port UDP 30303 est utilisé par un autre programme : impossible de rechercher les adaptateurs.
+Fermez ce programme et cliquez de nouveau sur Chercher, ou saisissez l'adresse de l'adaptateur.</translation>
+        </message>
+        <message>
+            <source>The connection to the curtain was lost.
+The values on the pages are kept: File &gt; Save writes them to a file, and after connecting again they can be uploaded.</source>
+            <translation>La connexion au rideau a été perdue.
+Les valeurs des pages sont conservées : Fichier &gt; Enregistrer les écrit dans un fichier, et après une nouvelle connexion elles peuvent être écrites dans le rideau.</translation>
+        </message>
+        <message>
+            <source>The pages still hold the values from before the connection was lost.
+Keep them and upload them later? No shows the curtain's values.</source>
+            <translation>Les pages contiennent encore les valeurs d'avant la perte de connexion.
+Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</translation>
+        </message>
+        <message>
+            <source>Curtain silent</source>
+            <translation>Rideau muet</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -204,6 +204,28 @@ Continuare?</translation>
             <source>Please enter no more than %1 characters.</source>
             <translation>Inserire al massimo %1 caratteri.</translation>
         </message>
+        <message>
+            <source>UDP port 30303 is used by another program, so adapters cannot be discovered.
+Close that program and press Discover again, or type the adapter's address.</source>
+            <translation>La porta UDP 30303 è usata da un altro programma, quindi non è possibile cercare gli adattatori.
+Chiudere quel programma e premere di nuovo Cerca, oppure digitare l'indirizzo dell'adattatore.</translation>
+        </message>
+        <message>
+            <source>The connection to the curtain was lost.
+The values on the pages are kept: File &gt; Save writes them to a file, and after connecting again they can be uploaded.</source>
+            <translation>La connessione con la barriera è stata persa.
+I valori delle pagine vengono mantenuti: File &gt; Salva li scrive in un file e, dopo una nuova connessione, si possono scrivere nella barriera.</translation>
+        </message>
+        <message>
+            <source>The pages still hold the values from before the connection was lost.
+Keep them and upload them later? No shows the curtain's values.</source>
+            <translation>Le pagine contengono ancora i valori di prima della perdita della connessione.
+Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translation>
+        </message>
+        <message>
+            <source>Curtain silent</source>
+            <translation>Barriera muta</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

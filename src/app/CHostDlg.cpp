@@ -183,9 +183,15 @@ void CHostDlg::CreateControls() {
   OnCommand(configureButton, [this] { sequences.OnConfigureButton(); });
   OnCommand(download, [this] { sequences.OnDownloadButton(); });
   OnCommand(upload, [this] { sequences.OnUploadButton(); });
-  OnCommand(discover, [this] { discovery.Discover(); });
+  OnCommand(discover, [this] {
+    if (!discovery.Discover()) ShowMessage(StringId::DiscoveryPortTaken, MessageKind::Error);
+  });
   OnCommand(resolve, [this] { discovery.ResolveAddress(); });
-  OnCommand(connectButton, [this] { sequences.OnConnectButton(); });
+  OnCommand(connectButton, [this] {
+    // The port Connect uses is the one the field shows, or none.
+    if (!state.connected && !ReadBoundFields(true)) return;
+    sequences.OnConnectButton();
+  });
   OnCommand(exitButton, [this] { close(); });
   connect(port, &QLineEdit::textEdited, this, [this] { ReadBoundFields(); });
   connect(serialPort, &QComboBox::activated, this, [this] { ReadBoundFields(); });
@@ -370,21 +376,30 @@ bool CHostDlg::MayExit() {
   return disconnected;
 }
 
-bool CHostDlg::ReadBoundFields() {
+bool CHostDlg::ReadBoundFields(bool connecting) {
   settings.serialPortName = serialPort->currentText();
+  const QString text = port->text();
   bool number = false;
-  const int value = port->text().toInt(&number);
-  // A port outside 1..65535 would be cut to 16 bits by the socket and reach another port.
-  if (!number || value < kPortMinimum || value > kPortMaximum) {
-    const QString message =
-        number ? Text(StringId::EnterIntegerBetween).arg(kPortMinimum).arg(kPortMaximum)
-               : Text(StringId::EnterInteger);
-    QMessageBox::warning(this, windowTitle(), message);
-    port->setFocus(Qt::OtherFocusReason);
-    return false;
+  qint64 value = text.toLongLong(&number);
+  // The field takes digits alone: one too long for the conversion is too large.
+  if (!number && !text.isEmpty()) {
+    number = true;
+    value = kPortMaximum + 1;
   }
-  state.tcpPort = value;
-  return true;
+  if (number && value >= kPortMinimum && value <= kPortMaximum) {
+    state.tcpPort = static_cast<int>(value);
+    return true;
+  }
+  // While typing, more digits can still bring a value below the range into it
+  // ("000052060"): only Connect refuses it.
+  if (number && value < kPortMinimum && !connecting) return false;
+  // A port outside 1..65535 would be cut to 16 bits by the socket and reach another port.
+  const QString message =
+      number ? Text(StringId::EnterIntegerBetween).arg(kPortMinimum).arg(kPortMaximum)
+             : Text(StringId::EnterInteger);
+  QMessageBox::warning(this, windowTitle(), message);
+  port->setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 void CHostDlg::OnTabChanged(int index) {

@@ -102,8 +102,10 @@ class CHostDlg : public HostDeviceFrame,
   void OnLiveData();
   void OnTabChanged(int index);
   void OnRestore();
-  // Reads the serial-port selector and the Port field back into their members.
-  bool ReadBoundFields();
+  // Reads the serial-port selector and the Port field back into their members;
+  // false, with the field's message, when the field holds no port. While typing
+  // (`connecting` false) a value below the range waits silently for more digits.
+  bool ReadBoundFields(bool connecting = false);
   // The exit path's question and disconnect; false when the window stays.
   bool MayExit();
   void Navigate(const QString& text);

@@ -8,7 +8,7 @@ namespace qx4 {
 
 // Every row but the settings root, which is never translated.
 // clang-format off
-const std::array<MarkedText, 28> kStringTableMarks{{
+const std::array<MarkedText, 32> kStringTableMarks{{
     {StringId::AboutMenu, QT_TRANSLATE_NOOP("StringTable", "&About QX4LAN Host...")},
     {StringId::Connect, QT_TRANSLATE_NOOP("StringTable", "Co&nnect")},
     {StringId::Disconnect, QT_TRANSLATE_NOOP("StringTable", "Disco&nnect")},
@@ -33,6 +33,10 @@ const std::array<MarkedText, 28> kStringTableMarks{{
     {StringId::MeasuresTab, QT_TRANSLATE_NOOP("StringTable", "Measures")},
     {StringId::ConfigurationTab, QT_TRANSLATE_NOOP("StringTable", "Configuration")},
     {StringId::ConnectionLost, QT_TRANSLATE_NOOP("StringTable", "Connection lost")},
+    {StringId::DiscoveryPortTaken, QT_TRANSLATE_NOOP("StringTable", "UDP port 30303 is used by another program, so adapters cannot be discovered.\nClose that program and press Discover again, or type the adapter's address.")},
+    {StringId::LinkLostPagesKept, QT_TRANSLATE_NOOP("StringTable", "The connection to the curtain was lost.\nThe values on the pages are kept: File > Save writes them to a file, and after connecting again they can be uploaded.")},
+    {StringId::KeepPageValues, QT_TRANSLATE_NOOP("StringTable", "The pages still hold the values from before the connection was lost.\nKeep them and upload them later? No shows the curtain's values.")},
+    {StringId::CurtainSilent, QT_TRANSLATE_NOOP("StringTable", "Curtain silent")},
     {StringId::EnterInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer.")},
     {StringId::EnterPositiveInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter a positive integer.")},
     {StringId::EnterIntegerBetween, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer between %1 and %2.")},

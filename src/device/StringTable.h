@@ -34,6 +34,13 @@ inline constexpr int MeasuresTab = 124;
 inline constexpr int ConfigurationTab = 125;
 // The status box after the adapter closed or broke the connection.
 inline constexpr int ConnectionLost = 126;
+// Discover while another program holds the discovery port.
+inline constexpr int DiscoveryPortTaken = 127;
+// The message box of a lost link, and the question when the same curtain is back.
+inline constexpr int LinkLostPagesKept = 128;
+inline constexpr int KeepPageValues = 129;
+// The status box while an open link has been silent past the supervision time.
+inline constexpr int CurtainSilent = 130;
 // Field validation of the dialog data exchange.
 inline constexpr int EnterInteger = 61712;
 inline constexpr int EnterPositiveInteger = 61713;

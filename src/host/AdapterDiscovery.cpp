@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/AddressRules.h"
+#include "link/LinkProtocol.h"
 #include "link/LocalInterfaces.h"
 
 namespace qx4 {
@@ -28,10 +29,13 @@ void AdapterDiscovery::StopDiscovery() {
   endpoint.Stop();
 }
 
-void AdapterDiscovery::Discover() {
-  if (!endpoint.IsOpen()) return;
+bool AdapterDiscovery::Discover() {
+  // The port may have been freed since the window opened.
+  if (!endpoint.IsOpen()) StartDiscovery();
+  if (!endpoint.IsOpen()) return false;
   endpoint.SendRequest();
   window.firstReplyPending = true;
+  return true;
 }
 
 void AdapterDiscovery::ResolveAddress() {
@@ -51,7 +55,7 @@ void AdapterDiscovery::OnDiscoveryReply(const std::uint8_t*, int length,
   if (length == 0) return;
   const std::uint32_t address = sender.HostOrderAddress();
   if (!window.connected && address != kNoAddress && address != kLimitedBroadcast &&
-      !IsOwnAddress(address)) {
+      !IsOwnRequest(sender)) {
     const std::string text = DottedText(address);
     if (window.firstReplyPending) {
       addresses.SetEditText(text);
@@ -61,6 +65,10 @@ void AdapterDiscovery::OnDiscoveryReply(const std::uint8_t*, int length,
   }
   // Also while connected, or the list would keep every sender.
   endpoint.ResetPeers();
+}
+
+bool AdapterDiscovery::IsOwnRequest(const SocketAddress& sender) {
+  return sender.HostOrderPort() == link::kDiscoveryPort && IsOwnAddress(sender.HostOrderAddress());
 }
 
 bool AdapterDiscovery::IsOwnAddress(std::uint32_t address) {

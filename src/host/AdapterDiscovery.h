@@ -20,12 +20,14 @@ class AdapterDiscovery : public DiscoveryTarget {
   AdapterDiscovery(const AdapterDiscovery&) = delete;
   AdapterDiscovery& operator=(const AdapterDiscovery&) = delete;
 
-  // Opens the discovery port for the window's life; when it cannot, Discover does nothing.
+  // Opens the discovery port for the window's life; when it cannot, Discover tries again.
   void StartDiscovery();
   void StopDiscovery();
   bool IsAvailable() const { return endpoint.IsOpen(); }
   // Button "Disco&ver": one request; the next reply fills the address box.
-  void Discover();
+  // False when the discovery port cannot be opened (another program holds it):
+  // nothing is sent, and the caller says so.
+  bool Discover();
   // Button ">": the adapter's own web page, or the start page for an empty box.
   void ResolveAddress();
 
@@ -34,6 +36,9 @@ class AdapterDiscovery : public DiscoveryTarget {
  private:
   // This machine's first address, or the address of any of its interfaces.
   static bool IsOwnAddress(std::uint32_t hostOrderAddress);
+  // The endpoint's own request, heard back: from this machine and the discovery
+  // port. A simulated adapter on this machine answers from another port.
+  static bool IsOwnRequest(const SocketAddress& sender);
 
   HostWindowState& window;
   AddressListPort& addresses;

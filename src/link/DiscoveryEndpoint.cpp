@@ -8,12 +8,20 @@ namespace qx4 {
 
 namespace {
 
-SocketAddress DiscoveryAddress(std::uint32_t hostOrderAddress) {
+SocketAddress DiscoveryAddress(std::uint32_t hostOrderAddress,
+                               std::uint16_t port = link::kDiscoveryPort) {
   SocketAddress a;
   a.family = kAfInet;
-  a.port = htons(link::kDiscoveryPort);
+  a.port = htons(port);
   a.address = htonl(hostOrderAddress);
   return a;
+}
+
+// This machine's first address, where a simulated adapter listens (loopback
+// when the name does not resolve).
+std::uint32_t OwnFirstAddress() {
+  const std::uint32_t first = ResolveHost(nullptr);
+  return first == kLookupFailed ? INADDR_LOOPBACK : first;
 }
 
 }  // namespace
@@ -39,6 +47,7 @@ void DiscoveryEndpoint::Stop() {
 
 void DiscoveryEndpoint::ResetPeers() {
   ClearPeers();
+  AddPeer(DiscoveryAddress(OwnFirstAddress(), link::kLocalDiscoveryPort));
   // Bound to a LAN address the limited broadcast leaves by that address's
   // interface. Bound to the wildcard it leaves by the default route alone, or
   // not at all without one: then each interface gets its own broadcast.

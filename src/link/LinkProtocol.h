@@ -35,6 +35,9 @@ inline constexpr const char* kDiscoveryService = "30303";
 inline constexpr std::uint16_t kDiscoveryPort = 30303;
 inline constexpr char kDiscoveryRequest[] = "Discovering...";
 inline constexpr int kDiscoveryRequestLength = 14;
+// A simulated adapter on this machine cannot hold the discovery port beside the
+// program: it answers on this one, and the request goes to it on this machine alone.
+inline constexpr std::uint16_t kLocalDiscoveryPort = 30304;
 // The worker gives a datagram up when the user-interface thread has not taken it by then.
 inline constexpr std::uint32_t kDiscoveryHandOffMs = 5000;
 

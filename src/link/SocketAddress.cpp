@@ -62,6 +62,10 @@ std::uint32_t SocketAddress::HostOrderAddress() const {
   return ntohl(address);
 }
 
+std::uint16_t SocketAddress::HostOrderPort() const {
+  return ntohs(port);
+}
+
 std::uint16_t ResolveService(const char* text) {
   if (text == nullptr) return 0;
   if (text[0] >= '0' && text[0] <= '9') {

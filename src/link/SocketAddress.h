@@ -23,6 +23,8 @@ struct SocketAddress {
   }
   // The address in host byte order.
   std::uint32_t HostOrderAddress() const;
+  // The port in host byte order.
+  std::uint16_t HostOrderPort() const;
 };
 static_assert(sizeof(SocketAddress) == 16);
 

@@ -1,14 +1,16 @@
 // The program's main window, started as the program starts it and driven as a
 // user would drive it (port typed, Connect pressed), with what the performance
 // suite measures written out at the end. Run by scripts/perf, never by CTest.
-//   bench_pipeline_host [--port N] [--settle S] --seconds S --stats FILE
-// Without --port it stays off line. --settle waits that long after the connect
+//   bench_pipeline_host [--port N] [--settle S] [--history 1] --seconds S --stats FILE
+// Without --port it stays off line. --history 1 opens the scan history window
+// from the File menu once connected. --settle waits that long after the connect
 // (or the first turn) before measuring, so that idle figures leave out the
 // start. The stats file gets one "name value" a line: the view's place on the
 // screen, CPU seconds and context switches of the whole process per second of
 // the measured time (wake-ups: voluntary context switches), and the messages
 // the link dropped.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   QString port;
   double seconds = 5;
   double settle = 0;
+  bool history = false;
   std::string statsPath = "pipeline-stats.txt";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
     if (name == "--seconds") seconds = std::stod(argv[i + 1]);
     if (name == "--settle") settle = std::stod(argv[i + 1]);
     if (name == "--stats") statsPath = argv[i + 1];
+    if (name == "--history") history = std::string(argv[i + 1]) == "1";
   }
   QCoreApplication::setOrganizationName(
       QString::fromStdString(qx4::LoadText(qx4::StringId::SettingsRoot)));
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
         // Returns once connected.
         qobject_cast<QAbstractButton*>(window.Control(qx4::HostDlgId::kConnect))->click();
       }
+      if (history) window.findChild<QAction*>(QStringLiteral("scanHistory"))->trigger();
       QTimer::singleShot(static_cast<int>(settle * 1000), &window, [&] {
         start = ProcessUsage::Now();
         droppedBefore = window.Device().Link().DropCounts().queueFull;

@@ -188,7 +188,6 @@ TEST_F(MainWindow, ThePortFieldTakesOnlyPortNumbers) {
   };
   const Case cases[] = {
       {"", "Please enter an integer."},
-      {"0", "Please enter an integer between 1 and 65535."},
       {"99999", "Please enter an integer between 1 and 65535."},
       {"65536", "Please enter an integer between 1 and 65535."},
   };

@@ -19,6 +19,8 @@
 #include "FakeHostWindow.h"
 #include "TestNetwork.h"
 #include "host/AdapterDiscovery.h"
+#include "link/LinkProtocol.h"
+#include "sim/Simulator.h"
 #include "platform/RealTimePlatform.h"
 
 namespace qx4 {
@@ -210,6 +212,53 @@ TEST_F(DiscoveryNetwork, WhatIsNotListed) {
     return last.address == NetworkOrder("10.77.2.255") && last.port == htons(kPort);
   })) << "the peer list is back to the broadcast destinations";
   EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.2.2"});
+}
+
+// qx4sim on the host's machine, as the guide starts it, beside the endpoint that
+// holds the discovery port: it answers on its own port, and Discover finds it
+// there as well as the adapters on the network.
+TEST_F(DiscoveryNetwork, ASimulatorOnThisMachineIsFoundBesideTheProgram) {
+  qx4sim::Options o;
+  o.tcpPort = 0;
+  o.httpPort = 0;
+  o.httpFallback = false;
+  o.quiet = true;
+  qx4sim::Simulator sim(o);  // its discovery port by default, on every address
+  ASSERT_TRUE(sim.Start()) << sim.Error();
+  EXPECT_EQ(sim.UdpPort(), link::kLocalDiscoveryPort);
+  discovery->Discover();
+  // The request went to this machine's first address, which answers.
+  char first[16] = "127.0.0.1";
+  LocalAddressText(first, sizeof first);
+  ASSERT_TRUE(RunUntil([&] { return !fake.items.empty(); }));
+  EXPECT_EQ(fake.items, std::vector<std::string>{first});
+  EXPECT_EQ(fake.editText, first);
+  // The adapters on the network still get the request on the discovery port.
+  sockaddr_in from{};
+  EXPECT_EQ(Receive(adapters[1], from), "Discovering...");
+  EXPECT_EQ(ntohs(from.sin_port), kPort);
+  sim.Stop();
+}
+
+// Another program held the discovery port when the window opened: Discover
+// opens it once it is free.
+TEST_F(DiscoveryNetwork, DiscoverOpensThePortOnceItIsFree) {
+  discovery->StopDiscovery();
+  endpoint.Close();
+  {
+    SocketEndpoint holder;
+    ASSERT_TRUE(holder.OpenBroadcast(link::kDiscoveryService));
+    discovery->StartDiscovery();
+    ASSERT_FALSE(discovery->IsAvailable());
+    EXPECT_FALSE(discovery->Discover());
+  }
+  EXPECT_TRUE(discovery->Discover());
+  EXPECT_TRUE(discovery->IsAvailable());
+  sockaddr_in from{};
+  EXPECT_EQ(Receive(adapters[1], from), "Discovering...");
+  SendTo(adapters[1], "QX4LAN", from);
+  ASSERT_TRUE(RunUntil([&] { return !fake.items.empty(); }));
+  EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.1.2"});
 }
 
 // qx4ctl discover run inside the host's namespace, whose name resolution the

@@ -50,9 +50,16 @@ TEST(AdapterDiscovery, ResolveAddressShowsThePageAndKeepsTheTypedText) {
   }
 }
 
-TEST(AdapterDiscovery, WithoutItsPortDiscoverDoesNothing) {
+// Another program holds the discovery port: Discover tries to open it, sends
+// nothing and says it could not.
+TEST(AdapterDiscovery, WithItsPortTakenDiscoverSendsNothingAndFails) {
+  // Bound as the window binds it; held by someone else, the window might still
+  // open it on another address and broadcast.
+  SocketEndpoint holder;
+  if (!holder.OpenBroadcast("30303")) GTEST_SKIP() << "UDP port 30303 is held by someone else";
   Window w;
-  w.discovery.Discover();
+  EXPECT_FALSE(w.discovery.Discover());
+  EXPECT_FALSE(w.discovery.IsAvailable());
   EXPECT_FALSE(w.state.firstReplyPending);
   EXPECT_TRUE(w.fake.log.empty());
 }
@@ -64,6 +71,7 @@ TEST(AdapterDiscovery, WhichRepliesAreListedAndWhichFillTheBox) {
   struct Case {
     const char* name;
     std::string sender;
+    const char* port;
     int length;
     bool connected;
     std::vector<std::string> listedBefore;
@@ -71,13 +79,16 @@ TEST(AdapterDiscovery, WhichRepliesAreListedAndWhichFillTheBox) {
     std::string editAfter;  // the box held "typed"
   };
   const Case cases[] = {
-      {"a new adapter", "10.0.0.5", 6, false, {"name"}, {"name", "10.0.0.5"}, "10.0.0.5"},
-      {"a listed adapter", "10.0.0.5", 6, false, {"10.0.0.5"}, {"10.0.0.5"}, "10.0.0.5"},
-      {"an empty payload", "10.0.0.5", 0, false, {}, {}, "typed"},
-      {"while connected", "10.0.0.5", 6, true, {}, {}, "typed"},
-      {"this machine", own, 6, false, {}, {}, "typed"},
-      {"the limited broadcast", "255.255.255.255", 6, false, {}, {}, "typed"},
-      {"no address", "0.0.0.0", 6, false, {}, {}, "typed"},
+      {"a new adapter", "10.0.0.5", "30303", 6, false, {"name"}, {"name", "10.0.0.5"}, "10.0.0.5"},
+      {"a listed adapter", "10.0.0.5", "30303", 6, false, {"10.0.0.5"}, {"10.0.0.5"}, "10.0.0.5"},
+      {"an empty payload", "10.0.0.5", "30303", 0, false, {}, {}, "typed"},
+      {"while connected", "10.0.0.5", "30303", 6, true, {}, {}, "typed"},
+      {"this machine's own request", own, "30303", 6, false, {}, {}, "typed"},
+      {"loopback's own request", "127.0.0.1", "30303", 6, false, {}, {}, "typed"},
+      // A simulated adapter on this machine answers from a port of its own.
+      {"a simulator on this machine", own, "30304", 6, false, {}, {own}, own},
+      {"the limited broadcast", "255.255.255.255", "30303", 6, false, {}, {}, "typed"},
+      {"no address", "0.0.0.0", "30303", 6, false, {}, {}, "typed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,7 +98,7 @@ TEST(AdapterDiscovery, WhichRepliesAreListedAndWhichFillTheBox) {
     w.fake.editText = "typed";
     w.fake.items = c.listedBefore;
     bool ok = false;
-    const SocketAddress sender = MakeAddress(c.sender.c_str(), "30303", kAfInet, ok);
+    const SocketAddress sender = MakeAddress(c.sender.c_str(), c.port, kAfInet, ok);
     const std::uint8_t payload[6] = {'Q', 'X', '4', 'L', 'A', 'N'};
     w.discovery.OnDiscoveryReply(payload, c.length, sender);
     EXPECT_EQ(w.fake.items, c.listedAfter);

@@ -22,7 +22,7 @@ TEST(Options, DefaultsAreThoseOfTheAdapter) {
   std::string error;
   ASSERT_TRUE(Parse({}, o, error)) << error;
   EXPECT_EQ(o.tcpPort, 36910);
-  EXPECT_EQ(o.udpPort, 30303);
+  EXPECT_EQ(o.udpPort, 30304);  // beside the program's 30303
   EXPECT_EQ(o.httpPort, 80);
   EXPECT_TRUE(o.httpFallback);
   EXPECT_EQ(o.family, 'c');

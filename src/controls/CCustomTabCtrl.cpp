@@ -1,7 +1,10 @@
 #include "controls/CCustomTabCtrl.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <new>
 
@@ -18,6 +21,8 @@ constexpr int kArrowWidth = 14;
 CCustomTabCtrl::CCustomTabCtrl(QWidget* parent) : QWidget(parent) {
   setFont(DialogUnits::DialogFont());
   setCursor(Qt::ArrowCursor);
+  // Reached with Tab like every other control; the arrows then choose a tab.
+  setFocusPolicy(Qt::StrongFocus);
   InstallAccessible<CCustomTabCtrl, CustomTabCtrlAccessible>();
   colours.Refresh(*this);
   UpdateAccessibleName();
@@ -108,6 +113,47 @@ void CCustomTabCtrl::ClickItem(int index) {
   emit SelectionChanged(index, tabs[index].text);
 }
 
+void CCustomTabCtrl::keyPressEvent(QKeyEvent* event) {
+  int to = -1;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      to = selected - 1;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      to = selected + 1;
+      break;
+    case Qt::Key_Home:
+      to = 0;
+      break;
+    case Qt::Key_End:
+      to = GetItemCount() - 1;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  if (to < 0 || to >= GetItemCount()) return;
+  // The chosen tab scrolls into view when the arrows hide it.
+  if (to < firstShown) firstShown = to;
+  while (firstShown < to && ItemRect(to).width() < TabWidth(to)) ++firstShown;
+  ClickItem(to);
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(to);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void CCustomTabCtrl::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void CCustomTabCtrl::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
+}
+
 void CCustomTabCtrl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
@@ -125,6 +171,12 @@ void CCustomTabCtrl::paintEvent(QPaintEvent*) {
     if (i != selected) p.drawLine(r.topLeft(), r.topRight());
     p.setPen(isEnabled() ? colours.text : colours.disabledText);
     p.drawText(r, Qt::AlignCenter, tabs[i].text);
+    if (i == selected && hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = r.adjusted(2, 1, -2, -1);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
   }
   p.setClipping(false);
   if (ArrowsShown()) {

@@ -1,6 +1,6 @@
 // The tab strip under the device view: tabs drawn by the strip itself, with
 // scroll arrows when they do not fit, and a notification when the user
-// clicks a tab other than the selected one.
+// clicks a tab other than the selected one or moves to it with the arrow keys.
 #pragma once
 
 #include <QString>
@@ -50,6 +50,9 @@ class CCustomTabCtrl : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

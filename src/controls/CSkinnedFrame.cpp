@@ -1,5 +1,6 @@
 #include "controls/CSkinnedFrame.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +39,12 @@ void CSkinnedFrame::AddMenu(QMenu* menu) {
   titles.append(Title{menu, QString(menu->title()).remove(QLatin1Char('&')), QRect()});
   // A title opened from the keyboard gets no leave event: it turns normal when its menu closes.
   connect(menu, &QMenu::aboutToHide, this, [this] { SetHover(-1, lit); });
+  if (menu->accessibleName().isEmpty()) menu->setAccessibleName(titles.back().text);
+  menu->installEventFilter(this);
+  if (index == 0) {
+    // As a menu bar's: F10 opens the first menu.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] { OpenMenu(0); });
+  }
   const QKeySequence mnemonic = QKeySequence::mnemonic(menu->title());
   if (!mnemonic.isEmpty()) {
     connect(new QShortcut(mnemonic, this), &QShortcut::activated, this,
@@ -82,6 +89,25 @@ void CSkinnedFrame::LayOutTitles() {
 
 QString CSkinnedFrame::MenuTitle(int index) const {
   return index >= 0 && index < MenuCount() ? titles[index].text : QString();
+}
+
+QMenu* CSkinnedFrame::Menu(int index) const {
+  return index >= 0 && index < MenuCount() ? titles[index].menu : nullptr;
+}
+
+bool CSkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (int i = 0; i < MenuCount(); ++i) {
+      if (titles[i].menu != watched || (key != Qt::Key_Left && key != Qt::Key_Right)) continue;
+      // Left and Right walk along the titles, round at the ends, as in a menu bar.
+      const int next = (i + (key == Qt::Key_Right ? 1 : MenuCount() - 1)) % MenuCount();
+      titles[i].menu->hide();
+      OpenMenu(next);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QRect CSkinnedFrame::MenuTitleRect(int index) const {

@@ -25,7 +25,8 @@ class CSkinnedFrame : public QWidget {
 
   explicit CSkinnedFrame(QWidget* parent = nullptr);
 
-  // A top-level menu drawn in the header; Alt with its mnemonic opens it too.
+  // A top-level menu drawn in the header; Alt with its mnemonic opens it too,
+  // F10 the first one, and Left and Right in an open menu its neighbours.
   void AddMenu(QMenu* menu);
   // Once the controls exist: loads the pictures, makes the window taller by
   // the header and the footer and moves every control below the header.
@@ -37,6 +38,8 @@ class CSkinnedFrame : public QWidget {
 
   int MenuCount() const { return static_cast<int>(titles.size()); }
   QString MenuTitle(int index) const;
+  // Null for an index without a menu.
+  QMenu* Menu(int index) const;
   QRect MenuTitleRect(int index) const;
   QRect CaptionButtonRect(CaptionButton which) const;
   // The caption button's name as a screen reader announces it.
@@ -53,6 +56,7 @@ class CSkinnedFrame : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Title {

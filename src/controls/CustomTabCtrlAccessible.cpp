@@ -29,6 +29,8 @@ QAccessible::State CustomTabCtrlAccessible::PartState(int part) const {
   QAccessible::State state;
   state.selectable = true;
   state.selected = part == Strip()->GetCurSel();
+  state.focusable = true;
+  state.focused = state.selected && Strip()->hasFocus();
   state.invisible = Strip()->ItemRect(part).isEmpty();
   state.disabled = !Strip()->isEnabled();
   return state;

@@ -20,9 +20,11 @@ class DrawnPart : public QAccessibleInterface, public QAccessibleActionInterface
     return top != nullptr ? top->windowHandle() : nullptr;
   }
   QAccessibleInterface* parent() const override { return Owner(); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? Opened() : nullptr; }
+  int childCount() const override { return Opened() != nullptr ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c != nullptr && c == Opened() ? 0 : -1;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     const DrawnPartsAccessible* o = Live();
@@ -60,6 +62,10 @@ class DrawnPart : public QAccessibleInterface, public QAccessibleActionInterface
                        QAccessible::queryAccessibleInterface(owner.data()))
                  : nullptr;
   }
+  QAccessibleInterface* Opened() const {
+    const DrawnPartsAccessible* o = Live();
+    return o != nullptr ? o->PartChild(part) : nullptr;
+  }
   // The owner's interface while it still has this part.
   DrawnPartsAccessible* Live() const {
     DrawnPartsAccessible* o = Owner();
@@ -83,6 +89,10 @@ DrawnPartsAccessible::~DrawnPartsAccessible() {
 
 QAccessible::State DrawnPartsAccessible::PartState(int) const {
   return {};
+}
+
+QAccessibleInterface* DrawnPartsAccessible::PartChild(int) const {
+  return nullptr;
 }
 
 int DrawnPartsAccessible::childCount() const {

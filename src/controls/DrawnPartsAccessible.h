@@ -23,6 +23,8 @@ class DrawnPartsAccessible : public QAccessibleWidget {
   virtual QRect PartRect(int part) const = 0;
   virtual QAccessible::Role PartRole(int part) const = 0;
   virtual QAccessible::State PartState(int part) const;
+  // What the part opens, shown as its one child (a menu title's popup); none by default.
+  virtual QAccessibleInterface* PartChild(int part) const;
   // What a click on the part does.
   virtual void PressPart(int part) = 0;
 

@@ -1,5 +1,7 @@
 #include "controls/SkinnedFrameAccessible.h"
 
+#include <QMenu>
+
 namespace qx4 {
 
 SkinnedFrameAccessible::SkinnedFrameAccessible(CSkinnedFrame* frame)
@@ -31,6 +33,11 @@ QRect SkinnedFrameAccessible::PartRect(int part) const {
 
 QAccessible::Role SkinnedFrameAccessible::PartRole(int part) const {
   return part < Frame()->MenuCount() ? QAccessible::MenuItem : QAccessible::PushButton;
+}
+
+QAccessibleInterface* SkinnedFrameAccessible::PartChild(int part) const {
+  QMenu* menu = Frame()->Menu(part);
+  return menu != nullptr ? QAccessible::queryAccessibleInterface(menu) : nullptr;
 }
 
 void SkinnedFrameAccessible::PressPart(int part) {

@@ -1,5 +1,6 @@
 // What a screen reader sees of the skinned frame: besides its child controls,
-// the drawn menu titles and caption buttons, each named and pressable.
+// the drawn menu titles, each holding its menu, and the caption buttons, each
+// named and pressable.
 #pragma once
 
 #include "controls/CSkinnedFrame.h"
@@ -16,6 +17,8 @@ class SkinnedFrameAccessible : public DrawnPartsAccessible {
   QString PartName(int part) const override;
   QRect PartRect(int part) const override;
   QAccessible::Role PartRole(int part) const override;
+  // A title's menu, so that its popup has a place in the tree.
+  QAccessibleInterface* PartChild(int part) const override;
   void PressPart(int part) override;
 
  private:

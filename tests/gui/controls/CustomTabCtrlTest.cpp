@@ -155,5 +155,36 @@ TEST_F(TabStrip, EachTabIsANamedPressablePageTab) {
   EXPECT_TRUE(list->child(2)->state().selected);
 }
 
+// The strip is reached with Tab and its arrows choose a tab, each choice
+// notified as a click's is and told to a screen reader as the focused tab.
+TEST_F(TabStrip, TheKeysChooseATab) {
+  strip.InsertItem(0, QStringLiteral("Measures"), 0);
+  strip.InsertItem(1, QStringLiteral("Configuration"), 1);
+  strip.SetCurSel(0);
+  EXPECT_TRUE(strip.focusPolicy() & Qt::TabFocus);
+  strip.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&strip));
+  strip.setFocus();
+  QSignalSpy changed(&strip, &CCustomTabCtrl::SelectionChanged);
+  struct Case {
+    Qt::Key key;
+    int selected;
+  };
+  const Case cases[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Left, 0},
+                        {Qt::Key_End, 1},   {Qt::Key_Home, 0},  {Qt::Key_Up, 0}};
+  int notified = 0;
+  for (const Case& c : cases) {
+    const int before = strip.GetCurSel();
+    QTest::keyClick(&strip, c.key);
+    EXPECT_EQ(strip.GetCurSel(), c.selected) << c.key;
+    if (c.selected != before) ++notified;
+    EXPECT_EQ(changed.count(), notified) << c.key;
+  }
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&strip);
+  QTest::keyClick(&strip, Qt::Key_Right);
+  EXPECT_TRUE(face->child(1)->state().focused);
+  EXPECT_FALSE(face->child(0)->state().focused);
+}
+
 }  // namespace
 }  // namespace qx4

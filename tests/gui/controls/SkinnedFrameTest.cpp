@@ -85,6 +85,23 @@ TEST_F(SkinnedFrame, TitlesOpenTheirMenusByPointerAndByAltLetter) {
             CSkinnedFrame::kHoverBackground | 0xFF000000u);
 }
 
+// As with a menu bar: F10 opens the first menu, Left and Right walk the titles.
+TEST_F(SkinnedFrame, F10OpensTheFirstMenuAndTheArrowsItsNeighbours) {
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QTest::keyClick(&frame, Qt::Key_F10);
+  ASSERT_TRUE(file->isVisible());
+  QTest::keyClick(file, Qt::Key_Right);
+  EXPECT_FALSE(file->isVisible());
+  ASSERT_TRUE(help->isVisible());
+  EXPECT_EQ(frame.HoveredTitle(), 1);
+  QTest::keyClick(help, Qt::Key_Right);  // round from the last to the first
+  EXPECT_TRUE(file->isVisible());
+  QTest::keyClick(file, Qt::Key_Left);
+  EXPECT_TRUE(help->isVisible());
+  help->hide();
+}
+
 TEST_F(SkinnedFrame, CaptionButtonsActOnReleaseOverTheThirdPressed) {
   const QPoint minimize = frame.CaptionButtonRect(CSkinnedFrame::Minimize).center();
   const QPoint maximize = frame.CaptionButtonRect(CSkinnedFrame::Maximize).center();
@@ -141,6 +158,17 @@ TEST_F(SkinnedFrame, DrawnTitlesAndCaptionButtonsAreNamedAndPressable) {
               QRect(frame.mapToGlobal(item.drawn.topLeft()), item.drawn.size()))
         << item.name;
   }
+
+  // Each title holds its menu, named as it is titled.
+  for (auto [title, menu] : {std::pair{"File", file}, std::pair{"Help", help}}) {
+    QAccessibleInterface* t = byName[title];
+    ASSERT_EQ(t->childCount(), 1) << title;
+    EXPECT_EQ(t->child(0), QAccessible::queryAccessibleInterface(menu)) << title;
+    EXPECT_EQ(t->child(0)->role(), QAccessible::PopupMenu) << title;
+    EXPECT_EQ(t->child(0)->text(QAccessible::Name).toStdString(), title);
+    EXPECT_EQ(t->indexOfChild(t->child(0)), 0);
+  }
+  EXPECT_EQ(byName["Minimize"]->childCount(), 0);
 
   QAccessibleActionInterface* press = byName["Help"]->actionInterface();
   ASSERT_NE(press, nullptr);

@@ -3,9 +3,11 @@
 // and writes it as a PNG.
 //   qx4host-shot [--address ADDR] [--port PORT] [--language ID] [--state STATE] OUT.png
 // STATE: offline, online (the default), remote or teachin (configuring on that
-// page), about (the about box over the window off line). ID: a language id of
+// page), about (the about box over the window off line), history (the scan
+// history window alone after a few seconds of live data). ID: a language id of
 // the program (7, 9, 10, 12, 16). Settings go to a temporary folder.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@
 #include "app/CAboutBox.h"
 #include "app/CHostDlg.h"
 #include "app/HostSettings.h"
+#include "history-view/CScanHistoryWnd.h"
 #include "link/LinkProtocol.h"
 #include "pages/CSheets.h"
 #include "view/ViewFonts.h"
@@ -53,7 +56,7 @@ bool Parse(int argc, char** argv, Options& o) {
     }
   }
   const bool knownState = o.state == "offline" || o.state == "online" || o.state == "remote" ||
-                          o.state == "teachin" || o.state == "about";
+                          o.state == "teachin" || o.state == "about" || o.state == "history";
   return o.out != nullptr && knownState;
 }
 
@@ -66,6 +69,8 @@ void Spin(int ms) {
 // Runs the loop until `done`, however busy the machine is; false only when it
 // never comes (kGiveUpMs).
 constexpr int kGiveUpMs = 60000;
+// Live data the history shot shows.
+constexpr int kHistorySeconds = 6;
 template <typename F>
 bool SpinUntil(F done) {
   QElapsedTimer clock;
@@ -86,7 +91,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: qx4host-shot [--address ADDR] [--port PORT] [--language ID] "
-                 "[--state offline|online|remote|teachin|about] OUT.png\n");
+                 "[--state offline|online|remote|teachin|about|history] OUT.png\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -131,7 +136,7 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    if (options.state == "online" &&
+    if ((options.state == "online" || options.state == "history") &&
         !SpinUntil([&window] { return window.Device().State().beamDataValid; })) {
       std::fprintf(stderr, "qx4host-shot: no live data from port %d\n", options.port);
       return 1;
@@ -142,8 +147,17 @@ int main(int argc, char** argv) {
       Button(window, kConfigure)->click();
       if (options.state == "teachin") window.Sheet().setCurrentIndex(1);
     }
-    Spin(1500);
-    shot = window.grab();
+    if (options.state == "history") {
+      // Opened from the File menu, as a user opens it; the picture fills as the data come.
+      window.findChild<QAction*>(QStringLiteral("scanHistory"))->trigger();
+      auto* history = window.findChild<qx4::CScanHistoryWnd*>();
+      history->resize(760, 560);
+      Spin(kHistorySeconds * 1000);
+      shot = history->grab();
+    } else {
+      Spin(1500);
+      shot = window.grab();
+    }
   }
   if (shot.isNull() || !shot.save(QString::fromLocal8Bit(options.out))) {
     std::fprintf(stderr, "qx4host-shot: cannot write %s\n", options.out);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -348,6 +349,27 @@ TEST_F(MainWindow, ASessionEditsUploadsEndsAndDisconnects) {
   EXPECT_EQ(Button(kConnect)->text(), "Co&nnect");
   EXPECT_TRUE(SpinUntil([&] { return !sim->HostConnected(); }));
   EXPECT_TRUE(Control(kPort)->isEnabled());
+}
+
+// Restore puts the default record on the page and clears the TEACH-IN mask,
+// both unsent until an upload.
+TEST_F(MainWindow, RestoreTakesTheDefaultRecordAndAnEmptyMask) {
+  StartAndOpen();
+  Connect();
+  Configure();
+  BeamArray mask{};
+  mask[0] = 0x0F;
+  window->Device().SetTeachInMask(mask);
+  window->Device().SetConfigRecord({0, 1, 4, 0, 2, 0x40, 7});
+  const std::size_t mark = sim->ReceivedBytes().size();
+  QTest::mouseClick(PageControl(PageId::kRestore), Qt::LeftButton);
+  Idle();
+  const DeviceState& s = window->Device().State();
+  EXPECT_EQ(s.configRecord, (ConfigRecord{1, 3, 1, 0, 0, 0, 100}));
+  EXPECT_EQ(s.teachInMask, BeamArray{});
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PageControl(PageId::kDelay))->text(), "100");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(PageControl(PageId::kSoftware))->isChecked());
+  EXPECT_EQ(SentSince(mark), "");
 }
 
 // From the File menu, beside the main window and not modal; it records from

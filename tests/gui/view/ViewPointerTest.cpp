@@ -145,6 +145,23 @@ TEST_F(ViewPointer, DragBelowTheColumnIsClampedToBeamZero) {
   EXPECT_EQ(MarkedBeams(), Range(0, 6));
 }
 
+// Where the bottom strip hides the column's lower rows, a drag into the strip
+// stops at the strip's edge: beams the user cannot see are not marked.
+TEST_F(ViewPointer, DragIntoTheStripStopsWhereTheColumnIsHidden) {
+  MakeView(560, 480);
+  Painted();
+  view->EnableSectionEditing(true);
+  const ViewRect& c = L().teachInColumn;
+  const int edge = L().bottomStrip.top;
+  ASSERT_GT(c.bottom, edge) << "the column must reach under the strip";
+  const int hiddenBelow = ViewLayout::BeamIndexAt(c.bottom, edge, state.beamsPerSegment);
+  const int pressed = hiddenBelow + 10;
+  Press(ColumnX(), ColumnRow(pressed));
+  Move(ColumnX() + 4, edge + 20, Qt::LeftButton);
+  Release(ColumnX() + 4, edge + 20);
+  EXPECT_EQ(MarkedBeams(), Range(hiddenBelow, pressed));
+}
+
 TEST_F(ViewPointer, WithoutSectionEditingAPressChangesNothing) {
   Drag(10, 3);
   EXPECT_TRUE(MarkedBeams().empty());

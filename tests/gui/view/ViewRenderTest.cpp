@@ -355,9 +355,28 @@ TEST_F(ViewRender, StateResetShowsThePictureFromTheTop) {
   EXPECT_EQ(Shown(), top);
 }
 
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 TEST_F(ViewRender, WheelAndPageStepsKeepInsideTheRange) {
+  // The picture fits: nothing to scroll, and nothing to paint again.
+  Shown();
+  const PaintCounter counter(*view->viewport());
   Wheel(-120);
-  EXPECT_EQ(view->ScrollOffset(), 0);  // the picture fits: nothing to scroll
+  Wheel(120);
+  Shown();
+  EXPECT_EQ(view->ScrollOffset(), 0);
+  EXPECT_EQ(counter.paints, 0);
 
   MakeView(600, 500);
   const int end = L().MaxScrollOffset();

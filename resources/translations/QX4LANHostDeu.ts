@@ -69,11 +69,11 @@ Möchten Sie die Datei ersetzen?</translation>
         </message>
         <message>
             <source>Contig. Beams Dark</source>
-            <translation>Zus. Strahlen dunkel</translation>
+            <translation>Strahlblock dunkel</translation>
         </message>
         <message>
             <source>Contig. Beams Light</source>
-            <translation>Zus. Strahlen hell</translation>
+            <translation>Strahlblock hell</translation>
         </message>
         <message>
             <source>Transitions Dark</source>
@@ -120,7 +120,7 @@ Möchten Sie die Datei ersetzen?</translation>
         </message>
         <message>
             <source>Configuring...</source>
-            <translation>Konfigurieren...</translation>
+            <translation>Konfiguration...</translation>
         </message>
         <message>
             <source>On line</source>
@@ -170,11 +170,11 @@ Möchten Sie fortfahren?</translation>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Ferneinstellungen geändert. Jetzt übertragen?</translation>
+            <translation>Ferneinstellungen geändert. Jetzt schreiben?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN geändert. Jetzt übertragen?</translation>
+            <translation>TEACH-IN geändert. Jetzt schreiben?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -296,7 +296,7 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         </message>
         <message>
             <source>IP :</source>
-            <translation>IP :</translation>
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Show the adapter's web page</source>
@@ -304,7 +304,7 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         </message>
         <message>
             <source>Port :</source>
-            <translation>Port :</translation>
+            <translation>Port:</translation>
         </message>
         <message>
             <source>Disco&amp;ver</source>
@@ -363,7 +363,7 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         </message>
         <message>
             <source>Baud Rate :</source>
-            <translation>Baudrate :</translation>
+            <translation>Baudrate:</translation>
         </message>
         <message>
             <source>Default Conf.</source>
@@ -419,7 +419,7 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         </message>
         <message>
             <source>Detection :</source>
-            <translation>Erkennung :</translation>
+            <translation>Erkennung:</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -431,7 +431,7 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         </message>
         <message>
             <source>TEACH-IN Mode :</source>
-            <translation>TEACH-IN-Modus :</translation>
+            <translation>TEACH-IN-Modus:</translation>
         </message>
         <message>
             <source>Absolute</source>
@@ -443,7 +443,7 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
         </message>
         <message>
             <source>Output Mode :</source>
-            <translation>Ausgangsmodus :</translation>
+            <translation>Ausgangsmodus:</translation>
         </message>
         <message>
             <source>N. Open</source>
@@ -473,11 +473,11 @@ verzögert</translation>
         </message>
         <message>
             <source>Measure 1 :</source>
-            <translation>Messung 1 :</translation>
+            <translation>Messwert 1:</translation>
         </message>
         <message>
             <source>Measure 2 :</source>
-            <translation>Messung 2 :</translation>
+            <translation>Messwert 2:</translation>
         </message>
         <message>
             <source>Output
@@ -502,11 +502,11 @@ halten</translation>
         </message>
         <message>
             <source>From Beam :</source>
-            <translation>Von Strahl :</translation>
+            <translation>Von Strahl:</translation>
         </message>
         <message>
             <source>To Beam :</source>
-            <translation>Bis Strahl :</translation>
+            <translation>Bis Strahl:</translation>
         </message>
         <message>
             <source>&amp;Add</source>

@@ -170,11 +170,11 @@ Do you wish to continue?</source>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Los ajustes remotos han cambiado. ¿Transferirlos ahora?</translation>
+            <translation>Los ajustes remotos han cambiado. ¿Escribirlos ahora?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN ha cambiado. ¿Transferirlo ahora?</translation>
+            <translation>TEACH-IN ha cambiado. ¿Escribirlo ahora?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -296,7 +296,7 @@ Keep them and upload them later? No shows the curtain's values.</source>
         </message>
         <message>
             <source>IP :</source>
-            <translation>IP :</translation>
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Show the adapter's web page</source>
@@ -304,7 +304,7 @@ Keep them and upload them later? No shows the curtain's values.</source>
         </message>
         <message>
             <source>Port :</source>
-            <translation>Pto. :</translation>
+            <translation>Pto.:</translation>
         </message>
         <message>
             <source>Disco&amp;ver</source>
@@ -363,7 +363,7 @@ Keep them and upload them later? No shows the curtain's values.</source>
         </message>
         <message>
             <source>Baud Rate :</source>
-            <translation>Velocidad :</translation>
+            <translation>Velocidad:</translation>
         </message>
         <message>
             <source>Default Conf.</source>
@@ -403,7 +403,7 @@ Keep them and upload them later? No shows the curtain's values.</source>
         </message>
         <message>
             <source>Send On Ana. Output Change</source>
-            <translation>Envío al cambiar salida anal.</translation>
+            <translation>Envío al cambiar salida analógica</translation>
         </message>
         <message>
             <source>Send On Request</source>
@@ -419,7 +419,7 @@ Keep them and upload them later? No shows the curtain's values.</source>
         </message>
         <message>
             <source>Detection :</source>
-            <translation>Detección :</translation>
+            <translation>Detección:</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -431,7 +431,7 @@ Keep them and upload them later? No shows the curtain's values.</source>
         </message>
         <message>
             <source>TEACH-IN Mode :</source>
-            <translation>Modo TEACH-IN :</translation>
+            <translation>Modo TEACH-IN:</translation>
         </message>
         <message>
             <source>Absolute</source>
@@ -443,7 +443,7 @@ Keep them and upload them later? No shows the curtain's values.</source>
         </message>
         <message>
             <source>Output Mode :</source>
-            <translation>Modo de salida :</translation>
+            <translation>Modo de salida:</translation>
         </message>
         <message>
             <source>N. Open</source>
@@ -473,11 +473,11 @@ retardada</translation>
         </message>
         <message>
             <source>Measure 1 :</source>
-            <translation>Medida 1 :</translation>
+            <translation>Medida 1:</translation>
         </message>
         <message>
             <source>Measure 2 :</source>
-            <translation>Medida 2 :</translation>
+            <translation>Medida 2:</translation>
         </message>
         <message>
             <source>Output
@@ -502,11 +502,11 @@ fija</translation>
         </message>
         <message>
             <source>From Beam :</source>
-            <translation>Desde haz :</translation>
+            <translation>Desde haz:</translation>
         </message>
         <message>
             <source>To Beam :</source>
-            <translation>Hasta haz :</translation>
+            <translation>Hasta haz:</translation>
         </message>
         <message>
             <source>&amp;Add</source>

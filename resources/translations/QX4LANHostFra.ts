@@ -77,11 +77,11 @@ Voulez-vous le remplacer ?</translation>
         </message>
         <message>
             <source>Transitions Dark</source>
-            <translation>Transitions occultées</translation>
+            <translation>Transitions vers sombre</translation>
         </message>
         <message>
             <source>Transitions Light </source>
-            <translation>Transitions libres</translation>
+            <translation>Transitions vers clair</translation>
         </message>
     </context>
     <context>
@@ -170,11 +170,11 @@ Voulez-vous continuer ?</translation>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Paramètres distants modifiés. Les transférer maintenant ?</translation>
+            <translation>Paramètres distants modifiés. Les écrire maintenant ?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN modifié. Le transférer maintenant ?</translation>
+            <translation>TEACH-IN modifié. L’écrire maintenant ?</translation>
         </message>
         <message>
             <source>Measures</source>

@@ -77,11 +77,11 @@ Sostituirlo?</translation>
         </message>
         <message>
             <source>Transitions Dark</source>
-            <translation>Transizioni oscurate</translation>
+            <translation>Transizioni a scuro</translation>
         </message>
         <message>
             <source>Transitions Light </source>
-            <translation>Transizioni libere</translation>
+            <translation>Transizioni a chiaro</translation>
         </message>
     </context>
     <context>
@@ -170,11 +170,11 @@ Continuare?</translation>
         </message>
         <message>
             <source>Remote Settings changed. Upload now?</source>
-            <translation>Impostazioni remote modificate. Trasferirle ora?</translation>
+            <translation>Impostazioni remote modificate. Scriverle ora?</translation>
         </message>
         <message>
             <source>TEACH-IN changed. Upload now?</source>
-            <translation>TEACH-IN modificato. Trasferirlo ora?</translation>
+            <translation>TEACH-IN modificato. Scriverlo ora?</translation>
         </message>
         <message>
             <source>Measures</source>
@@ -296,7 +296,7 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         </message>
         <message>
             <source>IP :</source>
-            <translation>IP :</translation>
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Show the adapter's web page</source>
@@ -304,7 +304,7 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         </message>
         <message>
             <source>Port :</source>
-            <translation>Porta :</translation>
+            <translation>Porta:</translation>
         </message>
         <message>
             <source>Disco&amp;ver</source>
@@ -363,7 +363,7 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         </message>
         <message>
             <source>Baud Rate :</source>
-            <translation>Baud rate :</translation>
+            <translation>Baud rate:</translation>
         </message>
         <message>
             <source>Default Conf.</source>
@@ -403,7 +403,7 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         </message>
         <message>
             <source>Send On Ana. Output Change</source>
-            <translation>Invio al cambio uscita anal.</translation>
+            <translation>Invio al cambio uscita analogica</translation>
         </message>
         <message>
             <source>Send On Request</source>
@@ -415,11 +415,11 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         </message>
         <message>
             <source>Detection Analysis - Output Mode</source>
-            <translation>Analisi rilevamento - Modalità uscita</translation>
+            <translation>Analisi rilevamento - Modo uscita</translation>
         </message>
         <message>
             <source>Detection :</source>
-            <translation>Rilevamento :</translation>
+            <translation>Rilevamento:</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -431,7 +431,7 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         </message>
         <message>
             <source>TEACH-IN Mode :</source>
-            <translation>Modo TEACH-IN :</translation>
+            <translation>Modo TEACH-IN:</translation>
         </message>
         <message>
             <source>Absolute</source>
@@ -443,7 +443,7 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
         </message>
         <message>
             <source>Output Mode :</source>
-            <translation>Modo uscita :</translation>
+            <translation>Modo uscita:</translation>
         </message>
         <message>
             <source>N. Open</source>
@@ -473,11 +473,11 @@ ritardata</translation>
         </message>
         <message>
             <source>Measure 1 :</source>
-            <translation>Misura 1 :</translation>
+            <translation>Misura 1:</translation>
         </message>
         <message>
             <source>Measure 2 :</source>
-            <translation>Misura 2 :</translation>
+            <translation>Misura 2:</translation>
         </message>
         <message>
             <source>Output
@@ -502,11 +502,11 @@ fissa</translation>
         </message>
         <message>
             <source>From Beam :</source>
-            <translation>Dal raggio :</translation>
+            <translation>Dal raggio:</translation>
         </message>
         <message>
             <source>To Beam :</source>
-            <translation>Al raggio :</translation>
+            <translation>Al raggio:</translation>
         </message>
         <message>
             <source>&amp;Add</source>

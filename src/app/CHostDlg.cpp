@@ -216,17 +216,21 @@ void CHostDlg::CreateMenu() {
     addAction(action);
   };
   fileMenu = new QMenu(tr("&File"), this);
-  add(fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
-  add(fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
+  add(
+      fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
+  add(
+      fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
   fileMenu->addSeparator();
   fileMenu
       ->addAction(tr("Scan &history..."), this,
                   [this] { ShowScanHistory(this, recorder, device.State()); })
       ->setObjectName(QStringLiteral("scanHistory"));
   fileMenu->addSeparator();
-  add(fileMenu, kFileExit, tr("E&xit"), [this] { close(); }, Qt::CTRL | Qt::Key_Q);
+  add(
+      fileMenu, kFileExit, tr("E&xit"), [this] { close(); }, Qt::CTRL | Qt::Key_Q);
   helpMenu = new QMenu(tr("&Help"), this);
-  add(helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
+  add(
+      helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
   helpMenu->addSeparator();
   add(helpMenu, kAbout, Text(StringId::AboutMenu), [this] { ShowAbout(); });
   for (QMenu* menu : {fileMenu, helpMenu}) {
@@ -488,6 +492,12 @@ void CHostDlg::AppendItem(const std::string& text) {
   // The first item of an empty list would become current and replace the typed text.
   const QString typed = address->currentText();
   address->addItem(QString::fromStdString(text));
+  address->setEditText(typed);
+}
+
+void CHostDlg::RemoveFirstItem() {
+  const QString typed = address->currentText();
+  address->removeItem(0);
   address->setEditText(typed);
 }
 

@@ -72,6 +72,7 @@ class CHostDlg : public HostDeviceFrame,
   void SetEditText(const std::string& text) override;
   std::vector<std::string> Items() const override;
   void AppendItem(const std::string& text) override;
+  void RemoveFirstItem() override;
   // HostWindowPort
   void SetConnectCaption(int stringId) override;
   void SetConfigureCaption(int stringId) override;

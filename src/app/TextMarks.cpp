@@ -8,7 +8,7 @@ namespace qx4 {
 
 // Every row but the settings root, which is never translated.
 // clang-format off
-const std::array<MarkedText, 32> kStringTableMarks{{
+const std::array<MarkedText, 38> kStringTableMarks{{
     {StringId::AboutMenu, QT_TRANSLATE_NOOP("StringTable", "&About QX4LAN Host...")},
     {StringId::Connect, QT_TRANSLATE_NOOP("StringTable", "Co&nnect")},
     {StringId::Disconnect, QT_TRANSLATE_NOOP("StringTable", "Disco&nnect")},
@@ -37,6 +37,12 @@ const std::array<MarkedText, 32> kStringTableMarks{{
     {StringId::LinkLostPagesKept, QT_TRANSLATE_NOOP("StringTable", "The connection to the curtain was lost.\nThe values on the pages are kept: File > Save writes them to a file, and after connecting again they can be uploaded.")},
     {StringId::KeepPageValues, QT_TRANSLATE_NOOP("StringTable", "The pages still hold the values from before the connection was lost.\nKeep them and upload them later? No shows the curtain's values.")},
     {StringId::CurtainSilent, QT_TRANSLATE_NOOP("StringTable", "Curtain silent")},
+    {StringId::InvalidTransmissionFlags, QT_TRANSLATE_NOOP("StringTable", "The record's transmission flags are ones no field allows. Nothing was sent.")},
+    {StringId::InvalidBaudRate, QT_TRANSLATE_NOOP("StringTable", "The record's baud rate is one no field allows. Nothing was sent.")},
+    {StringId::InvalidMeasure1, QT_TRANSLATE_NOOP("StringTable", "The record's Measure 1 is one no field allows. Nothing was sent.")},
+    {StringId::InvalidMeasure2, QT_TRANSLATE_NOOP("StringTable", "The record's Measure 2 is one no field allows. Nothing was sent.")},
+    {StringId::InvalidSendingMode, QT_TRANSLATE_NOOP("StringTable", "The record's sending mode is one no field allows. Nothing was sent.")},
+    {StringId::InvalidOutputDelay, QT_TRANSLATE_NOOP("StringTable", "The record's output delay is one no field allows. Nothing was sent.")},
     {StringId::EnterInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer.")},
     {StringId::EnterPositiveInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter a positive integer.")},
     {StringId::EnterIntegerBetween, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer between %1 and %2.")},

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/RecordText.h"
 #include "device/CurtainFamily.h"
 #include "device/StringTable.h"
 #include "record/ConfigRecordRules.h"
@@ -10,6 +11,11 @@
 namespace qx4::cli {
 
 namespace {
+
+// What the record bytes are, for the refusal of a byte no field allows.
+constexpr std::string_view kRecordByteNames[kConfigRecordSize]{
+    "transmission flags", "baud-rate index", "measure 1",   "measure 2",
+    "sending mode",       "detection flags", "output delay"};
 
 std::string CommandName(std::uint8_t letter) {
   constexpr std::pair<char, std::string_view> kNames[] = {
@@ -53,11 +59,26 @@ bool CtlWindow::ShowMessage(int stringId, MessageKind) {
     case StringId::CloseSession:
       return true;
     case StringId::ScanCycleExceeded: {
-      if (forceScanCycle) return true;
+      if (forced) return true;
       std::string question = LoadText(StringId::ScanCycleExceeded);
       question = question.substr(0, question.find('\n'));
       Fail(ExitRefused, question + " (" + std::to_string(ScanCycleTime(device.State())) +
                             " ms); nothing written, use --force to write it");
+      return false;
+    }
+    case StringId::InvalidTransmissionFlags:
+    case StringId::InvalidBaudRate:
+    case StringId::InvalidMeasure1:
+    case StringId::InvalidMeasure2:
+    case StringId::InvalidSendingMode:
+    case StringId::InvalidOutputDelay: {
+      if (forced) return true;
+      const ConfigRecord& record = device.State().configRecord;
+      const int i = FirstInvalidRecordByte(record);
+      Fail(ExitRefused, "record byte " + std::to_string(i) + " (" +
+                            std::string(kRecordByteNames[static_cast<std::size_t>(i)]) + ") of " +
+                            HexBytes(record.data(), kConfigRecordSize) +
+                            " is one no field allows; nothing written, use --force to write it");
       return false;
     }
     case StringId::CommunicationError: {

@@ -27,8 +27,9 @@ class CtlWindow : public MessagePort,
 
   // The first failure reported since the last call, and forgets it.
   ExitCode TakeFailure();
-  // Answer Yes when the scan cycle would exceed 20 ms.
-  void ForceScanCycle(bool force) { forceScanCycle = force; }
+  // --force: an upload goes out even with a record byte that no field gives,
+  // or a scan cycle above 20 ms.
+  void Force(bool force) { forced = force; }
   // Prints each new address on `out` from now on (null: stop).
   void PrintAddresses(std::ostream* out) { addressOut = out; }
   // The record as the pages hold it: what an upload sends.
@@ -47,6 +48,7 @@ class CtlWindow : public MessagePort,
   void SetEditText(const std::string& text) override { editText = text; }
   std::vector<std::string> Items() const override { return items; }
   void AppendItem(const std::string& text) override;
+  void RemoveFirstItem() override { items.erase(items.begin()); }
   void SetConnectCaption(int) override {}
   void SetConfigureCaption(int) override {}
   void EnableSectionEditing(bool) override {}
@@ -65,7 +67,7 @@ class CtlWindow : public MessagePort,
   std::string where;
   std::ostream& err;
   ExitCode failure = ExitOk;
-  bool forceScanCycle = false;
+  bool forced = false;
   ConfigRecord pageRecord{};
   std::vector<std::string> items;
   std::ostream* addressOut = nullptr;

@@ -142,24 +142,6 @@ std::optional<std::string> ParseTeachInEdit(const CtlArguments& a, TeachInEdit& 
   return std::nullopt;
 }
 
-// What the record bytes are, for the refusal of a byte no field allows.
-constexpr std::string_view kRecordByteNames[kConfigRecordSize]{
-    "transmission flags", "baud-rate index", "measure 1",   "measure 2",
-    "sending mode",       "detection flags", "output delay"};
-
-// The record's own rules; --force writes all the same. The scan cycle is the
-// sequence's question, answered by --force too.
-ExitCode RecordAllowed(CtlClient& c, const CtlArguments& a, const ConfigRecord& record) {
-  if (a.Has("force")) return ExitOk;
-  if (const int i = FirstInvalidRecordByte(record); i >= 0) {
-    c.Err() << "qx4ctl: record byte " << i << " (" << kRecordByteNames[i] << ") of "
-            << HexBytes(record.data(), kConfigRecordSize)
-            << " is one no field allows; nothing written, use --force to write it\n";
-    return ExitRefused;
-  }
-  return ExitOk;
-}
-
 const char* AccessText(FileAccess access) {
   switch (access) {
     case FileAccess::Done:
@@ -273,8 +255,7 @@ ExitCode WriteConfig(CtlClient& c, const CtlArguments& a, std::ostream& out) {
     c.Err() << "qx4ctl: " << *error << '\n';
     return ExitUsage;
   }
-  QX4_TRY(RecordAllowed(c, a, c.Window().PageRecord()));
-  c.Window().ForceScanCycle(a.Has("force"));
+  c.Window().Force(a.Has("force"));
   QX4_TRY(c.UploadConfiguration());
   PrintRecord(out, c.State());
   return c.EndSession();
@@ -386,8 +367,7 @@ ExitCode Load(CtlClient& c, const CtlArguments& a, std::ostream& out) {
   c.Device().SetTeachInMask(mask);
   // As the program does after loading: the device record goes onto the pages.
   c.Window().RecordToPages(c.State().configRecord);
-  QX4_TRY(RecordAllowed(c, a, c.Window().PageRecord()));
-  c.Window().ForceScanCycle(a.Has("force"));
+  c.Window().Force(a.Has("force"));
   QX4_TRY(c.UploadConfiguration());
   QX4_TRY(c.UploadTeachIn());
   out << "loaded: " << name << '\n';

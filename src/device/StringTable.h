@@ -41,6 +41,13 @@ inline constexpr int LinkLostPagesKept = 128;
 inline constexpr int KeepPageValues = 129;
 // The status box while an open link has been silent past the supervision time.
 inline constexpr int CurtainSilent = 130;
+// An upload refused: the record holds a value that no field of the page gives.
+inline constexpr int InvalidTransmissionFlags = 131;
+inline constexpr int InvalidBaudRate = 132;
+inline constexpr int InvalidMeasure1 = 133;
+inline constexpr int InvalidMeasure2 = 134;
+inline constexpr int InvalidSendingMode = 135;
+inline constexpr int InvalidOutputDelay = 136;
 // Field validation of the dialog data exchange.
 inline constexpr int EnterInteger = 61712;
 inline constexpr int EnterPositiveInteger = 61713;

@@ -17,6 +17,8 @@ class AddressListPort {
   virtual std::vector<std::string> Items() const = 0;
   // Appends `text` as the new last item.
   virtual void AppendItem(const std::string& text) = 0;
+  // Removes the first item; the edit part keeps its text.
+  virtual void RemoveFirstItem() = 0;
 };
 
 }  // namespace qx4

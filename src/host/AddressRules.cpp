@@ -24,7 +24,11 @@ bool ListHolds(const std::vector<std::string>& items, const std::string& text) {
 }
 
 void AddToList(AddressListPort& box, const std::string& text) {
-  if (!text.empty() && !ListHolds(box.Items(), text)) box.AppendItem(text);
+  if (text.empty()) return;
+  const std::vector<std::string> items = box.Items();
+  if (ListHolds(items, text)) return;
+  if (items.size() >= kListedAddressesMax) box.RemoveFirstItem();
+  box.AppendItem(text);
 }
 
 std::string ResolvedAddress(const std::string& text) {

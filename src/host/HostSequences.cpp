@@ -8,6 +8,24 @@ namespace qx4 {
 
 namespace {
 constexpr int kScanCycleLimitMs = 20;
+
+// The message naming the record byte that no field gives (FirstInvalidRecordByte).
+int InvalidRecordMessage(int byte) {
+  switch (byte) {
+    case 0:
+      return StringId::InvalidTransmissionFlags;
+    case 1:
+      return StringId::InvalidBaudRate;
+    case 2:
+      return StringId::InvalidMeasure1;
+    case 3:
+      return StringId::InvalidMeasure2;
+    case 4:
+      return StringId::InvalidSendingMode;
+    default:
+      return StringId::InvalidOutputDelay;
+  }
+}
 }  // namespace
 
 HostSequences::HostSequences(CVirtualQX4& d, HostWindowState& w, MessagePort& m, PagesPort& p,
@@ -210,6 +228,12 @@ int HostSequences::WriteRecord(bool ask) {
       pages.RecordToPages(s.configRecord);
       return 0;
     }
+  }
+  // A byte that no field gives (one the curtain sent, or a file held) is kept for the
+  // comparison above, but never sent.
+  if (const int byte = FirstInvalidRecordByte(s.configRecord);
+      byte >= 0 && !Ask(InvalidRecordMessage(byte), MessageKind::Error)) {
+    return -1;
   }
   if (ScanCycleTime(s) > kScanCycleLimitMs &&
       !Ask(StringId::ScanCycleExceeded, MessageKind::Warning)) {

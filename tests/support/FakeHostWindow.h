@@ -32,6 +32,7 @@ class FakeHostWindow : public MessagePort,
   void SetEditText(const std::string& text) override;
   std::vector<std::string> Items() const override { return items; }
   void AppendItem(const std::string& text) override { items.push_back(text); }
+  void RemoveFirstItem() override { items.erase(items.begin()); }
   void SetConnectCaption(int stringId) override;
   void SetConfigureCaption(int stringId) override;
   void EnableSectionEditing(bool enabled) override;

@@ -6,6 +6,7 @@
 
 #include "FakeHostWindow.h"
 #include "host/AdapterDiscovery.h"
+#include "host/AddressRules.h"
 #include "link/SocketAddress.h"
 #include "platform/VirtualTimePlatform.h"
 
@@ -106,6 +107,23 @@ TEST(AdapterDiscovery, WhichRepliesAreListedAndWhichFillTheBox) {
     // A reply that fills nothing leaves the next one to fill the box.
     EXPECT_EQ(w.state.firstReplyPending, c.editAfter == "typed");
   }
+}
+
+// A flood of senders: the most recent ones are listed, the typed text stays.
+TEST(AdapterDiscovery, TheListKeepsOnlyTheMostRecentSenders) {
+  Window w;
+  w.fake.editText = "typed";
+  const std::uint8_t payload[1] = {'x'};
+  const std::size_t senders = kListedAddressesMax + 10;
+  for (std::size_t i = 1; i <= senders; ++i) {
+    bool ok = false;
+    const std::string dotted = "10.1.0." + std::to_string(i);
+    w.discovery.OnDiscoveryReply(payload, 1, MakeAddress(dotted.c_str(), "30303", kAfInet, ok));
+  }
+  ASSERT_EQ(w.fake.items.size(), kListedAddressesMax);
+  EXPECT_EQ(w.fake.items.front(), "10.1.0.11");
+  EXPECT_EQ(w.fake.items.back(), "10.1.0." + std::to_string(senders));
+  EXPECT_EQ(w.fake.editText, "typed");
 }
 
 }  // namespace

@@ -135,6 +135,29 @@ TEST_F(Sequences, DownloadingTheMaskKeepsUnsentEditsOfTheRemotePage) {
   EXPECT_EQ(seq.Saved().teachIn[0], 0x1F);
 }
 
+// A record that no field allows, as an adapter reported it: kept for the
+// comparison at End, where nothing changed, but never sent.
+TEST_F(Sequences, ARecordThatNoFieldAllowsIsNeverUploaded) {
+  adapter.identification = {105, 0x80, 0x01, 0x09, 0x28, 0x4D, 0x07, 0xFF, 0x32};
+  ConnectAndBegin();
+  EXPECT_EQ(seq.OnUploadButton(), -1);
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::InvalidBaudRate});
+  EXPECT_EQ(adapter.letters, "") << "no 'H'";
+  fake.log.clear();
+  EXPECT_TRUE(seq.EndConfigurationSession());
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CloseSession});
+  EXPECT_EQ(adapter.letters, "E");
+
+  // An edit that leaves another invalid byte is refused by that byte's name.
+  ASSERT_TRUE(seq.BeginConfigurationSession());
+  fake.log.clear();
+  adapter.letters.clear();
+  fake.remote.baudIndex = 3;
+  EXPECT_EQ(seq.OnUploadButton(), -1);
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::InvalidMeasure1});
+  EXPECT_EQ(adapter.letters, "");
+}
+
 TEST_F(Sequences, NoSequenceStartsInsideAnothersWait) {
   ASSERT_TRUE(seq.ConnectSequence());
   // The Enter rule posts a Connect; a posted call runs inside every nested wait.

@@ -38,6 +38,7 @@ class GateWindow : public MessagePort,
   void SetEditText(const std::string&) override {}
   std::vector<std::string> Items() const override { return items; }
   void AppendItem(const std::string& text) override { items.push_back(text); }
+  void RemoveFirstItem() override { items.erase(items.begin()); }
   void SetConnectCaption(int) override {}
   void SetConfigureCaption(int) override {}
   void EnableSectionEditing(bool) override {}

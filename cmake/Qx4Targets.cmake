@@ -31,7 +31,10 @@ function(qx4_add_gtest name)
   endif()
   set(_props TIMEOUT ${A_TIMEOUT})
   if(A_LABELS)
-    list(APPEND _props LABELS "${A_LABELS}")
+    # Several labels reach the discovered tests as one value only with their
+    # separators escaped for each list expansion on the way (three levels).
+    string(REPLACE ";" [[\\\\\\\\;]] _labels "${A_LABELS}")
+    list(APPEND _props LABELS "${_labels}")
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${_props})

@@ -13,9 +13,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <chrono>
 
+#include "../support/ModalWatch.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
 #include "app/CWebBrowser2.h"
@@ -147,13 +147,14 @@ TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
                      .arg(service.Port())
                      .toLatin1();
 
+  // Any modal box the page brings up is seen as it opens, and closed so that the test goes on.
   bool modal = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout,
-                   [&] { modal = modal || QApplication::activeModalWidget(); });
-  watch.start(1);
+  const test::ModalWatch watch([&](QDialog& dialog) {
+    modal = true;
+    dialog.reject();
+  });
   ASSERT_TRUE(Load(QStringLiteral("127.0.0.1:%1").arg(adapter.Port())));
-  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }, 30000));
+  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }));
   EXPECT_EQ(Title().toStdString(), "false null true denied");
   EXPECT_FALSE(modal);
   EXPECT_TRUE(adapter.paths.contains("/same-port"));
@@ -179,7 +180,7 @@ TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
   </script></html>)");
   reader.close();
   ASSERT_TRUE(Load(reader.fileName()));
-  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }, 30000));
+  ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }));
   EXPECT_EQ(Title().toStdString(), "refused");
   EXPECT_EQ(browser->Origin()->text(), "Page from this computer");
 }

@@ -218,6 +218,8 @@ Keep them and upload them later? No shows the curtain's values.</source>
         <message>
             <source>Curtain silent</source>
             <translation type="unfinished" />
+        </message>
+        <message>
             <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</translation>
         </message>

@@ -82,7 +82,6 @@ bool IsUserInput(QEvent::Type type) {
 
 CHostDlg::CHostDlg(const QString& folder)
     : programFolder(folder),
-      defaultPage(QDir(folder).filePath(QStringLiteral("Default/index.htm"))),
       languages(folder),
       endpoint(platform),
       discovery(endpoint, state, *this, *this),
@@ -90,6 +89,7 @@ CHostDlg::CHostDlg(const QString& folder)
       files(*this, device, *this, *this, *this, folder) {
   settings.LoadSettings(QLocale::system().language());
   languages.SelectLanguage(settings);
+  defaultPage = CWebBrowser2::DefaultPage(folder, settings.languageId);
   setWindowTitle(QStringLiteral("QX4LAN Host"));
   setAccessibleName(windowTitle());
   setFont(DialogUnits::DialogFont());

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
 
+#include "app/LanguageTable.h"
 #include "app/ProgressDisplay.h"
 #include "device/StringTable.h"
 
@@ -72,8 +74,14 @@ QUrl CWebBrowser2::PageUrl(const QString& text) {
   return QUrl::fromUserInput(text);
 }
 
-QString CWebBrowser2::DefaultPage(const QString& programFolder) {
-  return QDir(programFolder).filePath(QStringLiteral("Default/index.htm"));
+QString CWebBrowser2::DefaultPage(const QString& programFolder, int languageId) {
+  const QDir folder(programFolder);
+  const QString english = folder.filePath(QStringLiteral("Default/index.htm"));
+  const LanguageRow* row = LanguageTable::Find(languageId);
+  if (row == nullptr || row->id == LanguageTable::kEnglish) return english;
+  const QString page =
+      folder.filePath(QStringLiteral("Default/index%1.htm").arg(QLatin1String(row->suffix)));
+  return QFileInfo::exists(page) ? page : english;
 }
 
 bool CWebBrowser2::StartEngine() {

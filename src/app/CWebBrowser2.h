@@ -24,8 +24,9 @@ class CWebBrowser2 : public QWidget {
   // A URL, a file path, a dotted address or "host:port" (both shown over http).
   void ShowPage(const QString& text);
   static QUrl PageUrl(const QString& text);
-  // The local start page beside the program.
-  static QString DefaultPage(const QString& programFolder);
+  // The local start page beside the program in the language `languageId`;
+  // the English one for a language without a page of its own.
+  static QString DefaultPage(const QString& programFolder, int languageId);
 
   // The engine's view; null until the first page, and for good if the module
   // cannot be loaded.

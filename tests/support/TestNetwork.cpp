@@ -65,6 +65,12 @@ bool TestNetwork::AddAdapterAddress(int n, const std::string& address) {
   return Run("ip -n " + Adapter(n) + " addr add " + address + "/24 dev qx4p" + std::to_string(n));
 }
 
+bool TestNetwork::DropHostBroadcast(int n) {
+  const std::string dev = " dev qx4h" + std::to_string(n);
+  return Run("ip -n " + Host() + " addr flush" + dev) &&
+         Run("ip -n " + Host() + " addr add " + HostAddress(n) + "/24" + dev);
+}
+
 bool TestNetwork::Enter(const std::string& name) {
   const int fd = ::open(("/var/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;

@@ -28,6 +28,9 @@ class TestNetwork {
 
   // Gives adapter `n`'s interface one more address (dotted, in 10.77.N.0/24).
   bool AddAdapterAddress(int n, const std::string& address);
+  // Gives the host's interface to adapter `n` its address again, without a
+  // broadcast address (`ip addr add` without `brd`).
+  bool DropHostBroadcast(int n);
 
   // Moves the calling thread into namespace `name` (sockets it makes live there).
   static bool Enter(const std::string& name);

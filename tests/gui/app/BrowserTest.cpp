@@ -19,6 +19,7 @@
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
 #include "app/CWebBrowser2.h"
+#include "app/LanguageTable.h"
 #include "app/ProgressDisplay.h"
 #include "platform/VirtualTimePlatform.h"
 #include "sim/Simulator.h"
@@ -72,7 +73,8 @@ class BrowserTest : public testing::Test {
 TEST_F(BrowserTest, StartsTheEngineWithTheFirstPageAndShowsTheStartPage) {
   EXPECT_EQ(browser->View(), nullptr);
   EXPECT_FALSE(EngineLoaded());
-  ASSERT_TRUE(Load(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER))));
+  ASSERT_TRUE(
+      Load(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER), LanguageTable::kEnglish)));
   EXPECT_TRUE(EngineLoaded());
   EXPECT_EQ(Title(), "QX4LAN Host - Getting started");
   EXPECT_FALSE(browser->View()->accessibleName().isEmpty());
@@ -189,7 +191,8 @@ TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
 TEST_F(BrowserTest, AMissingEngineLeavesThePaneEmpty) {
   QTemporaryDir empty;
   auto* lone = new CWebBrowser2(progress, empty.path(), &window);
-  lone->ShowPage(CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER)));
+  lone->ShowPage(
+      CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER), LanguageTable::kEnglish));
   lone->ShowPage(QStringLiteral("127.0.0.1:80"));
   EXPECT_EQ(lone->View(), nullptr);
   EXPECT_FALSE(bar.isVisible());

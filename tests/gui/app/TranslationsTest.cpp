@@ -21,6 +21,7 @@
 #include <map>
 #include <vector>
 
+#include "app/CWebBrowser2.h"
 #include "app/LanguageSelector.h"
 #include "app/LanguageTable.h"
 #include "device/CVirtualQX4.h"
@@ -212,6 +213,40 @@ TEST(Translations, TheMeasureListsAndThePictureShowTheSelectedLanguage) {
     EXPECT_EQ(list->itemText(2), translator.translate("Measures", "Top Beam Dark"));
     EXPECT_NE(transmitterLabelWidth(), english);
     QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+// Each language's start page, written at build time, speaks that language and
+// names the buttons as that language's translation does.
+TEST(Translations, EachLanguageHasAStartPageNamingTheButtonsAsTheProgramDoes) {
+  const struct {
+    const char* context;
+    const char* source;
+  } buttons[] = {{"qx4::CHostDlg", "Disco&ver"},
+                 {"StringTable", "Co&nnect"},
+                 {"StringTable", "&Configure"},
+                 {"qx4::CHostDlg", "&Download"},
+                 {"qx4::CHostDlg", "&Upload"}};
+  for (const LanguageRow& row : LanguageTable::kRows) {
+    SCOPED_TRACE(row.suffix);
+    const QString path = CWebBrowser2::DefaultPage(QStringLiteral(QX4_PROGRAM_FOLDER), row.id);
+    if (row.id != LanguageTable::kEnglish) {
+      EXPECT_TRUE(path.endsWith(QStringLiteral("index%1.htm").arg(QLatin1String(row.suffix))));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<html lang=\"%1\">").arg(QLocale(row.language).name().left(2))));
+    EXPECT_FALSE(page.contains(QStringLiteral("{{")));
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QmFile(row.suffix)));
+    for (const auto& b : buttons) {
+      QString name = translator.translate(b.context, b.source);
+      if (name.isEmpty()) name = QString::fromUtf8(b.source);
+      name.remove(QLatin1Char('&'));
+      EXPECT_TRUE(page.contains(QStringLiteral("<b>%1</b>").arg(name))) << name.toStdString();
+    }
   }
 }
 

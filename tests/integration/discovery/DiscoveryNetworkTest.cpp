@@ -20,8 +20,8 @@
 #include "TestNetwork.h"
 #include "host/AdapterDiscovery.h"
 #include "link/LinkProtocol.h"
-#include "sim/Simulator.h"
 #include "platform/RealTimePlatform.h"
+#include "sim/Simulator.h"
 
 namespace qx4 {
 namespace {
@@ -180,6 +180,17 @@ TEST_F(DiscoveryNetwork, AdaptersAreListedInReplyOrderAndTheOwnRequestIsNot) {
   platform.RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(fake.items, (std::vector<std::string>{"10.77.2.2", "10.77.1.2"}));
   EXPECT_EQ(fake.editText, "10.77.1.2");
+}
+
+// An interface whose address was added without a broadcast address: the
+// request goes to the broadcast that its address and netmask give, never to
+// this machine's own address.
+TEST_F(DiscoveryNetwork, AnInterfaceWithoutABroadcastAddressStillReachesItsAdapters) {
+  ASSERT_TRUE(net->DropHostBroadcast(1));
+  discovery->Discover();
+  sockaddr_in from{};
+  EXPECT_EQ(Receive(adapters[1], from), "Discovering...");
+  EXPECT_EQ(Dotted(from), TestNetwork::HostAddress(1));
 }
 
 TEST_F(DiscoveryNetwork, TheSenderIsTheDatagramsEvenWhenDiscoverRunsBeforeTheHandOff) {

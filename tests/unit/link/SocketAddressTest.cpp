@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "link/LocalInterfaces.h"
 #include "link/SocketAddress.h"
 #include "sim/SocketSystem.h"
 
@@ -138,6 +140,26 @@ TEST(ChooseBindAddress, WildcardForLoopbackFirstAndRemotePeerOrNoFirstAddress) {
     EXPECT_EQ(ChooseBindAddress(c.first, c.peer), c.expected)
         << DottedText(c.first) << " -> " << DottedText(c.peer);
   }
+}
+
+TEST(BroadcastAddress, TheReportedOneOrElseTheNetmasksNeverThisMachine) {
+  const std::uint32_t host = 0x0A4D0101;  // 10.77.1.1
+  const std::vector<std::uint32_t> own{host, 0x7F000001};
+  struct Case {
+    const char* what;
+    std::uint32_t netmask;
+    std::uint32_t reported;
+    std::uint32_t broadcast;
+  };
+  const Case cases[] = {
+      {"reported", 0xFFFFFF00, 0x0A4D01FF, 0x0A4D01FF},
+      {"none reported", 0xFFFFFF00, 0, 0x0A4D01FF},
+      {"its own address reported", 0xFFFFFF00, host, 0x0A4D01FF},
+      {"another own address reported", 0xFFFF0000, 0x7F000001, 0x0A4DFFFF},
+      {"a host route", 0xFFFFFFFF, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BroadcastAddress(host, c.netmask, c.reported, own), c.broadcast) << c.what;
 }
 
 }  // namespace

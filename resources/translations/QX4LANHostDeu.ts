@@ -663,6 +663,18 @@ halten</translation>
             <source>none</source>
             <translation>keiner</translation>
         </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>Spalten je Strahlfeld: %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>Strahlfelder je Spalte: %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>angehalten</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CSheets</name>

@@ -654,6 +654,18 @@ Hold</source>
             <source>none</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>paused</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>qx4::CSheets</name>

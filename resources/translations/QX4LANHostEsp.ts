@@ -663,6 +663,18 @@ fija</translation>
             <source>none</source>
             <translation>ninguna</translation>
         </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>columnas por matriz: %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>matrices por columna: %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>en pausa</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CSheets</name>

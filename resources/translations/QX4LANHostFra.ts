@@ -663,6 +663,18 @@ figée</translation>
             <source>none</source>
             <translation>aucune</translation>
         </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>colonnes par trame : %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>trames par colonne : %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>en pause</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CSheets</name>

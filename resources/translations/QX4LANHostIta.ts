@@ -663,6 +663,18 @@ fissa</translation>
             <source>none</source>
             <translation>nessuna</translation>
         </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>colonne per matrice: %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>matrici per colonna: %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>in pausa</translation>
+        </message>
     </context>
     <context>
         <name>qx4::CSheets</name>

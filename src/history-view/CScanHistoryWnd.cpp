@@ -141,15 +141,23 @@ void CScanHistoryWnd::Retranslate() {
   exportImageButton->setAccessibleName(tr("Export data image"));
   exportStatisticsButton->setAccessibleName(tr("Export statistics"));
   picture->setAccessibleName(tr("Scan picture"));
-  picture->setAccessibleDescription(
-      tr("Beams from bottom to top, time from left to right, newest on the right; black is dark"));
+
   trends->setAccessibleName(tr("Measure trends"));
   flicker->setAccessibleName(tr("Light-to-dark transitions per beam"));
   statistics->setAccessibleName(tr("Statistics"));
   readoutLabel->setAccessibleName(tr("Pointer readout"));
   shownGeneration = ~std::uint64_t{0};
+  DescribePicture();
   UpdateReadout(pointer.x(), pointer.y());
   UpdateStatisticsText();
+}
+
+void CScanHistoryWnd::DescribePicture() {
+  const QString zoom = level >= 0 ? tr("columns per array: %1").arg(1 << level)
+                                  : tr("arrays per column: %1").arg(1 << -level);
+  picture->setAccessibleDescription(
+      tr("Beams from bottom to top, time from left to right, newest on the right; black is dark") +
+      QStringLiteral("; ") + zoom + (paused ? QStringLiteral("; ") + tr("paused") : QString()));
 }
 
 void CScanHistoryWnd::changeEvent(QEvent* event) {
@@ -299,6 +307,7 @@ void CScanHistoryWnd::UpdateReadout(int x, int y) {
 
 void CScanHistoryWnd::Zoom(int steps) {
   level = std::clamp(level + steps, HistoryAxis::kMostZoomOut, HistoryAxis::kMostZoomIn);
+  DescribePicture();
   shownGeneration = ~std::uint64_t{0};
   Refresh();
 }
@@ -308,6 +317,7 @@ void CScanHistoryWnd::SetPaused(bool pause) {
   pauseButton->setChecked(pause);
   const ScanHistory& h = recorder.History();
   pausedEnd = h.ArrayCount() > 0 ? h.ArraysAdded() : h.MeasuresAdded();
+  DescribePicture();
   shownGeneration = ~std::uint64_t{0};
   Refresh();
 }

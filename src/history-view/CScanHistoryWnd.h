@@ -55,6 +55,8 @@ class CScanHistoryWnd : public QWidget {
 
  private:
   void Retranslate();
+  // What the picture shows and at which zoom, for a screen reader.
+  void DescribePicture();
   HistoryAxis Axis() const;
   void ShowTrends(const HistoryAxis& axis);
   void UpdateStatisticsText();

@@ -51,6 +51,9 @@ class Xvfb : public testing::Environment {
     qputenv("DISPLAY", display.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("QT_SCALE_FACTOR");
+    // Qt's own look whatever desktop this machine has.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
     app = std::make_unique<QApplication>(argc, argv);
     ViewFonts::RegisterApplicationFonts();
     unavailable.clear();

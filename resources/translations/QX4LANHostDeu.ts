@@ -250,6 +250,12 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Die Ausgangsverzögerung des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>Die auf den Seiten angezeigten Werte speichern?
+Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -250,6 +250,12 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite el retardo de salida del registro. No se ha enviado nada.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>¿Guardar los valores que muestran las páginas?
+No guarda los valores que la cortina tenía por última vez.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -250,6 +250,12 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette il ritardo di uscita del record. Non è stato inviato nulla.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>Salvare i valori mostrati nelle pagine?
+No salva gli ultimi valori noti della barriera.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

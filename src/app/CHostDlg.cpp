@@ -21,7 +21,9 @@
 #include "app/GuideOpener.h"
 #include "app/GuideWindow.h"
 #include "app/ProgressDisplay.h"
+#include "app/RecentFilesMenu.h"
 #include "app/ResizeRules.h"
+#include "app/WindowPlacement.h"
 #include "controls/AccessibleText.h"
 #include "controls/CCustomTabCtrl.h"
 #include "controls/CGradientButton.h"
@@ -221,6 +223,7 @@ void CHostDlg::CreateMenu() {
   add(
       fileMenu, kFileSave, tr("&Save"),
       [this] { files.Save(state.lostSessionKept && !state.connected); }, Qt::CTRL | Qt::Key_S);
+  recentFiles = new RecentFilesMenu(*fileMenu, files);
   fileMenu->addSeparator();
   fileMenu
       ->addAction(tr("Scan &history..."), this,
@@ -238,6 +241,8 @@ void CHostDlg::CreateMenu() {
     connect(menu, &QMenu::aboutToShow, this, &CHostDlg::UpdateRules);
     AddMenu(menu);
   }
+  connect(fileMenu, &QMenu::aboutToShow, this,
+          [this] { recentFiles->Enable(Command(kFileOpen)->isEnabled()); });
 }
 
 void CHostDlg::Initialise() {
@@ -256,6 +261,8 @@ void CHostDlg::Initialise() {
     if (!KeepsMaximizeBox(initialWindowRect.size(), shownOn->availableSize())) RemoveMaximizeBox();
   }
   setMinimumSize(minimum);
+  // After windowRect: the children follow a restored size as any resize.
+  WindowPlacement::Restore(*this);
 
   tabs->InsertItem(0, Text(StringId::MeasuresTab), 0);
   tabs->InsertItem(1, Text(StringId::ConfigurationTab), 1);
@@ -368,6 +375,7 @@ void CHostDlg::closeEvent(QCloseEvent* event) {
     return;
   }
   settings.SaveSettings();
+  WindowPlacement::Save(*this);
   languages.Release();
   discovery.StopDiscovery();
   event->accept();

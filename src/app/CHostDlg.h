@@ -31,6 +31,7 @@ class CGradientButton;
 class CSheets;
 class CWebBrowser2;
 class GuideWindow;
+class RecentFilesMenu;
 class ProgressDisplay;
 class VirtualQX4Ctrl;
 
@@ -139,6 +140,7 @@ class CHostDlg : public HostDeviceFrame,
   HostSequences sequences;
   ConfigFileCommands files;
   GuideWindow* guideWindow = nullptr;
+  RecentFilesMenu* recentFiles = nullptr;
 
   QTimer updateTimer;
   bool requestAllowed = false;  // RequestAllowed as the last update pass found it

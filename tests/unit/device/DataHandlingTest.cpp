@@ -136,7 +136,12 @@ TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
 
   view.calls.clear();
   core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x81}));
-  EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(view.calls.empty()) << "identical message";
+
+  core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x01}));
+  ASSERT_FALSE(view.calls.empty()) << "same values, other state byte";
+  EXPECT_EQ(view.calls.front(), "status");
+  EXPECT_EQ(core.State().dipSwitches & 0x80, 0);
 }
 
 // Bit 6 of lastStateByte is the host's mark; every data message clears it, even

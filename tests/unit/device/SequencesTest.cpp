@@ -47,6 +47,14 @@ TEST_F(Sequences, FailedIdentificationClosesTheLinkBeforeTheError) {
   EXPECT_EQ(fake.items, std::vector<std::string>{"127.0.0.1"});
 }
 
+// An empty box stands for this machine: it is tried, and never listed.
+TEST_F(Sequences, AnEmptyAddressBoxAddsNoEntry) {
+  fake.editText.clear();
+  seq.ConnectSequence();
+  EXPECT_TRUE(fake.items.empty());
+  seq.DisconnectSequence();
+}
+
 TEST_F(Sequences, FailedTeachInReadWhileConnectingLeavesNoConnection) {
   adapter.drop = "I";
   EXPECT_FALSE(seq.ConnectSequence());
@@ -122,6 +130,27 @@ TEST_F(Sequences, EndingPutsBackWhatWasNotSent) {
     adapter.drop.clear();
     ASSERT_TRUE(seq.DisconnectSequence());
   }
+}
+
+// A session compares with what the curtain held when it began: a record that
+// changed after the connect (here by a re-identification) is no edit of the user.
+TEST_F(Sequences, ASessionStartsFromTheRecordItFinds) {
+  ASSERT_TRUE(seq.ConnectSequence());
+  Bytes reidentified = adapter.identification;
+  reidentified.back() = 150;  // the output delay
+  const Bytes reply = test::Frame('c', reidentified);
+  core.Link().OnBytesReceived(reply.data(), static_cast<int>(reply.size()));
+  platform.RunFor(std::chrono::milliseconds(10));
+  const ConfigRecord found = core.State().configRecord;
+  ASSERT_EQ(found[RecordByte::kDelay], 150);
+  ASSERT_TRUE(seq.BeginConfigurationSession());
+  fake.log.clear();
+  adapter.letters.clear();
+
+  EXPECT_TRUE(seq.EndConfigurationSession());
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CloseSession}) << "nothing was edited";
+  EXPECT_EQ(adapter.letters, "E");
+  EXPECT_EQ(core.State().configRecord, found);
 }
 
 TEST_F(Sequences, DownloadingTheMaskKeepsUnsentEditsOfTheRemotePage) {

@@ -18,6 +18,7 @@
 
 #include "app/CAboutBox.h"
 #include "app/CWebBrowser2.h"
+#include "app/ExternalCloseWatch.h"
 #include "app/GuideOpener.h"
 #include "app/GuideWindow.h"
 #include "app/ProgressDisplay.h"
@@ -279,6 +280,10 @@ void CHostDlg::Initialise() {
   connect(&updateTimer, &QTimer::timeout, this, &CHostDlg::UpdateRules);
   qApp->installEventFilter(this);
   UpdateRules();
+  new ExternalCloseWatch(*this, [this] {
+    windowGone = true;
+    close();
+  });
 }
 
 QWidget* CHostDlg::Control(int id) const {
@@ -379,6 +384,7 @@ void CHostDlg::closeEvent(QCloseEvent* event) {
   languages.Release();
   discovery.StopDiscovery();
   event->accept();
+  emit Closed();
 }
 
 bool CHostDlg::MayExit() {
@@ -445,6 +451,10 @@ void CHostDlg::OpenGuide() {
 }
 
 bool CHostDlg::ShowMessage(int stringId, MessageKind kind) {
+  // No one can answer a box without the window: the exit path's questions
+  // are answered as leaving answers them, nothing is uploaded unasked.
+  if (windowGone)
+    return stringId == StringId::CloseConnectionAndExit || stringId == StringId::CloseSession;
   const QString text = Text(stringId);
   switch (kind) {
     case MessageKind::Error:

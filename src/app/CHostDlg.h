@@ -83,6 +83,10 @@ class CHostDlg : public HostDeviceFrame,
   void ShowDefaultPage() override;
   void SetBaudRate(int baudRate) override;
 
+ signals:
+  // The exit path ran to its end: the process ends, whatever windows remain.
+  void Closed();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -141,6 +145,7 @@ class CHostDlg : public HostDeviceFrame,
   ConfigFileCommands files;
   GuideWindow* guideWindow = nullptr;
   RecentFilesMenu* recentFiles = nullptr;
+  bool windowGone = false;  // destroyed from outside: the exit path runs unasked
 
   QTimer updateTimer;
   bool requestAllowed = false;  // RequestAllowed as the last update pass found it

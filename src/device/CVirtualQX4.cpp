@@ -105,6 +105,8 @@ bool CVirtualQX4::Connect(const std::string& host, int port) {
     link.StopLink();
   }
   if (!OpenLink()) return false;
+  // The name was looked up once; a reopening dials the address it gave.
+  state.hostAddress = DottedText(link.PeerAddress().HostOrderAddress());
   link.StartWorker();
   link.AttachWindow(this);
   link.ResetReceiver();

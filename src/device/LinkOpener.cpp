@@ -31,7 +31,9 @@ bool LinkOpener::Open(const std::string& host, const std::string& port) {
   attempt->wait.AllowCancel(LoadText(StringId::Cancel));
   Platform* ui = &platform;
   std::thread connector([this, attempt, ui, host, port] {
-    attempt->ok = link.OpenClient(host.c_str(), port.c_str(), attempt->cancelled);
+    // A name is looked up here, off the user-interface thread; none is this machine's.
+    attempt->ok =
+        link.OpenClient(host.empty() ? nullptr : host.c_str(), port.c_str(), attempt->cancelled);
     ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
   });
   platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));

@@ -250,6 +250,12 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Die Ausgangsverzögerung des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>Die auf den Seiten angezeigten Werte speichern?
+Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -662,6 +668,18 @@ halten</translation>
         <message>
             <source>none</source>
             <translation>keiner</translation>
+        </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>Spalten je Strahlfeld: %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>Strahlfelder je Spalte: %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>angehalten</translation>
         </message>
     </context>
     <context>

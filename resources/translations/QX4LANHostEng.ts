@@ -243,6 +243,11 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>The record&apos;s output delay is one no field allows. Nothing was sent.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -652,6 +657,18 @@ Hold</source>
         </message>
         <message>
             <source>none</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>paused</source>
             <translation type="unfinished" />
         </message>
     </context>

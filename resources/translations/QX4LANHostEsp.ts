@@ -250,6 +250,12 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite el retardo de salida del registro. No se ha enviado nada.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>¿Guardar los valores que muestran las páginas?
+No guarda los valores que la cortina tenía por última vez.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -662,6 +668,18 @@ fija</translation>
         <message>
             <source>none</source>
             <translation>ninguna</translation>
+        </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>columnas por matriz: %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>matrices por columna: %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>en pausa</translation>
         </message>
     </context>
     <context>

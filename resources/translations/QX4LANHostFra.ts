@@ -250,6 +250,12 @@ Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</tran
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Aucun champ n&apos;admet le retard de sortie de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>Enregistrer les valeurs affichées dans les pages ?
+Non enregistre les dernières valeurs connues du rideau.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -662,6 +668,18 @@ figée</translation>
         <message>
             <source>none</source>
             <translation>aucune</translation>
+        </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>colonnes par trame : %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>trames par colonne : %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>en pause</translation>
         </message>
     </context>
     <context>

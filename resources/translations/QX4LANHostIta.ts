@@ -250,6 +250,12 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
             <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette il ritardo di uscita del record. Non è stato inviato nulla.</translation>
         </message>
+        <message>
+            <source>Save the values shown on the pages?
+No saves the values the curtain last held.</source>
+            <translation>Salvare i valori mostrati nelle pagine?
+No salva gli ultimi valori noti della barriera.</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -662,6 +668,18 @@ fissa</translation>
         <message>
             <source>none</source>
             <translation>nessuna</translation>
+        </message>
+        <message>
+            <source>columns per array: %1</source>
+            <translation>colonne per matrice: %1</translation>
+        </message>
+        <message>
+            <source>arrays per column: %1</source>
+            <translation>matrici per colonna: %1</translation>
+        </message>
+        <message>
+            <source>paused</source>
+            <translation>in pausa</translation>
         </message>
     </context>
     <context>

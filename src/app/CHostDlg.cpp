@@ -219,7 +219,8 @@ void CHostDlg::CreateMenu() {
   add(
       fileMenu, kFileOpen, tr("&Open"), [this] { files.Open(); }, Qt::CTRL | Qt::Key_O);
   add(
-      fileMenu, kFileSave, tr("&Save"), [this] { files.Save(); }, Qt::CTRL | Qt::Key_S);
+      fileMenu, kFileSave, tr("&Save"),
+      [this] { files.Save(state.lostSessionKept && !state.connected); }, Qt::CTRL | Qt::Key_S);
   fileMenu->addSeparator();
   fileMenu
       ->addAction(tr("Scan &history..."), this,

@@ -77,8 +77,14 @@ void ConfigFileCommands::Open() {
   pages.RecordToPages(device.State().configRecord);
 }
 
-void ConfigFileCommands::Save() {
-  // The device record as it stands: edits on the page reach it only by an upload.
+void ConfigFileCommands::Save(bool offerPageValues) {
+  // The device record as it stands: edits on the page reach it only by an upload,
+  // or, when none can follow, by the user's choice here.
+  if (offerPageValues && messages.ShowMessage(StringId::SavePageValues, MessageKind::Question)) {
+    ConfigRecord record = device.State().configRecord;
+    if (!pages.PagesToRecord(record)) return;  // the invalid field has said so
+    device.SetConfigRecord(record);
+  }
   const QString chosen = Choose(true);
   if (chosen.isEmpty()) return;
   const QString file = FileFor(chosen);

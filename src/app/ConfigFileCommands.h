@@ -24,7 +24,9 @@ class ConfigFileCommands {
                      HostWindowPort& controls, QString startFolder);
 
   void Open();
-  void Save();
+  // `offerPageValues`: the pages may hold edits that no upload can take to the
+  // curtain any more (off line after a lost session); the user is asked first.
+  void Save(bool offerPageValues = false);
 
   // The file a chosen name stands for, by the core's rule (ConfigFileName).
   static QString FileFor(const QString& chosenPath);

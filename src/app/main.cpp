@@ -1,11 +1,11 @@
 // The program: start-up in its fixed order, then the main window until it closes.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QThread>
 #include <cstdio>
 #include <cstring>
 #include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 #include "app/CHostDlg.h"
 #include "app/HostSettings.h"

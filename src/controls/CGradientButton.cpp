@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 
 #include "view/ViewDrawing.h"
@@ -12,11 +11,6 @@ namespace qx4 {
 
 namespace {
 constexpr int kIconGap = 4;
-
-bool LowColourScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr && screen->depth() <= 8;
-}
 
 // A bevel line: a short gradient along one edge, `percent` lighter or darker
 // than the face at its start and half that at its end.
@@ -32,7 +26,7 @@ void BevelLine(QPainter& p, QPoint from, QPoint to, QColor face, int percent) {
 CGradientButton::CGradientButton(const QString& text, QWidget* parent)
     : QPushButton(text, parent),
       face(palette().color(QPalette::Button)),
-      lowColour(LowColourScreen()) {}
+      lowColour(LowColourScreen(QGuiApplication::primaryScreen())) {}
 
 void CGradientButton::paintEvent(QPaintEvent* event) {
   if (lowColour) {

@@ -361,6 +361,7 @@ void CVirtualQX4::OnSupervisionTimer() {
   state.lastStateByte = static_cast<std::uint8_t>(
       ClearBits(state.lastStateByte, StateClearedOnSilence) | StateMarkBit);
   state.streaming = false;
+  state.silent = state.sessionState == SessionState::OnLine;
   RedrawClearingMeasures();
   // Bytes still arrive but none made a valid message: the curtain may have
   // been replaced or restarted, so learn it again.
@@ -374,6 +375,9 @@ void CVirtualQX4::OnSupervisionTimer() {
 }
 
 void CVirtualQX4::RestartSupervision() {
+  // What restarts it came from the curtain; its expiry marked the state byte,
+  // so the next data message redraws the status box.
+  state.silent = false;
   platform.StartTimer(this, SupervisionTimer, SupervisionMs);
 }
 
@@ -482,6 +486,7 @@ void CVirtualQX4::OnOtherOffLine(const LinkMessage&) {
 
 void CVirtualQX4::OnEnterReply(const LinkMessage&) {
   platform.StopTimer(this, SupervisionTimer);
+  state.silent = false;
   platform.StopTimer(this, ReplyTimer);
   state.beamDataValid = false;
   state.sessionState = SessionState::Configuring;

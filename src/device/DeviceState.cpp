@@ -23,7 +23,7 @@ void DeviceState::ResetState(bool resetModel) {
   sessionState = SessionState::OffLine;
   lastStateByte = 0;
   wakeCount = sendCount = 0;
-  wakeUp = wakeDone = replyReceived = streaming = beamDataValid = linkLost = false;
+  wakeUp = wakeDone = replyReceived = streaming = silent = beamDataValid = linkLost = false;
   hostAddress = kResetHostAddress;
   hostPort = kResetHostPort;
   recordedBaudIndex = 0;

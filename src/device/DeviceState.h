@@ -92,6 +92,9 @@ class DeviceState {
   bool wakeDone = false;
   bool replyReceived = false;
   bool streaming = false;
+  // On line, and the supervision time passed without a data message: the
+  // adapter may hang or be gone without closing. Cleared by the next message.
+  bool silent = false;
   bool beamDataValid = false;
   // The adapter closed or broke the connection; cleared by the next connect.
   bool linkLost = false;

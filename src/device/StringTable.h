@@ -48,6 +48,8 @@ inline constexpr int InvalidMeasure1 = 133;
 inline constexpr int InvalidMeasure2 = 134;
 inline constexpr int InvalidSendingMode = 135;
 inline constexpr int InvalidOutputDelay = 136;
+// File > Save off line after a lost session: the pages' edits into the file too?
+inline constexpr int SavePageValues = 137;
 // Field validation of the dialog data exchange.
 inline constexpr int EnterInteger = 61712;
 inline constexpr int EnterPositiveInteger = 61713;

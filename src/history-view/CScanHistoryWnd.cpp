@@ -38,6 +38,7 @@ constexpr int kRefreshMs = 100;
 constexpr int kTextRefreshTicks = 10;
 constexpr int kObjectsListed = 10;
 constexpr int kStatisticsHeight = 100;
+constexpr int kTickSpacing = 100;
 constexpr int kFlickerBeamsListed = 5;
 // Record index of the measure an array's highest and lowest dark beams stand for.
 constexpr int kTopBeamDark = 2;
@@ -51,8 +52,8 @@ QString MeasureText(int index) {
   return QCoreApplication::translate("Measures", text.c_str()).trimmed();
 }
 
-QString Seconds(double s) {
-  return QString::number(s, 'f', 3);
+QString Seconds(double s, int decimals = 3) {
+  return QString::number(s, 'f', decimals);
 }
 
 }  // namespace
@@ -141,15 +142,23 @@ void CScanHistoryWnd::Retranslate() {
   exportImageButton->setAccessibleName(tr("Export data image"));
   exportStatisticsButton->setAccessibleName(tr("Export statistics"));
   picture->setAccessibleName(tr("Scan picture"));
-  picture->setAccessibleDescription(
-      tr("Beams from bottom to top, time from left to right, newest on the right; black is dark"));
+
   trends->setAccessibleName(tr("Measure trends"));
   flicker->setAccessibleName(tr("Light-to-dark transitions per beam"));
   statistics->setAccessibleName(tr("Statistics"));
   readoutLabel->setAccessibleName(tr("Pointer readout"));
   shownGeneration = ~std::uint64_t{0};
+  DescribePicture();
   UpdateReadout(pointer.x(), pointer.y());
   UpdateStatisticsText();
+}
+
+void CScanHistoryWnd::DescribePicture() {
+  const QString zoom = level >= 0 ? tr("columns per array: %1").arg(1 << level)
+                                  : tr("arrays per column: %1").arg(1 << -level);
+  picture->setAccessibleDescription(
+      tr("Beams from bottom to top, time from left to right, newest on the right; black is dark") +
+      QStringLiteral("; ") + zoom + (paused ? QStringLiteral("; ") + tr("paused") : QString()));
 }
 
 void CScanHistoryWnd::changeEvent(QEvent* event) {
@@ -229,10 +238,28 @@ void CScanHistoryWnd::ShowTrends(const HistoryAxis& axis) {
     }
   }
   trends->Show(std::move(v1), std::move(v2), state.beamCount, MeasureName(0), MeasureName(1));
+  trends->ShowTicks(TimeTicks(axis));
   trends->setAccessibleDescription(
       tr("Measure 1: %1; measure 2: %2")
           .arg(MeasureName(0).isEmpty() ? tr("none") : MeasureName(0),
                MeasureName(1).isEmpty() ? tr("none") : MeasureName(1)));
+}
+
+// A mark every kTickSpacing columns from the right edge, at the arrival of the
+// newest entry in that column, in seconds since the first message.
+std::vector<TrendPlot::Tick> CScanHistoryWnd::TimeTicks(const HistoryAxis& axis) const {
+  const ScanHistory& h = recorder.History();
+  const bool arrays = h.ArrayCount() > 0;
+  std::vector<TrendPlot::Tick> marks;
+  for (int x = axis.width - 1; x >= 0; x -= kTickSpacing) {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (!axis.EntriesAt(x, first, last)) break;
+    const auto i = static_cast<std::size_t>(last - 1 - axis.oldest);
+    const ScanHistory::TimePoint at = arrays ? h.Array(i).at : h.Measure(i).at;
+    marks.push_back({x, Seconds(SecondsBetween(recorder.Origin(), at), 1) + QStringLiteral(" s")});
+  }
+  return marks;
 }
 
 QString CScanHistoryWnd::StatisticsText() const {
@@ -299,6 +326,7 @@ void CScanHistoryWnd::UpdateReadout(int x, int y) {
 
 void CScanHistoryWnd::Zoom(int steps) {
   level = std::clamp(level + steps, HistoryAxis::kMostZoomOut, HistoryAxis::kMostZoomIn);
+  DescribePicture();
   shownGeneration = ~std::uint64_t{0};
   Refresh();
 }
@@ -308,6 +336,7 @@ void CScanHistoryWnd::SetPaused(bool pause) {
   pauseButton->setChecked(pause);
   const ScanHistory& h = recorder.History();
   pausedEnd = h.ArrayCount() > 0 ? h.ArraysAdded() : h.MeasuresAdded();
+  DescribePicture();
   shownGeneration = ~std::uint64_t{0};
   Refresh();
 }

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "history-view/HistoryAxis.h"
+#include "history-view/TrendPlot.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -22,7 +24,6 @@ class DeviceState;
 class FlickerBars;
 class ScanPicture;
 class ScanRecorder;
-class TrendPlot;
 
 class CScanHistoryWnd : public QWidget {
   Q_OBJECT
@@ -55,8 +56,11 @@ class CScanHistoryWnd : public QWidget {
 
  private:
   void Retranslate();
+  // What the picture shows and at which zoom, for a screen reader.
+  void DescribePicture();
   HistoryAxis Axis() const;
   void ShowTrends(const HistoryAxis& axis);
+  std::vector<TrendPlot::Tick> TimeTicks(const HistoryAxis& axis) const;
   void UpdateStatisticsText();
   void UpdateReadout(int x, int y);
   QString AskSavePath(const QString& filter, const QString& suffix);

@@ -1,5 +1,6 @@
 #include "history-view/ScanPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -18,6 +19,7 @@ constexpr int kWheelNotch = 120;
 
 ScanPicture::ScanPicture(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(200, 120);
 }
@@ -90,6 +92,23 @@ void ScanPicture::wheelEvent(QWheelEvent* event) {
   wheelRemainder -= steps * kWheelNotch;
   if (steps != 0) emit ZoomRequested(steps);
   event->accept();
+}
+
+}  // namespace qx4
+
+namespace qx4 {
+
+void ScanPicture::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Plus:
+      emit ZoomRequested(1);
+      break;
+    case Qt::Key_Minus:
+      emit ZoomRequested(-1);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace qx4

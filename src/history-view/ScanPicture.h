@@ -27,7 +27,7 @@ class ScanPicture : public QWidget {
  signals:
   // The pointer moved to (x, y), or left the picture (x < 0).
   void PointerMoved(int x, int y);
-  // Wheel notches: positive to zoom in.
+  // Wheel notches or + and - keys: positive to zoom in.
   void ZoomRequested(int steps);
 
  protected:
@@ -35,6 +35,8 @@ class ScanPicture : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // + and - zoom as the wheel does, for the keyboard.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Compose();

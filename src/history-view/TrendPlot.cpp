@@ -9,6 +9,7 @@ namespace qx4 {
 namespace {
 const QColor kLineColours[2] = {QColor(0, 128, 0), QColor(192, 0, 0)};
 constexpr int kMargin = 2;
+constexpr int kTickLength = 6;
 }  // namespace
 
 TrendPlot::TrendPlot(QWidget* parent) : QWidget(parent) {
@@ -23,6 +24,11 @@ void TrendPlot::Show(std::vector<int> values1, std::vector<int> values2, int top
   top = std::max(topValue, 1);
   names[0] = name1;
   names[1] = name2;
+  update();
+}
+
+void TrendPlot::ShowTicks(std::vector<Tick> newTicks) {
+  ticks = std::move(newTicks);
   update();
 }
 
@@ -54,13 +60,24 @@ void TrendPlot::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kLineColours[line], 1));
     p.drawPath(path);
   }
-  // The legend, each name in its line's colour.
+  // The time axis: a short mark on the bottom edge, its seconds left of it.
   const QFontMetrics metrics(font());
+  p.setPen(QColor(96, 96, 96));
+  for (const Tick& t : ticks) {
+    p.drawLine(t.x, height() - 1 - kTickLength, t.x, height() - 1);
+    // On white, so that the lines do not cross the figures.
+    const int w = metrics.horizontalAdvance(t.text);
+    const QRect box(t.x - w - 3, height() - 3 - metrics.ascent(), w + 2, metrics.ascent() + 1);
+    p.fillRect(box, Qt::white);
+    p.drawText(t.x - w - 2, height() - 3, t.text);
+  }
+  // The legend, each name in its line's colour.
   int x = 6;
   for (int line = 0; line < 2; ++line) {
     if (names[line].isEmpty()) continue;
     p.setPen(kLineColours[line]);
     const QString label = QStringLiteral("\u2014 ") + names[line];
+    p.fillRect(QRect(x - 1, 4, metrics.horizontalAdvance(label) + 2, metrics.height()), Qt::white);
     p.drawText(x, 4 + metrics.ascent(), label);
     x += metrics.horizontalAdvance(label) + 12;
   }

@@ -20,11 +20,13 @@ std::vector<ControlEnabling> EnabledControls(const HostWindowState& window,
   using namespace HostDlgId;
   const bool connected = window.connected;
   const bool configuring = connected && window.configuring;
+  // Off line after a lost session the pages' edits can still go to a file.
+  const bool saving = configuring || (!connected && window.lostSessionKept);
   std::vector<ControlEnabling> rules{
       {kConfigure, connected}, {kDownload, configuring},  {kUpload, configuring},
       {kAddress, !connected},  {kPort, !connected},       {kDiscover, !connected},
       {kResolve, !connected},  {kSerialPort, !connected}, {kConnect, true},
-      {kExit, true},           {kFileOpen, configuring},  {kFileSave, configuring},
+      {kExit, true},           {kFileOpen, configuring},  {kFileSave, saving},
   };
   if (activePage == ConfigPage::TeachIn) {
     for (int id = PageId::kFromBeam; id <= PageId::kInvert; ++id)

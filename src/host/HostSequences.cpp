@@ -125,7 +125,14 @@ bool HostSequences::Connect() {
     ShowError();
     return false;
   }
-  pages.RecordToPages(device.State().configRecord);
+  // The same curtain as a lost session's: its edits or the curtain's values.
+  pagesAhead = lost.SameCurtain(device.State(), window.currentAddress, window.tcpPort) &&
+               Ask(StringId::KeepPageValues, MessageKind::Question);
+  if (!pagesAhead) {
+    lost.Forget();
+    window.lostSessionKept = false;
+    pages.RecordToPages(device.State().configRecord);
+  }
   TakeSnapshot();
   device.StartShortProtocol();
   controls.SetConnectCaption(StringId::Disconnect);
@@ -140,6 +147,8 @@ bool HostSequences::Disconnect() {
   controls.SetBaudRate(device.State().CurrentBaudRate());
   device.Disconnect();
   TakeSnapshot();
+  lost.Forget();
+  window.lostSessionKept = pagesAhead = false;
   pages.ResetPages();
   controls.SetConnectCaption(StringId::Connect);
   window.connected = false;
@@ -155,8 +164,16 @@ bool HostSequences::Begin() {
     ShowError();
     return false;
   }
-  pages.RecordToPages(device.State().configRecord);
+  if (!pagesAhead) pages.RecordToPages(device.State().configRecord);
+  // The snapshot is the curtain's: kept edits differ from it, so ending the
+  // session offers to upload them.
   TakeSnapshot();
+  if (pagesAhead) {
+    device.SetTeachInMask(lost.TeachIn());
+    pages.RefreshTeachInPage();
+    lost.Forget();
+    window.lostSessionKept = pagesAhead = false;
+  }
   controls.SetConfigureCaption(StringId::End);
   controls.EnableSectionEditing(true);
   window.configuring = true;
@@ -275,13 +292,21 @@ bool HostSequences::Ask(int stringId, MessageKind kind) {
 }
 
 void HostSequences::GoOffLine() {
-  // The curtain's values stay on the pages; the next Connect closes the dead link.
+  // The values stay on the pages; the next Connect closes the dead link.
   if (!window.connected) return;
+  const bool session = window.configuring;
+  if (session) {
+    lost.Keep(device.State(), window.currentAddress, window.tcpPort);
+    window.lostSessionKept = true;
+  }
+  pagesAhead = false;
   controls.SetConnectCaption(StringId::Connect);
   controls.SetConfigureCaption(StringId::Configure);
   controls.EnableSectionEditing(false);
   window.configuring = false;
   window.connected = false;
+  messages.ShowMessage(session ? StringId::LinkLostPagesKept : StringId::ConnectionLost,
+                       MessageKind::Error);
 }
 
 }  // namespace qx4

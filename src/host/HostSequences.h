@@ -11,6 +11,7 @@
 #include "host/AddressListPort.h"
 #include "host/HostWindowPort.h"
 #include "host/HostWindowState.h"
+#include "host/LostSession.h"
 #include "host/MessagePort.h"
 #include "host/PagesPort.h"
 
@@ -80,6 +81,10 @@ class HostSequences : public LinkLossListener {
   AddressListPort& addresses;
   HostWindowPort& controls;
   Snapshot saved;
+  LostSession lost;
+  // Connected to the curtain of a lost session, whose edits the user kept: the
+  // next session starts from them instead of the curtain's values.
+  bool pagesAhead = false;
   bool running = false;
   bool linkLostWhileRunning = false;
 };

@@ -51,6 +51,11 @@ void WriteList(QComboBox* list, int index) {
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
+// The group of a radio binding, whose control is the group's first button.
+QButtonGroup* GroupOf(QWidget* firstButton) {
+  return qobject_cast<QAbstractButton*>(firstButton)->group();
+}
+
 }  // namespace
 
 CPage1::CPage1(QWidget* parent) : QWidget(parent) {
@@ -95,11 +100,11 @@ void CPage1::CreateControls() {
   };
 
   group(tr("Transmission Enable"), 5, 4, 88, 38);
-  software = check(tr("Software"), PageId::kSoftware, 12, 15, 70, 10);
+  check(tr("Software"), PageId::kSoftware, 12, 15, 70, 10);
   hardware = check(tr("Hardware"), PageId::kHardware, 12, 27, 70, 10);
   // The baud rate is exchanged with the record but never shown.
-  baudLabel = label(tr("Baud Rate :"), 12, 40, 40, 8);
-  baud = Place(new QComboBox(this), PageId::kBaud, 54, 38, 36, 12);
+  QLabel* baudLabel = label(tr("Baud Rate :"), 12, 40, 40, 8);
+  auto* baud = Place(new QComboBox(this), PageId::kBaud, 54, 38, 36, 12);
   for (int rate : kBaudRates) baud->addItem(QString::number(rate));
   baud->setAccessibleName(AccessibleText(baudLabel->text()));
   baudLabel->hide();
@@ -111,13 +116,13 @@ void CPage1::CreateControls() {
   connect(restore, &QPushButton::clicked, this, &CPage1::RestoreClicked);
 
   group(tr("Data Packet"), 5, 45, 180, 40);
-  transmission = new QButtonGroup(this);
+  auto* transmission = new QButtonGroup(this);
   radio(transmission, tr("Binary Transmission"), PageId::kBinary, 12, 56, 84, 10);
   radio(transmission, tr("ASCII Transmission"), PageId::kAscii, 100, 56, 80, 10);
   shortProtocol = check(tr("Short Protocol"), PageId::kShortProtocol, 12, 70, 84, 10);
 
   group(tr("Sending Mode"), 5, 88, 180, 58);
-  sendingMode = new QButtonGroup(this);
+  auto* sendingMode = new QButtonGroup(this);
   radio(sendingMode, tr("Send Cyclical"), PageId::kCyclical, 12, 98, 112, 10);
   radio(sendingMode, tr("Send On Dig. Output Change"), PageId::kDigitalChange, 12, 109, 112, 10);
   radio(sendingMode, tr("Send On Ana. Output Change"), PageId::kAnalogueChange, 12, 120, 112, 10);
@@ -128,19 +133,19 @@ void CPage1::CreateControls() {
 
   group(tr("Detection Analysis - Output Mode"), 5, 149, 180, 64);
   label(tr("Detection :"), 12, 161, 60, 8);
-  detection = new QButtonGroup(this);
+  auto* detection = new QButtonGroup(this);
   radio(detection, tr("Normal"), PageId::kNormal, 76, 160, 48, 10);
   radio(detection, tr("TEACH-IN"), PageId::kTeachInDetection, 128, 160, 54, 10);
   label(tr("TEACH-IN Mode :"), 12, 173, 62, 8);
-  teachInMode = new QButtonGroup(this);
+  auto* teachInMode = new QButtonGroup(this);
   radio(teachInMode, tr("Absolute"), PageId::kAbsolute, 76, 172, 48, 10);
   radio(teachInMode, tr("Relative"), PageId::kRelative, 128, 172, 54, 10);
   label(tr("Output Mode :"), 12, 185, 62, 8);
-  outputMode = new QButtonGroup(this);
+  auto* outputMode = new QButtonGroup(this);
   radio(outputMode, tr("N. Open"), PageId::kNormallyOpen, 76, 184, 48, 10);
   radio(outputMode, tr("N. Closed"), PageId::kNormallyClosed, 128, 184, 54, 10);
-  outputDelayed = check(tr("Output\nDelayed"), PageId::kOutputDelayed, 12, 195, 52, 16);
-  delay = Place(new QLineEdit(this), PageId::kDelay, 76, 197, 30, 12);
+  check(tr("Output\nDelayed"), PageId::kOutputDelayed, 12, 195, 52, 16);
+  auto* delay = Place(new QLineEdit(this), PageId::kDelay, 76, 197, 30, 12);
   delay->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), delay));
   delay->setAccessibleName(tr("Output delay (ms)"));
@@ -176,37 +181,14 @@ QWidget* CPage1::Control(int id) const {
 }
 
 bool CPage1::UpdateData(bool saveAndValidate) {
-  if (saveAndValidate) {
-    fields.software = ReadCheck(software);
-    fields.hardware = ReadCheck(hardware);
-    fields.baudIndex = baud->currentIndex();
-    fields.transmission = transmission->checkedId();
-    fields.shortProtocol = ReadCheck(shortProtocol);
-    fields.sendingMode = sendingMode->checkedId();
-    fields.detection = detection->checkedId();
-    fields.teachInMode = teachInMode->checkedId();
-    fields.outputMode = outputMode->checkedId();
-    fields.outputDelayed = ReadCheck(outputDelayed);
-    if (!ReadDelay()) return false;
-    fields.measure1 = measure1->currentIndex();
-    fields.measure2 = measure2->currentIndex();
-    fields.outputHold = ReadCheck(outputHold);
-    return true;
+  for (const FieldBinding& b : kRemoteProgBindings) {
+    if (saveAndValidate) {
+      if (!ReadField(b)) return false;
+    } else {
+      WriteField(b);
+    }
   }
-  WriteCheck(software, fields.software);
-  WriteCheck(hardware, fields.hardware);
-  WriteList(baud, fields.baudIndex);
-  WriteRadio(transmission, fields.transmission);
-  WriteCheck(shortProtocol, fields.shortProtocol);
-  WriteRadio(sendingMode, fields.sendingMode);
-  WriteRadio(detection, fields.detection);
-  WriteRadio(teachInMode, fields.teachInMode);
-  WriteRadio(outputMode, fields.outputMode);
-  WriteCheck(outputDelayed, fields.outputDelayed);
-  delay->setText(QString::number(static_cast<unsigned>(fields.delay)));
-  WriteList(measure1, fields.measure1);
-  WriteList(measure2, fields.measure2);
-  WriteCheck(outputHold, fields.outputHold);
+  if (saveAndValidate) return true;
   UpdateMeasure1Items();
   UpdateMeasure2Items();
   ApplyShortProtocolRule();
@@ -216,7 +198,51 @@ bool CPage1::UpdateData(bool saveAndValidate) {
   return true;
 }
 
-bool CPage1::ReadDelay() {
+bool CPage1::ReadField(const FieldBinding& b) {
+  QWidget* control = Control(b.controlId);
+  int& field = fields.*b.field;
+  switch (b.kind) {
+    case FieldKind::Check:
+      field = ReadCheck(qobject_cast<QCheckBox*>(control));
+      break;
+    case FieldKind::Toggle:
+      break;  // its button flips the field itself
+    case FieldKind::Radio:
+    case FieldKind::SendingMode:
+      field = GroupOf(control)->checkedId();
+      break;
+    case FieldKind::Selection:
+      field = qobject_cast<QComboBox*>(control)->currentIndex();
+      break;
+    case FieldKind::Integer:
+      return ReadDelay(qobject_cast<QLineEdit*>(control), field);
+  }
+  return true;
+}
+
+void CPage1::WriteField(const FieldBinding& b) {
+  QWidget* control = Control(b.controlId);
+  const int field = fields.*b.field;
+  switch (b.kind) {
+    case FieldKind::Check:
+      WriteCheck(qobject_cast<QCheckBox*>(control), field);
+      break;
+    case FieldKind::Toggle:
+      break;  // shown by ApplyStopToggleRule
+    case FieldKind::Radio:
+    case FieldKind::SendingMode:
+      WriteRadio(GroupOf(control), field);
+      break;
+    case FieldKind::Selection:
+      WriteList(qobject_cast<QComboBox*>(control), field);
+      break;
+    case FieldKind::Integer:
+      qobject_cast<QLineEdit*>(control)->setText(QString::number(static_cast<unsigned>(field)));
+      break;
+  }
+}
+
+bool CPage1::ReadDelay(QLineEdit* delay, int& field) {
   const QString text = delay->text().trimmed();
   bool ok = false;
   const unsigned long long value = text.toULongLong(&ok);
@@ -229,7 +255,7 @@ bool CPage1::ReadDelay() {
     message = PageText(StringId::EnterIntegerBetween, QString::number(RemoteProgFields::kMinDelay),
                        QString::number(RemoteProgFields::kMaxDelay));
   } else {
-    fields.delay = static_cast<int>(value);
+    field = static_cast<int>(value);
     return true;
   }
   ShowPageMessage(this, message);

@@ -7,10 +7,7 @@
 
 #include "record/RemoteProgFields.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace qx4 {
@@ -53,8 +50,12 @@ class CPage1 : public QWidget {
   void ApplyStopToggleRule();
   void UpdateMeasure1Items();
   void UpdateMeasure2Items();
-  // The delay edit's text as 0..200; shows the message and fails otherwise.
-  bool ReadDelay();
+  // One reader and one writer for each kind of field, of the control its binding names.
+  // A reader fails after the message of a value the field cannot take.
+  bool ReadField(const FieldBinding& b);
+  void WriteField(const FieldBinding& b);
+  // The delay edit's text as 0..200 into `field`; shows the message and fails otherwise.
+  bool ReadDelay(QLineEdit* delay, int& field);
 
   void OnMeasure1Changed();
   void OnMeasure2Changed();
@@ -63,18 +64,9 @@ class CPage1 : public QWidget {
   void OnHardwareClicked();
   void OnStopToggleClicked();
 
-  QCheckBox* software = nullptr;
+  // The controls the rules act on; the field exchange finds every control by its id.
   QCheckBox* hardware = nullptr;
-  QLabel* baudLabel = nullptr;
-  QComboBox* baud = nullptr;
-  QButtonGroup* transmission = nullptr;
   QCheckBox* shortProtocol = nullptr;
-  QButtonGroup* sendingMode = nullptr;
-  QButtonGroup* detection = nullptr;
-  QButtonGroup* teachInMode = nullptr;
-  QButtonGroup* outputMode = nullptr;
-  QCheckBox* outputDelayed = nullptr;
-  QLineEdit* delay = nullptr;
   CUnavailableItemComboBox* measure1 = nullptr;
   CUnavailableItemComboBox* measure2 = nullptr;
   QCheckBox* outputHold = nullptr;

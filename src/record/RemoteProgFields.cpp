@@ -19,6 +19,7 @@ RemoteProgFields RemoteProgFields::FromRecord(const ConfigRecord& record) {
     int& field = fields.*b.field;
     switch (b.kind) {
       case FieldKind::Check:
+      case FieldKind::Toggle:
       case FieldKind::Radio:
         field = (value >> b.bit) & 1;
         break;
@@ -45,6 +46,7 @@ bool RemoteProgFields::ToRecord(ConfigRecord& record) const {
     int bits = 0;
     switch (b.kind) {
       case FieldKind::Check:
+      case FieldKind::Toggle:
         bits = field != 0 ? 1 << b.bit : 0;
         break;
       case FieldKind::Radio:

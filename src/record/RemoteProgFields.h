@@ -50,6 +50,7 @@ struct RemoteProgFields {
 // How a page control maps onto the record.
 enum class FieldKind : std::uint8_t {
   Check,        // one bit, set when the field is not 0
+  Toggle,       // the same, of a picture button that flips the field itself
   Radio,        // one bit, set by button 1 of a pair
   Selection,    // the whole byte is the selection index
   SendingMode,  // the whole byte, buttons 0, 1, 2, 3 <-> values 0, 1, 3, 2
@@ -65,23 +66,25 @@ struct FieldBinding {
   FieldKind kind;
 };
 
+// In the order in which the page exchanges its controls: a delay that fails
+// its check stops the reading there, leaving the fields after it as they were.
 // clang-format off
 inline constexpr std::array<FieldBinding, 15> kRemoteProgBindings{{
     {PageId::kSoftware, &RemoteProgFields::software, RecordByte::kEnables, 0, 0, FieldKind::Check},
     {PageId::kHardware, &RemoteProgFields::hardware, RecordByte::kEnables, 1, 0, FieldKind::Check},
-    {PageId::kStopToggle, &RemoteProgFields::stopToggle, RecordByte::kEnables, 5, 0, FieldKind::Check},
-    {PageId::kOutputHold, &RemoteProgFields::outputHold, RecordByte::kEnables, 6, 0, FieldKind::Check},
-    {PageId::kShortProtocol, &RemoteProgFields::shortProtocol, RecordByte::kEnables, 7, 0, FieldKind::Check},
     {PageId::kBaud, &RemoteProgFields::baudIndex, RecordByte::kBaudIndex, -1, kBaudRates.size(), FieldKind::Selection},
-    {PageId::kMeasure1, &RemoteProgFields::measure1, RecordByte::kMeasure1, -1, kMeasureCount, FieldKind::Selection},
-    {PageId::kMeasure2, &RemoteProgFields::measure2, RecordByte::kMeasure2, -1, kMeasureCount, FieldKind::Selection},
-    {PageId::kCyclical, &RemoteProgFields::sendingMode, RecordByte::kSendingMode, -1, kSendingModeCount, FieldKind::SendingMode},
     {PageId::kBinary, &RemoteProgFields::transmission, RecordByte::kOutput, 6, 2, FieldKind::Radio},
+    {PageId::kShortProtocol, &RemoteProgFields::shortProtocol, RecordByte::kEnables, 7, 0, FieldKind::Check},
+    {PageId::kCyclical, &RemoteProgFields::sendingMode, RecordByte::kSendingMode, -1, kSendingModeCount, FieldKind::SendingMode},
     {PageId::kNormal, &RemoteProgFields::detection, RecordByte::kOutput, 3, 2, FieldKind::Radio},
     {PageId::kAbsolute, &RemoteProgFields::teachInMode, RecordByte::kOutput, 2, 2, FieldKind::Radio},
     {PageId::kNormallyOpen, &RemoteProgFields::outputMode, RecordByte::kOutput, 1, 2, FieldKind::Radio},
     {PageId::kOutputDelayed, &RemoteProgFields::outputDelayed, RecordByte::kOutput, 0, 0, FieldKind::Check},
     {PageId::kDelay, &RemoteProgFields::delay, RecordByte::kDelay, -1, 0, FieldKind::Integer},
+    {PageId::kMeasure1, &RemoteProgFields::measure1, RecordByte::kMeasure1, -1, kMeasureCount, FieldKind::Selection},
+    {PageId::kMeasure2, &RemoteProgFields::measure2, RecordByte::kMeasure2, -1, kMeasureCount, FieldKind::Selection},
+    {PageId::kOutputHold, &RemoteProgFields::outputHold, RecordByte::kEnables, 6, 0, FieldKind::Check},
+    {PageId::kStopToggle, &RemoteProgFields::stopToggle, RecordByte::kEnables, 5, 0, FieldKind::Toggle},
 }};
 // clang-format on
 

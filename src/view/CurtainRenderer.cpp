@@ -279,6 +279,11 @@ QImage CurtainRenderer::ComposeStatusBox(const ViewRect& box) const {
       textId = StringId::Configuring;
       lamp = &lampRed;
     }
+    if (state.sessionState == SessionState::OnLine && state.silent) {
+      // Still connected, but nothing comes: not the green lamp of a live curtain.
+      textId = StringId::CurtainSilent;
+      lamp = &lampGrey;
+    }
     if (state.linkLost) textId = StringId::ConnectionLost;
     p.setFont(fonts.caption);
     p.setPen(QColor(ViewColours::Ink));

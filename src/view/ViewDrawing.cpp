@@ -1,6 +1,7 @@
 #include "view/ViewDrawing.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 namespace qx4 {
@@ -58,6 +59,11 @@ void DrawRaisedFrame(QPainter& p, const QRect& rect, QColor highlight, QColor sh
   p.fillRect(QRect(l, t, 1, h - 1), highlight);
   p.fillRect(QRect(l + w - 1, t, 1, h), shadow);
   p.fillRect(QRect(l, t + h - 1, w, 1), shadow);
+}
+
+bool LowColourScreen(const QScreen* screen) {
+  constexpr int kLowColourDepth = 8;
+  return screen != nullptr && screen->depth() <= kLowColourDepth;
 }
 
 }  // namespace qx4

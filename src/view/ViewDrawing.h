@@ -1,11 +1,13 @@
 // Drawing helpers shared by the curtain view and the custom controls: the
-// stepped vertical gradient, shading by percent and the raised 3D frame.
+// stepped vertical gradient, shading by percent, the raised 3D frame, and
+// which screens get none of the gradients.
 #pragma once
 
 #include <QColor>
 #include <QRect>
 
 class QPainter;
+class QScreen;
 
 namespace qx4 {
 
@@ -19,5 +21,8 @@ QColor ShadeColour(QColor c, int percent);
 
 // One-pixel frame: highlight on top and left, shadow on bottom and right.
 void DrawRaisedFrame(QPainter& p, const QRect& rect, QColor highlight, QColor shadow);
+
+// A screen of 256 colours or fewer: solid fills and pure colours instead of gradients.
+bool LowColourScreen(const QScreen* screen);
 
 }  // namespace qx4

@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSaveFile>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -19,6 +18,7 @@
 #include "view/DigitText.h"
 #include "view/ViewColours.h"
 #include "view/ViewDescription.h"
+#include "view/ViewDrawing.h"
 #include "view/ViewGeometry.h"
 #include "view/VirtualQX4CtrlAccessible.h"
 
@@ -71,8 +71,7 @@ VirtualQX4Ctrl::VirtualQX4Ctrl(CVirtualQX4& d, QWidget* parent)
   // view's.
   bar->installEventFilter(this);
 
-  const QScreen* display = screen();
-  renderer.SetLowColour(display != nullptr && display->depth() <= 8);
+  renderer.SetLowColour(LowColourScreen(screen()));
   const QPalette& pal = palette();
   renderer.SetButtonColours(pal.color(QPalette::Button), pal.color(QPalette::Light),
                             pal.color(QPalette::Dark));

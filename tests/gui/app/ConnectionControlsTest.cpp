@@ -43,7 +43,8 @@ TEST_F(ConnectionControls, ConnectUsesWhatTheFieldShowsOrRefuses) {
       {"410990", {kBetween, kBetween}},
       {"0", {kBetween}},
       {"0000", {kBetween}},
-      {"", {QStringLiteral("Please enter an integer."), QStringLiteral("Please enter an integer.")}},
+      {"",
+       {QStringLiteral("Please enter an integer."), QStringLiteral("Please enter an integer.")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -73,7 +74,8 @@ TEST_F(ConnectionControls, ADiscoverWhosePortIsTakenSaysSo) {
   Open();
   Click(kDiscover);
   ASSERT_EQ(answers.shown.size(), 1);
-  EXPECT_TRUE(answers.shown[0].startsWith(QStringLiteral("UDP port 30303 is used by another program")))
+  EXPECT_TRUE(
+      answers.shown[0].startsWith(QStringLiteral("UDP port 30303 is used by another program")))
       << answers.shown[0].toStdString();
 }
 

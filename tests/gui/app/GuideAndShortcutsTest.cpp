@@ -64,7 +64,8 @@ TEST_F(GuideAndShortcuts, OpenAndSaveKeysActOnlyWhereTheCommandsAreEnabled) {
   Key(Qt::CTRL | Qt::Key_O);
   Key(Qt::CTRL | Qt::Key_S);
   // Each dialog is cancelled.
-  EXPECT_EQ(answers.shown, QStringList({QStringLiteral("file dialog"), QStringLiteral("file dialog")}));
+  EXPECT_EQ(answers.shown,
+            QStringList({QStringLiteral("file dialog"), QStringLiteral("file dialog")}));
 }
 
 TEST_F(GuideAndShortcuts, CtrlQRunsTheExitPathWithItsQuestion) {

@@ -19,8 +19,9 @@ class ShellEnvironment : public testing::Environment {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own dialogs whatever desktop theme this machine has: a test answers those.
+    // Qt's own look and dialogs whatever desktop this machine has: a test answers those.
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());

@@ -92,8 +92,14 @@ TEST_F(HistoryWindow, WheelZoomsInTimeAndPauseHoldsThePicture) {
   EXPECT_EQ(window->ZoomLevel(), -2);
   EXPECT_EQ(DarkColumns(231), Span(w - 4, w - 2));
 
-  Wheel(2);
+  // The keyboard zooms too, and a screen reader hears the zoom.
+  QTest::keyClick(&Picture(), Qt::Key_Plus);
+  QTest::keyClick(&Picture(), Qt::Key_Plus);
+  EXPECT_EQ(window->ZoomLevel(), 0);
+  EXPECT_TRUE(Picture().accessibleDescription().endsWith(QStringLiteral("; columns per array: 1")))
+      << Picture().accessibleDescription().toStdString();
   window->SetPaused(true);
+  EXPECT_TRUE(Picture().accessibleDescription().endsWith(QStringLiteral("; paused")));
   Arrays(3, 200, 230);
   window->Refresh();
   EXPECT_EQ(DarkColumns(231), Span(w - 15, w - 6));  // still where it was

@@ -13,8 +13,9 @@ class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own dialogs whatever desktop theme this machine has: a test answers those.
+    // Qt's own look and dialogs whatever desktop this machine has: a test answers those.
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     app = std::make_unique<QApplication>(argc, argv);
     ASSERT_TRUE(qx4::ViewFonts::RegisterApplicationFonts());

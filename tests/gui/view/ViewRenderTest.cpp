@@ -196,16 +196,20 @@ TEST_F(ViewRender, StatusBoxLampAndTextPerState) {
     bool linkLost;
     const char* lamp;
     int textId;
+    bool silent = false;
   };
   const Case cases[] = {{SessionState::OffLine, false, "lamp_grey", StringId::OffLine},
                         {SessionState::OnLine, false, "lamp_green", StringId::OnLine},
                         {SessionState::Configuring, false, "lamp_red", StringId::Configuring},
-                        {SessionState::OffLine, true, "lamp_grey", StringId::ConnectionLost}};
+                        {SessionState::OffLine, true, "lamp_grey", StringId::ConnectionLost},
+                        // A hung or vanished adapter: connected, but nothing comes.
+                        {SessionState::OnLine, false, "lamp_grey", StringId::CurtainSilent, true}};
   Painted();
   std::vector<QImage> texts;
   for (const Case& c : cases) {
     state.sessionState = c.session;
     state.linkLost = c.linkLost;
+    state.silent = c.silent;
     view->DrawStatusBox();
     const QImage shown = Shown();
     const ViewRect& box = L().statusBox;

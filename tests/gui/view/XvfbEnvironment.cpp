@@ -28,14 +28,19 @@ class Xvfb : public testing::Environment {
         return;
       }
     }
+    // Bits a pixel of the screen: QX4_XVFB_DEPTH where a run asks for another.
+    const QByteArray depth = qEnvironmentVariableIsEmpty("QX4_XVFB_DEPTH")
+                                 ? QByteArray("24")
+                                 : qgetenv("QX4_XVFB_DEPTH");
+    const QByteArray screen = "1024x1024x" + depth;
     // -displayfd lets the server pick a free display and tell us which.
     int fds[2];
     if (pipe(fds) != 0) return;
     server = fork();
     if (server == 0) {
       dup2(fds[1], 3);
-      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x1024x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.constData(), "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -51,6 +56,9 @@ class Xvfb : public testing::Environment {
     qputenv("DISPLAY", display.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("QT_SCALE_FACTOR");
+    // Qt's own look whatever desktop this machine has.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
     app = std::make_unique<QApplication>(argc, argv);
     ViewFonts::RegisterApplicationFonts();
     unavailable.clear();

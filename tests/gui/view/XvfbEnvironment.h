@@ -1,6 +1,7 @@
 // A private X server (Xvfb on a free display) for the whole test binary, with
 // a QApplication on it, and the screen as the X server holds it. When Xvfb or
-// the tools are missing the tests skip and say which.
+// the tools are missing the tests skip and say which. The screen has 24 bits a
+// pixel, or the QX4_XVFB_DEPTH the run sets.
 #pragma once
 
 #include <QImage>

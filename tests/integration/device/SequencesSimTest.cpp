@@ -195,7 +195,8 @@ TEST_F(SequencesSim, ALinkLostMidReplyEndsTheCommandAtOnceAndTheNextConnectWorks
   fake.remote.delay = 77;  // an edit on the page
   EXPECT_FALSE(seq.BeginConfigurationSession());
   EXPECT_EQ(SentSinceMark(), "D") << "abandoned at once, not after five transmissions";
-  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
+  // Lost on line, before the session began: no session's edits to keep.
+  EXPECT_EQ(fake.Shown(), (std::vector<int>{StringId::CommunicationError, StringId::ConnectionLost}));
   EXPECT_TRUE(core.State().linkLost);
   EXPECT_FALSE(window.connected);
   EXPECT_EQ(fake.connectCaption, StringId::Connect);

@@ -479,6 +479,42 @@ TEST_F(CommandTiming, UnansweredReidentificationTriesThreeTimes) {
   EXPECT_TRUE(core.State().replyReceived);
 }
 
+// The 'e' reply brings the curtain back on line without a data message: the
+// supervision waits for the next data message, so bytes alone identify nothing.
+TEST_F(CommandTiming, EndReplyLeavesTheSupervisionStopped) {
+  // At the baud rate it was connected with: the end reopens nothing.
+  replies['C'] = Frame('c', {105, 0x80, 1, 0, 1, 0, 0, 0, 100});
+  replies['D'] = Frame('d');
+  replies['E'] = Frame('e');
+  ASSERT_TRUE(core.Identify());
+  ASSERT_TRUE(core.EnterConfiguration());
+  ASSERT_TRUE(core.EndConfiguration());
+  ASSERT_EQ(core.State().sessionState, SessionState::OnLine);
+  probe.onTick = [&](double) { Feed({0x00}); };
+  const auto before = std::count(sentLetters.begin(), sentLetters.end(), 'C');
+
+  platform.RunFor(std::chrono::milliseconds(3 * device::SupervisionMs));
+
+  EXPECT_EQ(std::count(sentLetters.begin(), sentLetters.end(), 'C'), before);
+}
+
+// "Bytes still arrive" means within the last quarter second before the
+// supervision expires, a second after the last data message.
+TEST_F(CommandTiming, SupervisionCountsOnlyRecentBytes) {
+  for (const int lastByteBeforeExpiry : {150, 400}) {
+    SCOPED_TRACE(lastByteBeforeExpiry);
+    sentLetters.clear();
+    IdentifyAndSupervise();
+    replies.clear();
+    platform.RunFor(std::chrono::milliseconds(1000 - lastByteBeforeExpiry));
+    Feed({0x00});
+    // Long enough for a re-identification to send and give up.
+    platform.RunFor(std::chrono::milliseconds(lastByteBeforeExpiry + 15000));
+    EXPECT_EQ(std::count(sentLetters.begin(), sentLetters.end(), 'C') > 1,
+              lastByteBeforeExpiry < 250);
+  }
+}
+
 // Supervision re-identifies only when bytes keep coming, the curtain is on
 // line and the last command was answered.
 struct SupervisionCase {

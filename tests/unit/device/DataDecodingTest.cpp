@@ -116,6 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
         MeasureCase{"BinaryBadSecondCode", Message('B', {'C', 1, '@', 2, 0x81}), 105, false, {}},
         MeasureCase{"Ascii6", AsciiMessage('B', "C04581"), 105, true, {2, 45, 0, 0, 0x81}},
         MeasureCase{"Ascii6AboveCount", AsciiMessage('B', "C04581"), 40, false, {}},
+        MeasureCase{
+            "Ascii6EqualToCount", AsciiMessage('B', "C04581"), 45, true, {2, 45, 0, 0, 0x81}},
+        MeasureCase{"Ascii10SecondEqualToCount",
+                    AsciiMessage('B', "A012D10580"),
+                    105,
+                    true,
+                    {0, 12, 3, 105, 0x80}},
         MeasureCase{"Ascii10", AsciiMessage('B', "A012D10280"), 105, true, {0, 12, 3, 102, 0x80}},
         MeasureCase{"Ascii10SecondAboveCount", AsciiMessage('B', "A012D10680"), 105, false, {}},
         MeasureCase{

@@ -80,6 +80,7 @@ TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   core.HandleMessage(Beams(0x01, 0x87));
   platform.RunFor(std::chrono::milliseconds(1001));  // silent: no identification follows
   EXPECT_FALSE(core.State().streaming);
+  EXPECT_TRUE(core.State().silent) << "the status box says so, not On line";
   EXPECT_EQ(core.State().lastStateByte, 0xC0) << "bits 0 to 2 cleared, bit 6 set";
   EXPECT_EQ(core.State().measure1, 0);
 
@@ -88,6 +89,7 @@ TEST_F(DataHandling, SupervisionExpiryForcesRedrawOfIdenticalMessage) {
   EXPECT_EQ(view.calls,
             (std::vector<std::string>{"status", "beams", "measure0=1", "measure1=1", "live"}));
   EXPECT_EQ(core.State().lastStateByte, 0x87);
+  EXPECT_FALSE(core.State().silent);
 }
 
 // What qx4ctl's watch and request rely on to print the first message even when
@@ -134,7 +136,12 @@ TEST_F(DataHandling, MeasureMessageShowsValuesAndClearsBeamData) {
 
   view.calls.clear();
   core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x81}));
-  EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(view.calls.empty()) << "identical message";
+
+  core.HandleMessage(Message('B', {'C', 10, 'D', 20, 0x01}));
+  ASSERT_FALSE(view.calls.empty()) << "same values, other state byte";
+  EXPECT_EQ(view.calls.front(), "status");
+  EXPECT_EQ(core.State().dipSwitches & 0x80, 0);
 }
 
 // Bit 6 of lastStateByte is the host's mark; every data message clears it, even

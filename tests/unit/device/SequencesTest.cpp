@@ -6,6 +6,7 @@
 #include "ScriptedAdapter.h"
 #include "device/StringTable.h"
 #include "host/HostSequences.h"
+#include "host/LostSession.h"
 
 namespace qx4 {
 namespace {
@@ -44,6 +45,14 @@ TEST_F(Sequences, FailedIdentificationClosesTheLinkBeforeTheError) {
   EXPECT_FALSE(openAtError) << "an adapter serves one host: the link must not stay open";
   EXPECT_FALSE(window.connected);
   EXPECT_EQ(fake.items, std::vector<std::string>{"127.0.0.1"});
+}
+
+// An empty box stands for this machine: it is tried, and never listed.
+TEST_F(Sequences, AnEmptyAddressBoxAddsNoEntry) {
+  fake.editText.clear();
+  seq.ConnectSequence();
+  EXPECT_TRUE(fake.items.empty());
+  seq.DisconnectSequence();
 }
 
 TEST_F(Sequences, FailedTeachInReadWhileConnectingLeavesNoConnection) {
@@ -121,6 +130,27 @@ TEST_F(Sequences, EndingPutsBackWhatWasNotSent) {
     adapter.drop.clear();
     ASSERT_TRUE(seq.DisconnectSequence());
   }
+}
+
+// A session compares with what the curtain held when it began: a record that
+// changed after the connect (here by a re-identification) is no edit of the user.
+TEST_F(Sequences, ASessionStartsFromTheRecordItFinds) {
+  ASSERT_TRUE(seq.ConnectSequence());
+  Bytes reidentified = adapter.identification;
+  reidentified.back() = 150;  // the output delay
+  const Bytes reply = test::Frame('c', reidentified);
+  core.Link().OnBytesReceived(reply.data(), static_cast<int>(reply.size()));
+  platform.RunFor(std::chrono::milliseconds(10));
+  const ConfigRecord found = core.State().configRecord;
+  ASSERT_EQ(found[RecordByte::kDelay], 150);
+  ASSERT_TRUE(seq.BeginConfigurationSession());
+  fake.log.clear();
+  adapter.letters.clear();
+
+  EXPECT_TRUE(seq.EndConfigurationSession());
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CloseSession}) << "nothing was edited";
+  EXPECT_EQ(adapter.letters, "E");
+  EXPECT_EQ(core.State().configRecord, found);
 }
 
 TEST_F(Sequences, DownloadingTheMaskKeepsUnsentEditsOfTheRemotePage) {
@@ -209,7 +239,86 @@ class LinkLost : public Sequences {
       if (sent == letter) platform.Post([this] { core.PostLinkLost(); });
     };
   }
+  // Edits on the remote page and in the TEACH-IN mask, then the link lost
+  // while the session waits for the user.
+  void LoseSessionWithEdits() {
+    ConnectAndBegin();
+    curtainDelay = fake.remote.delay;
+    fake.remote.delay = 77;
+    core.ToggleTeachInBeam(kEditedBeam);
+    core.PostLinkLost();
+    platform.RunFor(std::chrono::milliseconds(10));
+    ASSERT_FALSE(window.connected);
+    ASSERT_EQ(fake.Shown(), std::vector<int>{StringId::LinkLostPagesKept});
+    ASSERT_TRUE(window.lostSessionKept) << "File > Save can write them off line";
+    fake.log.clear();
+  }
+  static constexpr int kEditedBeam = 3;
+  int curtainDelay = 0;
 };
+
+TEST_F(LinkLost, TheSameCurtainBackKeepsTheEditsForTheNextSessionsUpload) {
+  LoseSessionWithEdits();
+  fake.answers[StringId::KeepPageValues] = true;
+  ASSERT_TRUE(seq.ConnectSequence());
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::KeepPageValues});
+  EXPECT_EQ(fake.remote.delay, 77);
+  ASSERT_TRUE(seq.BeginConfigurationSession());
+  EXPECT_EQ(fake.remote.delay, 77) << "the session starts from the kept page";
+  EXPECT_TRUE(core.State().IsBeamSet(kEditedBeam, core.State().teachInMask));
+  EXPECT_FALSE(core.State().IsBeamSet(kEditedBeam, seq.Saved().teachIn)) << "the curtain's";
+  EXPECT_FALSE(window.lostSessionKept);
+
+  // Ending the session offers both uploads.
+  fake.log.clear();
+  fake.answers[StringId::RemoteSettingsChanged] = true;
+  fake.answers[StringId::TeachInChanged] = true;
+  ASSERT_TRUE(seq.EndConfigurationSession());
+  const std::vector<int> asked{StringId::CloseSession, StringId::RemoteSettingsChanged,
+                               StringId::TeachInChanged};
+  EXPECT_EQ(fake.Shown(), asked);
+  EXPECT_EQ(seq.Saved().record, core.State().configRecord);
+  EXPECT_TRUE(core.State().IsBeamSet(kEditedBeam, seq.Saved().teachIn)) << "uploaded";
+}
+
+TEST_F(LinkLost, TheSameCurtainBackCanTakeTheCurtainsValues) {
+  LoseSessionWithEdits();
+  ASSERT_TRUE(seq.ConnectSequence());  // No to keeping them
+  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::KeepPageValues});
+  EXPECT_EQ(fake.remote.delay, curtainDelay);
+  EXPECT_FALSE(window.lostSessionKept);
+  ASSERT_TRUE(seq.BeginConfigurationSession());
+  EXPECT_FALSE(core.State().IsBeamSet(kEditedBeam, core.State().teachInMask));
+}
+
+TEST(LostSession, IsTheSameCurtainOnlyAtTheSameAddressPortAndModel) {
+  DeviceState kept;
+  kept.beamsPerSegment = 21;
+  kept.beamCount = 231;
+  LostSession lost;
+  EXPECT_FALSE(lost.SameCurtain(kept, "10.0.0.5", 36910)) << "nothing kept";
+  lost.Keep(kept, "10.0.0.5", 36910);
+  const struct {
+    const char* address;
+    int port;
+    int beamsPerSegment;
+    int beamCount;
+    bool same;
+  } cases[] = {
+      {"10.0.0.5", 36910, 21, 231, true},  {"10.0.0.6", 36910, 21, 231, false},
+      {"10.0.0.5", 36911, 21, 231, false}, {"10.0.0.5", 36910, 6, 231, false},
+      {"10.0.0.5", 36910, 21, 252, false},
+  };
+  for (const auto& c : cases) {
+    DeviceState now;
+    now.beamsPerSegment = c.beamsPerSegment;
+    now.beamCount = c.beamCount;
+    EXPECT_EQ(lost.SameCurtain(now, c.address, c.port), c.same)
+        << c.address << ":" << c.port << " " << c.beamsPerSegment << "/" << c.beamCount;
+  }
+  lost.Forget();
+  EXPECT_FALSE(lost.SameCurtain(kept, "10.0.0.5", 36910));
+}
 
 TEST_F(LinkLost, PendingCommandEndsAtOnceAndTheNextConnectWorks) {
   ConnectAndBegin();
@@ -219,10 +328,13 @@ TEST_F(LinkLost, PendingCommandEndsAtOnceAndTheNextConnectWorks) {
   EXPECT_FALSE(seq.DownloadConfiguration());
   EXPECT_LT(platform.ElapsedMs() - start, 100.0) << "not after 12.5 s of retries";
   EXPECT_EQ(adapter.letters, "G");
-  EXPECT_EQ(fake.Shown(), std::vector<int>{StringId::CommunicationError});
+  // The command's error, then the lost session's message.
+  EXPECT_EQ(fake.Shown(),
+            (std::vector<int>{StringId::CommunicationError, StringId::LinkLostPagesKept}));
   EXPECT_TRUE(core.State().linkLost);
   EXPECT_FALSE(window.connected);
   EXPECT_FALSE(window.configuring);
+  EXPECT_TRUE(window.lostSessionKept);
   EXPECT_EQ(fake.connectCaption, StringId::Connect);
   EXPECT_EQ(fake.configureCaption, StringId::Configure);
   EXPECT_EQ(fake.remote.delay, 77) << "the values on the pages are kept";

@@ -203,6 +203,77 @@ TEST(SocketEndpointStream, ReadAndWriteWithoutWorker) {
   EXPECT_EQ(endpoint.Read(buffer, 16, 5000), -1);  // orderly close by the peer
 }
 
+// A write to an adapter that closed the connection fails: it must not end the
+// process with SIGPIPE, whose default action is to terminate.
+TEST(SocketEndpointStream, WriteAfterThePeerClosedFailsWithoutASignal) {
+  LoopbackServer server;
+  SocketEndpoint endpoint;
+  ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  ASSERT_TRUE(server.Accept());
+  server.HangUp();
+  std::uint8_t buffer[1] = {};
+  ASSERT_EQ(endpoint.Read(buffer, 1, 5000), -1);  // the close has arrived
+
+  // The first write may still be taken; the peer's reset makes a later one fail.
+  const std::uint8_t frame[] = {0x02, 0x01, 0x43, 0x03, 0xBB};
+  int result = 0;
+  for (int i = 0; i < 1000 && result >= 0; ++i) result = endpoint.Write(frame, 5, kNoTimeLimit);
+  EXPECT_EQ(result, -1);
+}
+
+// A hook that notices `stopping` and then still has work to finish.
+class SlowHookEndpoint : public SocketEndpoint {
+ public:
+  ~SlowHookEndpoint() override { StopWorker(); }
+  std::atomic<bool> entered{false};
+  std::atomic<bool> sawStopping{false};
+  std::atomic<bool> release{false};
+  std::atomic<bool> ended{false};
+
+ protected:
+  void OnBytesReceived(const std::uint8_t*, int) override {
+    entered = true;
+    Eventually([this] { return Stopping().load(); });
+    sawStopping = true;
+    Eventually([this] { return release.load(); });
+    ended = true;
+  }
+};
+
+// StopWorker returns only once the worker has ended, however long its last
+// hook takes after the close: what the worker touches must outlive it.
+TEST(SocketEndpointStream, StopWorkerWaitsForTheWorkersLastHook) {
+  LoopbackServer server;
+  SlowHookEndpoint endpoint;
+  ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
+  ASSERT_TRUE(server.Accept());
+  ASSERT_TRUE(endpoint.StartWorker());
+  ASSERT_TRUE(server.Send({'x'}));
+  ASSERT_TRUE(Eventually([&] { return endpoint.entered.load(); }));
+
+  std::mutex m;
+  std::condition_variable returnedChanged;
+  bool returned = false;
+  bool hookEndedFirst = false;
+  std::thread stopper([&] {
+    endpoint.StopWorker();
+    std::lock_guard guard(m);
+    hookEndedFirst = endpoint.ended.load();
+    returned = true;
+    returnedChanged.notify_all();
+  });
+  ASSERT_TRUE(Eventually([&] { return endpoint.sawStopping.load(); }));
+  {
+    // A StopWorker that did not wait would return in this second; one that
+    // waits cannot return before the release.
+    std::unique_lock guard(m);
+    returnedChanged.wait_for(guard, 1s, [&] { return returned; });
+  }
+  endpoint.release = true;
+  stopper.join();
+  EXPECT_TRUE(hookEndedFirst);
+}
+
 TEST(SocketEndpointStream, StopWorkerEndsWhileHookWaitsForTheStoppingThread) {
   RealTimePlatform ui;  // this thread is its user-interface thread, busy in StopWorker
   LoopbackServer server;

@@ -30,6 +30,8 @@ TEST(ScanCycleTime, WorkedExamples) {
       {21, 16, {1, 3, 1, 0, 0, 0x40, 100}, 47},  // ASCII beam array
       {6, 17, {1, 0, 1, 0, 0, 0, 100}, 34},      // 9600 baud
       {21, 5, {1, 3, 2, 3, 0, 0x40, 100}, 11},   // ASCII measures: 7 + 4 characters
+      {21, 5, {1, 0, 2, 3, 0, 0x40, 100}, 20},   // the same at 9600 baud, a ms per character
+      {21, 5, {1, 0, 2, 3, 0, 0, 100}, 16},      // binary measures at 9600 baud: 5 + 2
       {21, 5, {1, 3, 0, 0, 0, 0, 100}, 9},       // no measure selected
   };
   for (const Case& c : cases) {

@@ -26,7 +26,10 @@ class ScanRecorder : public LiveDataListener {
   void OnMeasures(const MeasureRecord& record, int count, Platform::Clock::time_point at) override;
 
   // The user's reset: the statistics count afresh, the history stays.
-  void ResetStatistics() { statistics.Reset(); }
+  void ResetStatistics() {
+    statistics.Reset();
+    ++generation;
+  }
 
   const ScanHistory& History() const { return history; }
   const ScanStatistics& Statistics() const { return statistics; }

@@ -123,7 +123,7 @@ ExitCode CtlClient::LinkLost() {
 }
 
 WatchPrinter& CtlClient::StartWatch(std::ostream& out, int limit) {
-  printer = std::make_unique<WatchPrinter>(platform, device.State(), out, limit);
+  printer = std::make_unique<WatchPrinter>(device.State(), out, limit);
   device.AttachView(printer.get());
   return *printer;
 }

@@ -1,4 +1,5 @@
-// The top and bottom dark beams, as the beam-field drawing finds them.
+// The top and bottom dark beams of the live beam array, which the device
+// object shows as the measures of a beam-array message.
 #pragma once
 
 #include "device/DeviceState.h"

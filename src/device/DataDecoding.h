@@ -18,10 +18,10 @@ struct BeamFrame {
   std::uint8_t state = 0;
 };
 
-// False when the message fits neither encoding or does not match beamCount.
 // The value of an ASCII hexadecimal digit of either case; -1 for any other byte.
 int HexDigitValue(std::uint8_t c);
 
+// False when the message fits neither encoding or does not match beamCount.
 bool DecodeBeamArray(const LinkMessage& m, const DeviceState& s, BeamFrame& out);
 // False when the length fits no layout, a code lies outside 'A'..'N' or an
 // ASCII value lies outside 0..beamCount.

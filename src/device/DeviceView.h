@@ -9,7 +9,8 @@ namespace qx4 {
 // Also the model observer of the device state (OnBeamCountChanged, OnStateReset).
 class DeviceView : public ModelObserver {
  public:
-  // The three live refreshes, drawn straight into the window.
+  // The live refreshes, with ShowMeasureText: each marks its part of the
+  // picture, drawn at the view's next paint.
   virtual void DrawStatusBox() = 0;
   virtual void DrawBeamField() = 0;
   // Rewrites measure display `field` (0 or 1) as "%.3d" of `value`.

@@ -37,11 +37,14 @@ class SocketEndpoint {
   bool StartWorker();
   // Closes the socket and joins the worker, which sees it within one wait; never kills a thread.
   void StopWorker();
-  bool IsWorkerRunning() const;  // read by tests only
+  // False once a stream's worker ended on a failed read: Reopen tells by it
+  // whether the adapter kept the new connection.
+  bool IsWorkerRunning() const;
 
   // Bytes read; 0: closed, no buffer or nothing within timeoutMs; -1: failed or peer closed.
   int Read(std::uint8_t* buffer, int capacity, std::uint32_t timeoutMs);
-  // Bytes sent (datagram: length, peers that refuse are dropped); 0: closed, bad or not ready.
+  // Bytes sent (datagram: length, peers that refuse are dropped); 0: closed, bad or not ready;
+  // -1: the send failed, as after the peer closed the stream.
   int Write(const std::uint8_t* data, int length, std::uint32_t timeoutMs);
 
   void AddPeer(const SocketAddress& address);

@@ -4,8 +4,6 @@
 
 namespace qx4 {
 
-namespace {}  // namespace
-
 bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teachIn,
                            ConfigRecord& record, bool toDevice) {
   if (toDevice) return remoteProg.ToRecord(record);

@@ -47,7 +47,9 @@ int FirstInvalidRecordByte(const ConfigRecord& record);
 // 1, 3, 1, 0, 0, 0, 100: software enable, 57600 baud, beam array, cyclical.
 void SetDefaultConfiguration(ConfigRecord& record);
 
-// Estimated milliseconds per scan cycle for the model and record of `state`.
+// Estimated milliseconds per scan cycle: the curtain's scan for its family and
+// segments, plus, when the record enables transmission, one cycle's characters
+// at the record's baud rate.
 int ScanCycleTime(const DeviceState& state);
 
 // Record index of a measure text (the trailing blank of the list ignored) or of

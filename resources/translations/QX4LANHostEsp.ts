@@ -256,6 +256,10 @@ No saves the values the curtain last held.</source>
             <translation>¿Guardar los valores que muestran las páginas?
 No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

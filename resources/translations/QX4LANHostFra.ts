@@ -256,6 +256,10 @@ No saves the values the curtain last held.</source>
             <translation>Enregistrer les valeurs affichées dans les pages ?
 Non enregistre les dernières valeurs connues du rideau.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>

@@ -106,6 +106,8 @@ bool CVirtualQX4::OpenLink() {
     bool ok = false;
   };
   auto attempt = std::make_shared<Attempt>();
+  // The user may give up a connect that hangs; it gives up by itself after kConnectBoundMs.
+  attempt->wait.AllowCancel(LoadText(StringId::Cancel));
   Platform* ui = &platform;
   std::thread connector([this, attempt, ui, host = state.hostAddress, port = state.hostPort] {
     attempt->ok = link.OpenClient(host.c_str(), port.c_str(), attempt->cancelled);

@@ -743,6 +743,13 @@ halten</translation>
         </message>
     </context>
     <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation>&amp;Zuletzt verwendete Dateien</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

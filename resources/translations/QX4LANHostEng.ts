@@ -733,6 +733,13 @@ Hold</source>
         </message>
     </context>
     <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

@@ -743,6 +743,13 @@ fija</translation>
         </message>
     </context>
     <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation>Archivos &amp;recientes</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

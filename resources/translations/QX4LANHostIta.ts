@@ -743,6 +743,13 @@ fissa</translation>
         </message>
     </context>
     <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation>File &amp;recenti</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::VirtualQX4Ctrl</name>
         <message>
             <source>Save picture...</source>

@@ -77,6 +77,10 @@ Faults:
   --delay-ms N         send replies N ms late
   --corrupt-every N    give every Nth frame sent on a connection a wrong checksum
   --close-after-bytes N  close a connection once N bytes were sent on it
+  --mute-after-bytes N   send nothing more once N bytes were sent on a connection, which
+                       stays open
+  --garbage-after-bytes N  once N bytes were sent on a connection, send bytes that form
+                       no frame in place of every message
   --cut-frame N        send the first half of the Nth frame of a connection, then close
   --no-pause           keep streaming data while the host sends wake-up bytes
   --wake-pause-ms N    how long wake-up bytes pause live data (default 500)
@@ -85,6 +89,8 @@ Faults:
                        accepted and closed at once meanwhile
 
 Other:
+  --adapters N         serve N adapters (up to 1000) on consecutive TCP ports from --port (with
+                       --port 0 each on a free port); discovery and web pages for the first only
   --log FILE           record every received chunk: "seconds.micros HEX BYTES"
   --send-log FILE      record the monotonic time (ns) of every data message sent
   --seconds N          stop after N seconds (default: run until interrupted)
@@ -189,6 +195,9 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       {"--delay-ms", [&] { return integer(0, 600000, o.delayMs); }},
       {"--corrupt-every", [&] { return integer(1, 1000000, o.corruptEvery); }},
       {"--close-after-bytes", [&] { return integer(1, 1LL << 40, o.closeAfterBytes); }},
+      {"--mute-after-bytes", [&] { return integer(1, 1LL << 40, o.muteAfterBytes); }},
+      {"--garbage-after-bytes", [&] { return integer(1, 1LL << 40, o.garbageAfterBytes); }},
+      {"--adapters", [&] { return integer(1, 1000, o.adapters); }},
       {"--cut-frame", [&] { return integer(1, 1000000, o.cutFrame); }},
       {"--hold-closed-ms", [&] { return integer(1, 600000, o.holdClosedMs); }},
       {"--wake-pause-ms", [&] { return integer(0, 600000, o.wakePauseMs); }},

@@ -33,14 +33,16 @@ struct Options {
   double rate = 0;  // messages per second; 0: one per scan cycle of the curtain
 
   // Faults.
-  bool silent = false;            // accept and read, never send anything
-  std::string dropLetters;        // command letters whose replies are not sent ('F': ESC 'F')
-  int dropFirst = 0;              // > 0: only the first N replies to each of them are dropped
-  int delayMs = 0;                // replies go out this much later
-  int corruptEvery = 0;           // every Nth frame sent gets a wrong checksum
-  long long closeAfterBytes = 0;  // close the connection once N bytes were sent on it
-  int cutFrame = 0;               // send only the first half of the Nth frame, then close
-  bool noPause = false;           // keep streaming while the host sends wake-up bytes
+  bool silent = false;              // accept and read, never send anything
+  std::string dropLetters;          // command letters whose replies are not sent ('F': ESC 'F')
+  int dropFirst = 0;                // > 0: only the first N replies to each of them are dropped
+  int delayMs = 0;                  // replies go out this much later
+  int corruptEvery = 0;             // every Nth frame sent gets a wrong checksum
+  long long closeAfterBytes = 0;    // close the connection once N bytes were sent on it
+  long long muteAfterBytes = 0;     // send nothing more once N bytes were sent; stay connected
+  long long garbageAfterBytes = 0;  // once N bytes were sent, send bytes that frame nothing
+  int cutFrame = 0;                 // send only the first half of the Nth frame, then close
+  bool noPause = false;             // keep streaming while the host sends wake-up bytes
   // How long wake-up bytes pause live data: long enough for a host to see its 100 ms pause
   // after at least three wake-up bytes 26 to 56 ms apart, and to send its frame one interval
   // later.
@@ -51,7 +53,9 @@ struct Options {
   // Observability and run time.
   std::string logFile;
   std::string sendLogFile;  // time of every data message sent
+  bool keepSent = false;    // keep the data messages sent, for SentDataMessages (in-process only)
   double seconds = 0;       // the executable stops after this long; 0: when interrupted
+  int adapters = 1;         // the executable serves this many, on consecutive TCP ports
   bool quiet = false;
   bool help = false;
   bool version = false;

@@ -9,10 +9,20 @@ namespace qx4sim {
 OutputFaults::OutputFaults(const Options& options)
     : corruptEvery_(options.corruptEvery),
       closeAfterBytes_(options.closeAfterBytes),
+      muteAfterBytes_(options.muteAfterBytes),
+      garbageAfterBytes_(options.garbageAfterBytes),
       cutFrame_(options.cutFrame) {}
 
 Bytes OutputFaults::Apply(const Bytes& message, bool isFrame) {
   if (closing_ || message.empty()) return {};
+  if (muteAfterBytes_ > 0 && bytesSent_ >= muteAfterBytes_) return {};
+  if (garbageAfterBytes_ > 0 && bytesSent_ >= garbageAfterBytes_) {
+    // No frame starts with this byte, and a reader skips to the next start.
+    constexpr std::uint8_t kGarbage = 0xFF;
+    const Bytes garbage(message.size(), kGarbage);
+    bytesSent_ += static_cast<long long>(garbage.size());
+    return garbage;
+  }
   Bytes out = message;
   if (isFrame) {
     ++frames_;

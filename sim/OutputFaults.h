@@ -1,5 +1,6 @@
 // Spoils what the simulator sends on one connection, as the fault options ask:
-// corrupt every Nth frame, cut the Nth frame in half, close after N bytes.
+// corrupt every Nth frame, cut the Nth frame in half, close after N bytes, fall
+// silent or send garbage after N bytes.
 #pragma once
 
 #include "sim/FrameEncoding.h"
@@ -20,6 +21,8 @@ class OutputFaults {
  private:
   int corruptEvery_;
   long long closeAfterBytes_;
+  long long muteAfterBytes_;
+  long long garbageAfterBytes_;
   int cutFrame_;
   long frames_ = 0;
   long long bytesSent_ = 0;

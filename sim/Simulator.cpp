@@ -138,6 +138,11 @@ void Simulator::SetDipSwitches(std::uint8_t dip) {
   curtain_.SetDipSwitches(dip);
 }
 
+std::vector<Bytes> Simulator::SentDataMessages() const {
+  std::lock_guard lock(mutex_);
+  return sent_;
+}
+
 int Simulator::Connections() const {
   std::lock_guard lock(mutex_);
   return connections_;
@@ -313,7 +318,10 @@ void Simulator::Tick(Clock::time_point now) {
     link.lastMessage = message;
   }
   Transmit(message, isFrame);
-  if (link_) sendLog_.Sent();
+  if (!link_) return;
+  sendLog_.Sent();
+  std::lock_guard lock(mutex_);
+  if (options_.keepSent && sent_.size() < kSentKept) sent_.push_back(message);
 }
 
 void Simulator::Queue(Bytes bytes, bool isFrame, Clock::time_point now) {

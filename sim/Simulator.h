@@ -53,6 +53,10 @@ class Simulator {
   void SetTeachIn(const std::array<std::uint8_t, 48>& mask);
   std::uint8_t DipSwitches() const;
   void SetDipSwitches(std::uint8_t dip);
+  // With Options::keepSent, the data messages sent since Start, as the curtain made them
+  // before any fault spoiled them, in order; the first kSentKept only.
+  static constexpr std::size_t kSentKept = 100000;
+  std::vector<Bytes> SentDataMessages() const;
   int Connections() const;  // accepted so far, refused and surplus ones included
   bool HostConnected() const;
   bool Configuring() const;
@@ -105,6 +109,7 @@ class Simulator {
   mutable std::mutex mutex_;  // guards everything below up to the threads
   Curtain curtain_;
   std::vector<std::uint8_t> received_;
+  std::vector<Bytes> sent_;
   std::array<int, 256> commandCounts_{};
   std::array<int, 256> dropCounts_{};
   int connections_ = 0;

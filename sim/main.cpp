@@ -7,6 +7,8 @@
 #endif
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "sim/Simulator.h"
 
@@ -73,18 +75,33 @@ int main(int argc, char** argv) {
 
   PrepareStop();
 
-  qx4sim::Simulator simulator(options);
-  if (!simulator.Start()) {
-    std::fprintf(stderr, "qx4sim: %s\n", simulator.Error().c_str());
-    return 1;
-  }
-  if (!options.quiet) {
-    std::printf("qx4sim: TCP port %u, UDP port %u, HTTP port %u (0: off)\n", simulator.TcpPort(),
-                simulator.UdpPort(), simulator.HttpPort());
-    std::fflush(stdout);
+  // Each further adapter takes the next TCP port, without discovery or web pages.
+  std::vector<std::unique_ptr<qx4sim::Simulator>> simulators;
+  for (int i = 0; i < options.adapters; ++i) {
+    qx4sim::Options o = options;
+    if (i > 0) {
+      if (o.tcpPort != 0) o.tcpPort = static_cast<std::uint16_t>(options.tcpPort + i);
+      o.udpPort = 0;
+      o.httpPort = 0;
+    }
+    if (o.tcpPort < options.tcpPort) {
+      std::fprintf(stderr, "qx4sim: %d adapters do not fit above port %u\n", options.adapters,
+                   options.tcpPort);
+      return 2;
+    }
+    auto& simulator = *simulators.emplace_back(std::make_unique<qx4sim::Simulator>(o));
+    if (!simulator.Start()) {
+      std::fprintf(stderr, "qx4sim: %s\n", simulator.Error().c_str());
+      return 1;
+    }
+    if (!options.quiet) {
+      std::printf("qx4sim: TCP port %u, UDP port %u, HTTP port %u (0: off)\n", simulator.TcpPort(),
+                  simulator.UdpPort(), simulator.HttpPort());
+      std::fflush(stdout);
+    }
   }
 
   WaitForStop(options.seconds);
-  simulator.Stop();
+  for (auto& simulator : simulators) simulator->Stop();
   return 0;
 }

@@ -256,6 +256,10 @@ No saves the values the curtain last held.</source>
             <translation>Die auf den Seiten angezeigten Werte speichern?
 Nein speichert die Werte, die der Lichtvorhang zuletzt hatte.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -736,6 +740,13 @@ halten</translation>
         <message>
             <source>Guide</source>
             <translation>Anleitung</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation>&amp;Zuletzt verwendete Dateien</translation>
         </message>
     </context>
     <context>

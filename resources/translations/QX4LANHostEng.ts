@@ -248,6 +248,10 @@ Keep them and upload them later? No shows the curtain's values.</source>
 No saves the values the curtain last held.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -725,6 +729,13 @@ Hold</source>
         </message>
         <message>
             <source>Guide</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -256,6 +256,10 @@ No saves the values the curtain last held.</source>
             <translation>¿Guardar los valores que muestran las páginas?
 No guarda los valores que la cortina tenía por última vez.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -736,6 +740,13 @@ fija</translation>
         <message>
             <source>Guide</source>
             <translation>Guía</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation>Archivos &amp;recientes</translation>
         </message>
     </context>
     <context>

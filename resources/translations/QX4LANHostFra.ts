@@ -256,6 +256,10 @@ No saves the values the curtain last held.</source>
             <translation>Enregistrer les valeurs affichées dans les pages ?
 Non enregistre les dernières valeurs connues du rideau.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -736,6 +740,13 @@ figée</translation>
         <message>
             <source>Guide</source>
             <translation>Guide</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation>Fichiers &amp;récents</translation>
         </message>
     </context>
     <context>

@@ -256,6 +256,10 @@ No saves the values the curtain last held.</source>
             <translation>Salvare i valori mostrati nelle pagine?
 No salva gli ultimi valori noti della barriera.</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
     </context>
     <context>
         <name>ViewDescription</name>
@@ -736,6 +740,13 @@ fissa</translation>
         <message>
             <source>Guide</source>
             <translation>Guida</translation>
+        </message>
+    </context>
+    <context>
+        <name>qx4::RecentFilesMenu</name>
+        <message>
+            <source>&amp;Recent Files</source>
+            <translation>File &amp;recenti</translation>
         </message>
     </context>
     <context>

@@ -18,10 +18,13 @@
 
 #include "app/CAboutBox.h"
 #include "app/CWebBrowser2.h"
+#include "app/ExternalCloseWatch.h"
 #include "app/GuideOpener.h"
 #include "app/GuideWindow.h"
 #include "app/ProgressDisplay.h"
+#include "app/RecentFilesMenu.h"
 #include "app/ResizeRules.h"
+#include "app/WindowPlacement.h"
 #include "controls/AccessibleText.h"
 #include "controls/CCustomTabCtrl.h"
 #include "controls/CGradientButton.h"
@@ -221,6 +224,7 @@ void CHostDlg::CreateMenu() {
   add(
       fileMenu, kFileSave, tr("&Save"),
       [this] { files.Save(state.lostSessionKept && !state.connected); }, Qt::CTRL | Qt::Key_S);
+  recentFiles = new RecentFilesMenu(*fileMenu, files);
   fileMenu->addSeparator();
   fileMenu
       ->addAction(tr("Scan &history..."), this,
@@ -238,6 +242,8 @@ void CHostDlg::CreateMenu() {
     connect(menu, &QMenu::aboutToShow, this, &CHostDlg::UpdateRules);
     AddMenu(menu);
   }
+  connect(fileMenu, &QMenu::aboutToShow, this,
+          [this] { recentFiles->Enable(Command(kFileOpen)->isEnabled()); });
 }
 
 void CHostDlg::Initialise() {
@@ -256,6 +262,8 @@ void CHostDlg::Initialise() {
     if (!KeepsMaximizeBox(initialWindowRect.size(), shownOn->availableSize())) RemoveMaximizeBox();
   }
   setMinimumSize(minimum);
+  // After windowRect: the children follow a restored size as any resize.
+  WindowPlacement::Restore(*this);
 
   tabs->InsertItem(0, Text(StringId::MeasuresTab), 0);
   tabs->InsertItem(1, Text(StringId::ConfigurationTab), 1);
@@ -272,6 +280,10 @@ void CHostDlg::Initialise() {
   connect(&updateTimer, &QTimer::timeout, this, &CHostDlg::UpdateRules);
   qApp->installEventFilter(this);
   UpdateRules();
+  new ExternalCloseWatch(*this, [this] {
+    windowGone = true;
+    close();
+  });
 }
 
 QWidget* CHostDlg::Control(int id) const {
@@ -368,9 +380,11 @@ void CHostDlg::closeEvent(QCloseEvent* event) {
     return;
   }
   settings.SaveSettings();
+  WindowPlacement::Save(*this);
   languages.Release();
   discovery.StopDiscovery();
   event->accept();
+  emit Closed();
 }
 
 bool CHostDlg::MayExit() {
@@ -437,6 +451,10 @@ void CHostDlg::OpenGuide() {
 }
 
 bool CHostDlg::ShowMessage(int stringId, MessageKind kind) {
+  // No one can answer a box without the window: the exit path's questions
+  // are answered as leaving answers them, nothing is uploaded unasked.
+  if (windowGone)
+    return stringId == StringId::CloseConnectionAndExit || stringId == StringId::CloseSession;
   const QString text = Text(stringId);
   switch (kind) {
     case MessageKind::Error:

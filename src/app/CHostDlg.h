@@ -31,6 +31,7 @@ class CGradientButton;
 class CSheets;
 class CWebBrowser2;
 class GuideWindow;
+class RecentFilesMenu;
 class ProgressDisplay;
 class VirtualQX4Ctrl;
 
@@ -81,6 +82,10 @@ class CHostDlg : public HostDeviceFrame,
   void ShowPage(const std::string& address) override;
   void ShowDefaultPage() override;
   void SetBaudRate(int baudRate) override;
+
+ signals:
+  // The exit path ran to its end: the process ends, whatever windows remain.
+  void Closed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +144,8 @@ class CHostDlg : public HostDeviceFrame,
   HostSequences sequences;
   ConfigFileCommands files;
   GuideWindow* guideWindow = nullptr;
+  RecentFilesMenu* recentFiles = nullptr;
+  bool windowGone = false;  // destroyed from outside: the exit path runs unasked
 
   QTimer updateTimer;
   bool requestAllowed = false;  // RequestAllowed as the last update pass found it

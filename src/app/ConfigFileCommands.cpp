@@ -62,15 +62,20 @@ bool ConfigFileCommands::MayReplace(const QString& chosen, const QString& file) 
 
 void ConfigFileCommands::Open() {
   const QString chosen = Choose(false);
-  if (chosen.isEmpty()) return;
+  if (!chosen.isEmpty()) OpenFile(FileFor(chosen));
+}
+
+void ConfigFileCommands::OpenFile(const QString& file) {
   std::vector<std::uint8_t> bytes;
   ConfigRecord record = device.State().configRecord;
   BeamArray mask = device.State().teachInMask;
-  if (!ReadConfigFileBytes(FileFor(chosen), bytes) ||
+  if (!ReadConfigFileBytes(file, bytes) ||
       LoadConfiguration(bytes, device.State(), record, mask) != ConfigFileStatus::Loaded) {
+    recent.Remove(file);
     messages.ShowMessage(StringId::CantOpenFile, MessageKind::Error);
     return;
   }
+  recent.Add(QFileInfo(file).absoluteFilePath());
   device.SetConfigRecord(record);
   device.SetTeachInMask(mask);
   controls.RepaintView();
@@ -90,8 +95,11 @@ void ConfigFileCommands::Save(bool offerPageValues) {
   const QString file = FileFor(chosen);
   if (!MayReplace(chosen, file)) return;
   const ConfigFileBytes bytes = StoreConfiguration(device.State());
-  if (!WriteConfigFileBytes(file, bytes))
+  if (!WriteConfigFileBytes(file, bytes)) {
     messages.ShowMessage(StringId::CantSaveFile, MessageKind::Error);
+    return;
+  }
+  recent.Add(QFileInfo(file).absoluteFilePath());
 }
 
 }  // namespace qx4

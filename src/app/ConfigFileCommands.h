@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "app/RecentFiles.h"
 #include "device/CVirtualQX4.h"
 #include "host/HostWindowPort.h"
 #include "host/MessagePort.h"
@@ -24,12 +25,17 @@ class ConfigFileCommands {
                      HostWindowPort& controls, QString startFolder);
 
   void Open();
+  // Open without the dialog: a file of the recent list.
+  void OpenFile(const QString& file);
   // `offerPageValues`: the pages may hold edits that no upload can take to the
   // curtain any more (off line after a lost session); the user is asked first.
   void Save(bool offerPageValues = false);
 
   // The file a chosen name stands for, by the core's rule (ConfigFileName).
   static QString FileFor(const QString& chosenPath);
+
+  // The files opened or saved last, newest first.
+  const QStringList& Recent() const { return recent.Files(); }
 
  private:
   // The name the user chose in the dialog, empty when cancelled; sets lastFolder.
@@ -42,6 +48,7 @@ class ConfigFileCommands {
   PagesPort& pages;
   HostWindowPort& controls;
   QString lastFolder;
+  RecentFiles recent;
 };
 
 }  // namespace qx4

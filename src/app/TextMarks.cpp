@@ -8,7 +8,7 @@ namespace qx4 {
 
 // Every row but the settings root, which is never translated.
 // clang-format off
-const std::array<MarkedText, 39> kStringTableMarks{{
+const std::array<MarkedText, 40> kStringTableMarks{{
     {StringId::AboutMenu, QT_TRANSLATE_NOOP("StringTable", "&About QX4LAN Host...")},
     {StringId::Connect, QT_TRANSLATE_NOOP("StringTable", "Co&nnect")},
     {StringId::Disconnect, QT_TRANSLATE_NOOP("StringTable", "Disco&nnect")},
@@ -44,6 +44,7 @@ const std::array<MarkedText, 39> kStringTableMarks{{
     {StringId::InvalidSendingMode, QT_TRANSLATE_NOOP("StringTable", "The record's sending mode is one no field allows. Nothing was sent.")},
     {StringId::InvalidOutputDelay, QT_TRANSLATE_NOOP("StringTable", "The record's output delay is one no field allows. Nothing was sent.")},
     {StringId::SavePageValues, QT_TRANSLATE_NOOP("StringTable", "Save the values shown on the pages?\nNo saves the values the curtain last held.")},
+    {StringId::Cancel, QT_TRANSLATE_NOOP("StringTable", "Cancel")},
     {StringId::EnterInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer.")},
     {StringId::EnterPositiveInteger, QT_TRANSLATE_NOOP("StringTable", "Please enter a positive integer.")},
     {StringId::EnterIntegerBetween, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer between %1 and %2.")},

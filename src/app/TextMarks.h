@@ -17,7 +17,7 @@ inline constexpr char kStringTableContext[] = "StringTable";
 inline constexpr char kMeasureContext[] = "Measures";
 inline constexpr char kViewContext[] = "CurtainRenderer";
 
-extern const std::array<MarkedText, 39> kStringTableMarks;
+extern const std::array<MarkedText, 40> kStringTableMarks;
 extern const std::array<MarkedText, 13> kMeasureNameMarks;
 extern const std::array<const char*, 4> kViewTextMarks;
 

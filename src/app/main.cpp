@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     // The window loads the settings and selects their language as it is built,
     // and saves them on its exit path.
     qx4::CHostDlg window(QCoreApplication::applicationDirPath());
+    QObject::connect(&window, &qx4::CHostDlg::Closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     window.show();
     QApplication::exec();
   }

@@ -106,6 +106,8 @@ bool CVirtualQX4::OpenLink() {
     bool ok = false;
   };
   auto attempt = std::make_shared<Attempt>();
+  // The user may give up a connect that hangs; it gives up by itself after kConnectBoundMs.
+  attempt->wait.AllowCancel(LoadText(StringId::Cancel));
   Platform* ui = &platform;
   std::thread connector([this, attempt, ui, host = state.hostAddress, port = state.hostPort] {
     attempt->ok = link.OpenClient(host.c_str(), port.c_str(), attempt->cancelled);
@@ -601,7 +603,10 @@ void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
                  state.beamStates.begin()) &&
       frame.state == state.lastStateByte;
   state.lastStateByte = ClearBits(state.lastStateByte, StateMarkBit);
-  if (unchanged) return;
+  if (unchanged) {
+    if (view) view->OnDataMessage();
+    return;
+  }
 
   std::copy_n(frame.beams.begin(), n, state.beamStates.begin());
   state.lastStateByte = frame.state;
@@ -612,6 +617,7 @@ void CVirtualQX4::HandleBeamArray(const LinkMessage& m) {
   if (view) view->DrawBeamField();
   ShowMeasures(state.topDarkBeam, state.bottomDarkBeam);
   if (view) view->OnLiveData();
+  if (view) view->OnDataMessage();
 }
 
 void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
@@ -626,7 +632,10 @@ void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
   const bool unchanged =
       r.value1 == state.measure1 && r.value2 == state.measure2 && r.state == state.lastStateByte;
   state.lastStateByte = ClearBits(state.lastStateByte, StateMarkBit);
-  if (unchanged) return;
+  if (unchanged) {
+    if (view) view->OnDataMessage();
+    return;
+  }
 
   state.lastStateByte = r.state;
   state.dipSwitches = static_cast<std::uint8_t>((state.dipSwitches & ~ProgrammingModeBit) |
@@ -636,6 +645,7 @@ void CVirtualQX4::HandleMeasure(const LinkMessage& m) {
   if (view) view->DrawBeamField();
   ShowMeasures(r.value1, r.value2);
   if (view) view->OnLiveData();
+  if (view) view->OnDataMessage();
 }
 
 // ---- View ---------------------------------------------------------------

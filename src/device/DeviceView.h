@@ -19,6 +19,9 @@ class DeviceView : public ModelObserver {
   virtual void InvalidateDrawing() = 0;
   // After the refreshes of a beam-array or measure message that changed the state.
   virtual void OnLiveData() {}
+  // After every beam-array or measure message taken, changed or not; the state holds its
+  // values. For front-ends that pass each message on.
+  virtual void OnDataMessage() {}
 };
 
 }  // namespace qx4

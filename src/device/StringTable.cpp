@@ -45,6 +45,7 @@ const std::map<int, std::string>& Table() {
       {StringId::InvalidSendingMode, "The record's sending mode is one no field allows. Nothing was sent."},
       {StringId::InvalidOutputDelay, "The record's output delay is one no field allows. Nothing was sent."},
       {StringId::SavePageValues, "Save the values shown on the pages?\nNo saves the values the curtain last held."},
+      {StringId::Cancel, "Cancel"},
       {StringId::EnterInteger, "Please enter an integer."},
       {StringId::EnterPositiveInteger, "Please enter a positive integer."},
       {StringId::EnterIntegerBetween, "Please enter an integer between %1 and %2."},

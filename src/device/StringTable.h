@@ -50,6 +50,8 @@ inline constexpr int InvalidSendingMode = 135;
 inline constexpr int InvalidOutputDelay = 136;
 // File > Save off line after a lost session: the pages' edits into the file too?
 inline constexpr int SavePageValues = 137;
+// The button that ends the wait for a connection.
+inline constexpr int Cancel = 138;
 // Field validation of the dialog data exchange.
 inline constexpr int EnterInteger = 61712;
 inline constexpr int EnterPositiveInteger = 61713;

@@ -41,4 +41,9 @@ inline constexpr std::uint16_t kLocalDiscoveryPort = 30304;
 // The worker gives a datagram up when the user-interface thread has not taken it by then.
 inline constexpr std::uint32_t kDiscoveryHandOffMs = 5000;
 
+// How long a TCP connect may take before it is given up: an adapter that
+// vanished from the network answers nothing, and the system's own retries
+// would hold the connect for minutes.
+inline constexpr int kConnectBoundMs = 10000;
+
 }  // namespace qx4::link

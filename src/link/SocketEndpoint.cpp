@@ -56,11 +56,13 @@ int Bind(socketapi::Handle s, const SocketAddress& address) {
 bool Connect(socketapi::Handle s, const sockaddr_in& target, const std::atomic<bool>& cancelled) {
   constexpr int kSliceMs = 100;
   if (!socketapi::SetBlocking(s, false)) return false;
+  const auto giveUp =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(link::kConnectBoundMs);
   if (::connect(s, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
     if (!socketapi::ConnectUnderWay()) return false;
     int ended = 0;
     while (ended == 0) {
-      if (cancelled.load()) return false;
+      if (cancelled.load() || std::chrono::steady_clock::now() >= giveUp) return false;
       ended = socketapi::WaitConnectEnd(s, kSliceMs);
     }
     int error = 0;
@@ -295,9 +297,8 @@ int SocketEndpoint::RoomToRead(std::uint32_t) {
 
 void SocketEndpoint::Run() {
   std::uint8_t buffer[link::kReceiveBufferSize];
-  const std::uint32_t wait = socketapi::WakerHandle(impl->waker) != socketapi::kNone
-                                 ? kNoTimeLimit
-                                 : link::kWorkerWaitMs;
+  const std::uint32_t wait =
+      socketapi::WakerHandle(impl->waker) != socketapi::kNone ? kNoTimeLimit : link::kWorkerWaitMs;
   while (IsOpen()) {
     const int room = std::min(RoomToRead(link::kWorkerWaitMs), link::kReceiveBufferSize);
     if (room <= 0) continue;

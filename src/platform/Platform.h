@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace qx4 {
 
@@ -36,10 +37,18 @@ class Wakeup {
 class ModalWait {
  public:
   bool IsClosed() const { return closed.load(); }
+  // Lets the user end the wait (Escape, or a button with `caption` on its
+  // popup); set before the wait runs.
+  void AllowCancel(std::string caption) { cancelCaption = std::move(caption); }
+  const std::string& CancelCaption() const { return cancelCaption; }
+  // Whether the user ended it.
+  bool Cancelled() const { return cancelled.load(); }
 
  private:
   friend class Platform;
   std::atomic<bool> closed{false};
+  std::atomic<bool> cancelled{false};
+  std::string cancelCaption;  // empty: the user cannot end it
 };
 
 class Platform {
@@ -100,6 +109,11 @@ class Platform {
   }
   static void ForgetWakeup(Wakeup& target) { target.pending.store(false); }
   static void MarkClosed(ModalWait& wait, bool closed) { wait.closed.store(closed); }
+  // The user ended a wait that allows it.
+  static void CancelModal(ModalWait& wait) {
+    wait.cancelled.store(true);
+    wait.closed.store(true);
+  }
 };
 
 }  // namespace qx4

@@ -6,36 +6,59 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <new>
+#include <utility>
 
 namespace qx4 {
 
 namespace {
 
-// The popup shown while a command waits for its reply: no caption, no buttons,
-// one centred text, and the wait cursor over it.
+// The popup shown while a command waits for its reply: no caption, one
+// centred text, and the wait cursor over it. A wait the user may end has a
+// button for it, and Escape ends it too; any other ignores Escape.
 class WaitPopupWindow : public QDialog {
  public:
-  WaitPopupWindow(QWidget* parent, const QString& text)
-      : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  WaitPopupWindow(QWidget* parent, const QString& text, const QString& cancelCaption,
+                  std::function<void()> cancel)
+      : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), onCancel(std::move(cancel)) {
+    setObjectName("waitPopup");
     setModal(true);
     setCursor(Qt::WaitCursor);
+    setAccessibleName(text);
     auto* label = new QLabel(text, this);
     label->setObjectName("waitText");
     label->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(label);
-    // 200 x 22 dialog units of an 8-point font.
-    setFixedSize(300, 36);
+    if (cancelCaption.isEmpty()) {
+      // 200 x 22 dialog units of an 8-point font.
+      setFixedSize(300, 36);
+      return;
+    }
+    auto* button = new QPushButton(cancelCaption, this);
+    button->setObjectName("waitCancel");
+    button->setAccessibleName(QString(cancelCaption).remove(QLatin1Char('&')));
+    button->setCursor(Qt::ArrowCursor);
+    connect(button, &QPushButton::clicked, this, [this] { reject(); });
+    layout->addWidget(button, 0, Qt::AlignCenter);
+    setFixedSize(300, 36 + button->sizeHint().height() + layout->spacing());
+    button->setFocus(Qt::OtherFocusReason);
   }
 
  protected:
-  void reject() override {}  // Escape does not end a command.
+  void reject() override {
+    if (onCancel) onCancel();
+  }
+
+ private:
+  std::function<void()> onCancel;
 };
 
 // Qt deletes a posted event once it is delivered; this one hands its memory
@@ -171,7 +194,10 @@ bool QtPlatform::event(QEvent* e) {
 }
 
 void QtPlatform::ShowModal(ModalWait& wait, const std::string& text) {
-  WaitPopupWindow popup(popupParent, QString::fromStdString(text));
+  std::function<void()> cancel;
+  if (!wait.CancelCaption().empty()) cancel = [&wait] { CancelModal(wait); };
+  WaitPopupWindow popup(popupParent, QString::fromStdString(text),
+                        QString::fromStdString(wait.CancelCaption()), std::move(cancel));
   popup.show();
   QEventLoop loop;
   while (!wait.IsClosed()) loop.processEvents(QEventLoop::WaitForMoreEvents);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -132,6 +133,23 @@ TEST_F(MainWindowScreen, OpenShowsTheLoadedSectionsInTheView) {
   ASSERT_TRUE(state.IsBeamSet(kMarked, state.teachInMask));
   EXPECT_TRUE(ScreenShows([&](const QImage& s) { return ColumnAt(s, kMarked) != fill; }))
       << "the loaded sections never reached the screen";
+}
+
+// Destroyed by another X client, with no close request: the exit path runs as
+// Exit's does, unasked, and the link to the curtain closes.
+TEST_F(MainWindowScreen, AWindowDestroyedFromOutsideEndsAsExitDoes) {
+  Click(kConnect);
+  ASSERT_TRUE(window->State().connected);
+  Click(kConfigure);
+  ASSERT_TRUE(window->State().configuring);
+  ASSERT_TRUE(Eventually([&] { return sim->HostConnected(); }));
+  QSignalSpy closed(window.get(), &CHostDlg::Closed);
+  ASSERT_TRUE(XvfbEnvironment::Run(QStringLiteral("xdotool"), {QStringLiteral("windowclose"),
+                                                               QString::number(window->winId())}));
+  EXPECT_TRUE(Eventually([&] { return closed.count() == 1; }));
+  EXPECT_FALSE(window->State().connected);
+  EXPECT_TRUE(Eventually([&] { return !sim->HostConnected(); }));
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join('/').toStdString();
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -15,9 +17,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 
+#include "BlackHole.h"
 #include "DialogAnswers.h"
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
@@ -389,6 +393,37 @@ TEST_F(MainWindow, ScanHistoryOpensFromTheMenuAndShowsWhatCame) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(history->StatisticsText().startsWith(QStringLiteral("Arrays: 0\n")))
       << history->StatisticsText().toStdString();
+}
+
+// An adapter that vanished: the wait for the connection ends with Escape on its
+// popup, or with its Cancel button, and the window stays off line.
+TEST_F(MainWindow, AConnectThatHangsEndsAtTheWaitPopup) {
+  test::BlackHole hole;
+  Open();
+  Address()->setEditText(QStringLiteral("127.0.0.1"));
+  TypePort(QString::number(hole.Port()));
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    int presses = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* popup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (popup == nullptr || popup->objectName() != "waitPopup") return;
+      ++presses;
+      if (escape) {
+        QTest::keyClick(popup, Qt::Key_Escape);
+      } else {
+        popup->findChild<QPushButton*>("waitCancel")->click();
+      }
+    });
+    user.start(10);
+    Click(kConnect);
+    user.stop();
+    EXPECT_EQ(presses, 1) << "one press ends the wait";
+    EXPECT_FALSE(window->State().connected);
+    EXPECT_FALSE(window->Device().Link().IsOpen());
+    EXPECT_EQ(Button(kConnect)->text(), "Co&nnect");
+  }
 }
 
 class MainWindowFiles : public MainWindow {

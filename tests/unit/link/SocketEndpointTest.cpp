@@ -157,6 +157,15 @@ TEST(SocketEndpointStream, CancelledConnectGivesUp) {
   EXPECT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str(), never));
 }
 
+// Nobody cancels: the connect gives up by itself after its bound, not after
+// the minutes of the system's own retries.
+TEST(SocketEndpointStream, AConnectThatHangsGivesUpByItself) {
+  test::BlackHole hole;
+  ProbeEndpoint endpoint;
+  EXPECT_FALSE(endpoint.OpenClient("127.0.0.1", hole.PortText().c_str()));
+  EXPECT_FALSE(endpoint.IsOpen());
+}
+
 TEST(SocketEndpointStream, PeerCloseGivesOneFailureAndEndsWorkerButStaysOpen) {
   LoopbackServer server;
   ProbeEndpoint endpoint;

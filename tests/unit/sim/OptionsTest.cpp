@@ -71,6 +71,12 @@ TEST(Options, EveryOptionIsParsed) {
                      "3",
                      "--close-after-bytes",
                      "100",
+                     "--mute-after-bytes",
+                     "200",
+                     "--garbage-after-bytes",
+                     "300",
+                     "--adapters",
+                     "50",
                      "--cut-frame",
                      "2",
                      "--no-pause",
@@ -109,6 +115,9 @@ TEST(Options, EveryOptionIsParsed) {
   EXPECT_EQ(o.delayMs, 40);
   EXPECT_EQ(o.corruptEvery, 3);
   EXPECT_EQ(o.closeAfterBytes, 100);
+  EXPECT_EQ(o.muteAfterBytes, 200);
+  EXPECT_EQ(o.garbageAfterBytes, 300);
+  EXPECT_EQ(o.adapters, 50);
   EXPECT_EQ(o.cutFrame, 2);
   EXPECT_TRUE(o.noPause);
   EXPECT_TRUE(o.refuse);

@@ -58,5 +58,26 @@ TEST(OutputFaults, ClosesAtExactlyNBytes) {
   EXPECT_TRUE(faults.Closing());
 }
 
+TEST(OutputFaults, FallsSilentAfterNBytesWithoutClosing) {
+  Options o;
+  o.muteAfterBytes = 6;
+  OutputFaults faults(o);
+  EXPECT_EQ(faults.Apply(kFrame, true), kFrame);
+  EXPECT_EQ(faults.Apply(kFrame, true), kFrame);  // the frame that crosses the mark goes whole
+  EXPECT_TRUE(faults.Apply(kFrame, true).empty());
+  EXPECT_TRUE(faults.Apply({0x05}, false).empty());
+  EXPECT_FALSE(faults.Closing());
+}
+
+TEST(OutputFaults, SendsGarbageAfterNBytes) {
+  Options o;
+  o.garbageAfterBytes = 5;
+  OutputFaults faults(o);
+  EXPECT_EQ(faults.Apply(kFrame, true), kFrame);
+  EXPECT_EQ(faults.Apply(kFrame, true), Bytes(kFrame.size(), 0xFF));
+  EXPECT_EQ(faults.Apply({0x05}, false), Bytes{0xFF});
+  EXPECT_FALSE(faults.Closing());
+}
+
 }  // namespace
 }  // namespace qx4sim

@@ -1,0 +1,58 @@
+#include "Broker.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace qx4::test {
+
+namespace {
+constexpr auto kStartGuard = std::chrono::seconds(30);
+constexpr auto kLookAgain = std::chrono::milliseconds(20);
+
+bool Accepts(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return ok;
+}
+}  // namespace
+
+Broker::Broker(const std::filesystem::path& f) : folder(f), port(FreeLoopbackPort()) {
+  std::ofstream(folder / "mosquitto.conf") << "listener " << port << " 127.0.0.1\n"
+                                           << "allow_anonymous true\n"
+                                           << "persistence false\n"
+                                           << "log_dest stderr\n";
+}
+
+bool Broker::Start() {
+  process = std::make_unique<ChildProcess>(
+      std::vector<std::string>{kPath, "-c", (folder / "mosquitto.conf").string()},
+      (folder / "mosquitto.log").string());
+  if (!process->Started()) return false;
+  const auto end = std::chrono::steady_clock::now() + kStartGuard;
+  while (!Accepts(port)) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(kLookAgain);
+  }
+  return true;
+}
+
+void Broker::Stop() {
+  if (!process) return;
+  process->Signal(SIGTERM);
+  process->Wait(kStartGuard);
+  process.reset();
+}
+
+}  // namespace qx4::test

@@ -1,0 +1,33 @@
+// Debian's mosquitto on a loopback port of the test's own: a generated
+// configuration (one listener on 127.0.0.1, anonymous, no persistence), and a
+// stop and start again on the same port.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ChildProcess.h"
+
+namespace qx4::test {
+
+class Broker {
+ public:
+  static constexpr const char* kPath = "/usr/sbin/mosquitto";
+  static bool Available() { return IsExecutable(kPath); }
+
+  explicit Broker(const std::filesystem::path& folder);
+  // Starts it and waits until it takes connections; false when it never does.
+  bool Start();
+  // SIGTERM, and waits for its end.
+  void Stop();
+  int Port() const { return port; }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+ private:
+  std::filesystem::path folder;
+  int port;
+  std::unique_ptr<ChildProcess> process;
+};
+
+}  // namespace qx4::test

@@ -110,7 +110,9 @@ bool CVirtualQX4::OpenLink() {
   attempt->wait.AllowCancel(LoadText(StringId::Cancel));
   Platform* ui = &platform;
   std::thread connector([this, attempt, ui, host = state.hostAddress, port = state.hostPort] {
-    attempt->ok = link.OpenClient(host.c_str(), port.c_str(), attempt->cancelled);
+    // A name is looked up here, off the user-interface thread; none is this machine's.
+    attempt->ok =
+        link.OpenClient(host.empty() ? nullptr : host.c_str(), port.c_str(), attempt->cancelled);
     ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
   });
   platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
@@ -132,6 +134,8 @@ bool CVirtualQX4::Connect(const std::string& host, int port) {
     link.StopLink();
   }
   if (!OpenLink()) return false;
+  // The name was looked up once; a reopening dials the address it gave.
+  state.hostAddress = DottedText(link.PeerAddress().HostOrderAddress());
   link.StartWorker();
   link.AttachWindow(this);
   link.ResetReceiver();

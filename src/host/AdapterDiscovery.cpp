@@ -10,7 +10,6 @@ namespace qx4 {
 
 namespace {
 constexpr std::uint32_t kNoAddress = 0;
-constexpr std::size_t kDottedCapacity = 16;
 }  // namespace
 
 AdapterDiscovery::AdapterDiscovery(DiscoveryEndpoint& e, HostWindowState& w, AddressListPort& a,
@@ -45,8 +44,8 @@ void AdapterDiscovery::ResolveAddress() {
     return;
   }
   AddToList(addresses, typed);
-  // The dotted form goes to the browser; the box keeps what was typed.
-  window.currentAddress = ResolvedAddress(typed);
+  // The browser looks a name up itself, off the user-interface thread.
+  window.currentAddress = typed;
   controls.ShowPage(window.currentAddress);
 }
 
@@ -72,10 +71,9 @@ bool AdapterDiscovery::IsOwnRequest(const SocketAddress& sender) {
 }
 
 bool AdapterDiscovery::IsOwnAddress(std::uint32_t address) {
-  // A wildcard-bound endpoint hears its own request from every interface, not
-  // only from the first address.
-  char first[kDottedCapacity] = "";
-  if (LocalAddressText(first, sizeof first) && DottedText(address) == first) return true;
+  // From the interfaces, never by name: a look-up per datagram would hold the
+  // user-interface thread for as long as a name server takes. A wildcard-bound
+  // endpoint hears its own request from every interface.
   const std::vector<LocalInterface> interfaces = UpInterfaces();
   return std::any_of(interfaces.begin(), interfaces.end(),
                      [&](const LocalInterface& i) { return i.address == address; });

@@ -31,10 +31,4 @@ void AddToList(AddressListPort& box, const std::string& text) {
   box.AppendItem(text);
 }
 
-std::string ResolvedAddress(const std::string& text) {
-  // "255.255.255.255" looks the same as a failure and is kept as typed.
-  const std::uint32_t address = ResolveHost(text.empty() ? nullptr : text.c_str());
-  return address == kLookupFailed ? text : DottedText(address);
-}
-
 }  // namespace qx4

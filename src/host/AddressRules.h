@@ -17,8 +17,5 @@ inline constexpr std::size_t kListedAddressesMax = 32;
 
 // Appends `text` to the box's list unless it is empty or already listed.
 void AddToList(AddressListPort& box, const std::string& text);
-// `text` looked up as a host name (empty: this machine's name): the first address
-// of the answer in dotted form, or `text` as typed when the lookup fails.
-std::string ResolvedAddress(const std::string& text);
 
 }  // namespace qx4

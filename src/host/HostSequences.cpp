@@ -112,8 +112,11 @@ void HostSequences::OnLinkLost() {
 bool HostSequences::Connect() {
   const std::string typed = addresses.EditText();
   AddToList(addresses, typed);
-  window.currentAddress = ResolvedAddress(typed);
-  if (!device.Connect(window.currentAddress, window.tcpPort)) {
+  // The device looks the name up behind its wait popup, and keeps the address it gave.
+  window.currentAddress = typed;
+  const bool connected = device.Connect(typed, window.tcpPort);
+  if (device.Link().IsOpen()) window.currentAddress = device.State().hostAddress;
+  if (!connected) {
     // An adapter serves one host at a time: a link whose identification
     // failed must not stay open behind a window that says off line.
     device.Disconnect();

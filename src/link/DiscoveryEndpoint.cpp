@@ -36,6 +36,7 @@ DiscoveryEndpoint::~DiscoveryEndpoint() {
 
 bool DiscoveryEndpoint::Start(DiscoveryTarget* target) {
   if (!OpenBroadcast(link::kDiscoveryService)) return false;
+  FindDestinations();
   window.store(target);
   return StartWorker();
 }
@@ -47,23 +48,28 @@ void DiscoveryEndpoint::Stop() {
 
 void DiscoveryEndpoint::ResetPeers() {
   ClearPeers();
-  AddPeer(DiscoveryAddress(OwnFirstAddress(), link::kLocalDiscoveryPort));
+  for (const SocketAddress& d : destinations) AddPeer(d);
+}
+
+void DiscoveryEndpoint::FindDestinations() {
+  destinations.clear();
+  destinations.push_back(DiscoveryAddress(OwnFirstAddress(), link::kLocalDiscoveryPort));
   // Bound to a LAN address the limited broadcast leaves by that address's
   // interface. Bound to the wildcard it leaves by the default route alone, or
   // not at all without one: then each interface gets its own broadcast.
   if (LocalAddress().address == htonl(INADDR_ANY)) {
-    bool any = false;
+    const std::size_t before = destinations.size();
     for (const LocalInterface& i : UpInterfaces()) {
       if (i.loopback || i.broadcast == 0) continue;
-      AddPeer(DiscoveryAddress(i.broadcast));
-      any = true;
+      destinations.push_back(DiscoveryAddress(i.broadcast));
     }
-    if (any) return;
+    if (destinations.size() > before) return;
   }
-  AddPeer(DiscoveryAddress(INADDR_BROADCAST));
+  destinations.push_back(DiscoveryAddress(INADDR_BROADCAST));
 }
 
 void DiscoveryEndpoint::SendRequest() {
+  FindDestinations();
   ResetPeers();
   Write(reinterpret_cast<const std::uint8_t*>(link::kDiscoveryRequest),
         link::kDiscoveryRequestLength, kNoTimeLimit);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "link/SocketEndpoint.h"
 #include "platform/Platform.h"
@@ -29,7 +30,8 @@ class DiscoveryEndpoint : public SocketEndpoint {
   bool Start(DiscoveryTarget* window);
   // Stops the worker; no datagram reaches the window afterwards.
   void Stop();
-  // Makes the request's destinations the whole peer list.
+  // Makes the last request's destinations the whole peer list, without a
+  // look-up: it runs for every datagram.
   void ResetPeers();
   // Sends the request to its destinations alone.
   void SendRequest();
@@ -40,7 +42,12 @@ class DiscoveryEndpoint : public SocketEndpoint {
   void OnLinkEvent(int) override {}
 
  private:
+  // Where a request goes: this machine's first address, on the port of a
+  // simulated adapter there, and the broadcasts. Found once per request.
+  void FindDestinations();
+
   Platform& platform;
+  std::vector<SocketAddress> destinations;
   std::atomic<DiscoveryTarget*> window{nullptr};
 };
 

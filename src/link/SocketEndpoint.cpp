@@ -117,6 +117,17 @@ SocketAddress SocketEndpoint::LocalAddress() const {
   return FromSockaddr(native);
 }
 
+SocketAddress SocketEndpoint::PeerAddress() const {
+  sockaddr_in native{};
+  socklen_t length = sizeof native;
+  const socketapi::Handle s = impl->socket.load();
+  if (s == socketapi::kNone ||
+      ::getpeername(s, reinterpret_cast<sockaddr*>(&native), &length) != 0) {
+    return {};
+  }
+  return FromSockaddr(native);
+}
+
 bool SocketEndpoint::IsWorkerRunning() const {
   return impl->workerActive.load();
 }

@@ -29,6 +29,8 @@ class SocketEndpoint {
   bool IsOpen() const;
   // Where the socket is bound; all zero when closed.
   SocketAddress LocalAddress() const;
+  // The peer a stream socket is connected to; all zero when closed or unconnected.
+  SocketAddress PeerAddress() const;
   bool OpenClient(const char* host, const char* service);
   // The same, giving up (false) within about 100 ms once `cancelled` turns true.
   bool OpenClient(const char* host, const char* service, const std::atomic<bool>& cancelled);

@@ -34,8 +34,8 @@ TEST(AdapterDiscovery, ResolveAddressShowsThePageAndKeepsTheTypedText) {
       {"", {}, {"default page"}, {}},
       {"10.1.2.3", {}, {"page 10.1.2.3"}, {"10.1.2.3"}},
       // The resolved address goes to the browser; the box keeps and lists the name.
-      {"localhost", {}, {"page 127.0.0.1"}, {"localhost"}},
-      {"LocalHost", {"localhost"}, {"page 127.0.0.1"}, {"localhost"}},
+      {"localhost", {}, {"page localhost"}, {"localhost"}},
+      {"LocalHost", {"localhost"}, {"page LocalHost"}, {"localhost"}},
       // A failed lookup shows the page at the text as typed (no query leaves the machine).
       {"bad..name", {}, {"page bad..name"}, {"bad..name"}},
   };

@@ -5,7 +5,7 @@ program's own translations do, so that the page and the window cannot drift.
 usage: make_start_page.py SOURCE.htm TRANSLATIONS.ts OUT.htm
 
 In the source, {{Context|Source text}} stands for the control whose text is
-"Source text" in that translation context; it becomes the translation (the
+"Source text" in that translation context (\\n standing for a line break); it becomes the translation (the
 source text itself where the file leaves it unfinished), without its mnemonic
 mark and without a trailing colon."""
 import html
@@ -41,7 +41,7 @@ def main(source, ts_path, out):
         page = f.read()
 
     def replace(match):
-        key = (match.group(1), html.unescape(match.group(2)))
+        key = (match.group(1), html.unescape(match.group(2)).replace("\\n", "\n"))
         if key not in texts:
             sys.exit(f"{source}: no text {key} in {ts_path}")
         return html.escape(control_name(texts[key]), quote=False)

@@ -227,27 +227,27 @@ Behalten und später schreiben? Nein zeigt die Werte des Lichtvorhangs.</transla
             <translation>Lichtvorhang stumm</translation>
         </message>
         <message>
-            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <source>The record's transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>Die Übertragungsflags des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
         <message>
-            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <source>The record's baud rate is one no field allows. Nothing was sent.</source>
             <translation>Die Baudrate des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <source>The record's Measure 1 is one no field allows. Nothing was sent.</source>
             <translation>Den Messwert 1 des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <source>The record's Measure 2 is one no field allows. Nothing was sent.</source>
             <translation>Den Messwert 2 des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
         <message>
-            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <source>The record's sending mode is one no field allows. Nothing was sent.</source>
             <translation>Den Sendemodus des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
         <message>
-            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <source>The record's output delay is one no field allows. Nothing was sent.</source>
             <translation>Die Ausgangsverzögerung des Datensatzes lässt kein Feld zu. Es wurde nichts gesendet.</translation>
         </message>
         <message>

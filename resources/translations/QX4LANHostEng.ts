@@ -220,28 +220,28 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
-            <translation>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</translation>
+            <source>The record's transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>The record's transmission flags are ones no field allows. Nothing was sent.</translation>
         </message>
         <message>
-            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
-            <translation>The record&apos;s baud rate is one no field allows. Nothing was sent.</translation>
+            <source>The record's baud rate is one no field allows. Nothing was sent.</source>
+            <translation>The record's baud rate is one no field allows. Nothing was sent.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
-            <translation>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</translation>
+            <source>The record's Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>The record's Measure 1 is one no field allows. Nothing was sent.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
-            <translation>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</translation>
+            <source>The record's Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>The record's Measure 2 is one no field allows. Nothing was sent.</translation>
         </message>
         <message>
-            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
-            <translation>The record&apos;s sending mode is one no field allows. Nothing was sent.</translation>
+            <source>The record's sending mode is one no field allows. Nothing was sent.</source>
+            <translation>The record's sending mode is one no field allows. Nothing was sent.</translation>
         </message>
         <message>
-            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
-            <translation>The record&apos;s output delay is one no field allows. Nothing was sent.</translation>
+            <source>The record's output delay is one no field allows. Nothing was sent.</source>
+            <translation>The record's output delay is one no field allows. Nothing was sent.</translation>
         </message>
         <message>
             <source>Save the values shown on the pages?

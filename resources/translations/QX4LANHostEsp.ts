@@ -227,27 +227,27 @@ Keep them and upload them later? No shows the curtain's values.</source>
             <translation>Cortina sin datos</translation>
         </message>
         <message>
-            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <source>The record's transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite los indicadores de transmisión del registro. No se ha enviado nada.</translation>
         </message>
         <message>
-            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <source>The record's baud rate is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite la velocidad en baudios del registro. No se ha enviado nada.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <source>The record's Measure 1 is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite la medida 1 del registro. No se ha enviado nada.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <source>The record's Measure 2 is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite la medida 2 del registro. No se ha enviado nada.</translation>
         </message>
         <message>
-            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <source>The record's sending mode is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite el modo de envío del registro. No se ha enviado nada.</translation>
         </message>
         <message>
-            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <source>The record's output delay is one no field allows. Nothing was sent.</source>
             <translation>Ningún campo admite el retardo de salida del registro. No se ha enviado nada.</translation>
         </message>
         <message>

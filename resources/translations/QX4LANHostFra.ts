@@ -227,28 +227,28 @@ Les garder pour les écrire plus tard ? Non affiche les valeurs du rideau.</tran
             <translation>Rideau muet</translation>
         </message>
         <message>
-            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
-            <translation>Aucun champ n&apos;admet les indicateurs de transmission de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+            <source>The record's transmission flags are ones no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n'admet les indicateurs de transmission de l'enregistrement. Rien n'a été envoyé.</translation>
         </message>
         <message>
-            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
-            <translation>Aucun champ n&apos;admet le débit en bauds de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+            <source>The record's baud rate is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n'admet le débit en bauds de l'enregistrement. Rien n'a été envoyé.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
-            <translation>Aucun champ n&apos;admet la mesure 1 de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+            <source>The record's Measure 1 is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n'admet la mesure 1 de l'enregistrement. Rien n'a été envoyé.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
-            <translation>Aucun champ n&apos;admet la mesure 2 de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+            <source>The record's Measure 2 is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n'admet la mesure 2 de l'enregistrement. Rien n'a été envoyé.</translation>
         </message>
         <message>
-            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
-            <translation>Aucun champ n&apos;admet le mode d&apos;envoi de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+            <source>The record's sending mode is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n'admet le mode d'envoi de l'enregistrement. Rien n'a été envoyé.</translation>
         </message>
         <message>
-            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
-            <translation>Aucun champ n&apos;admet le retard de sortie de l&apos;enregistrement. Rien n&apos;a été envoyé.</translation>
+            <source>The record's output delay is one no field allows. Nothing was sent.</source>
+            <translation>Aucun champ n'admet le retard de sortie de l'enregistrement. Rien n'a été envoyé.</translation>
         </message>
         <message>
             <source>Save the values shown on the pages?

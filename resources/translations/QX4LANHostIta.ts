@@ -227,27 +227,27 @@ Mantenerli e scriverli più tardi? No mostra i valori della barriera.</translati
             <translation>Barriera muta</translation>
         </message>
         <message>
-            <source>The record&apos;s transmission flags are ones no field allows. Nothing was sent.</source>
+            <source>The record's transmission flags are ones no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette i flag di trasmissione del record. Non è stato inviato nulla.</translation>
         </message>
         <message>
-            <source>The record&apos;s baud rate is one no field allows. Nothing was sent.</source>
+            <source>The record's baud rate is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette la velocità in baud del record. Non è stato inviato nulla.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 1 is one no field allows. Nothing was sent.</source>
+            <source>The record's Measure 1 is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette la misura 1 del record. Non è stato inviato nulla.</translation>
         </message>
         <message>
-            <source>The record&apos;s Measure 2 is one no field allows. Nothing was sent.</source>
+            <source>The record's Measure 2 is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette la misura 2 del record. Non è stato inviato nulla.</translation>
         </message>
         <message>
-            <source>The record&apos;s sending mode is one no field allows. Nothing was sent.</source>
+            <source>The record's sending mode is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette la modalità di invio del record. Non è stato inviato nulla.</translation>
         </message>
         <message>
-            <source>The record&apos;s output delay is one no field allows. Nothing was sent.</source>
+            <source>The record's output delay is one no field allows. Nothing was sent.</source>
             <translation>Nessun campo ammette il ritardo di uscita del record. Non è stato inviato nulla.</translation>
         </message>
         <message>

@@ -1,11 +1,8 @@
 #include "device/CVirtualQX4.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "device/DarkBeams.h"
@@ -20,13 +17,6 @@ using namespace device;
 
 namespace {
 
-// Time one notification may spend on queued messages before the loop's other work.
-constexpr auto kMessageTurnBudget = std::chrono::milliseconds(1);
-// Turns that take messages start at least this far apart: a stream faster than
-// that is taken in batches, and the window draws once a batch, not once a frame.
-constexpr std::uint32_t kMessageTurnSpacingMs = 2;
-constexpr auto kMessageTurnSpacing = std::chrono::milliseconds(kMessageTurnSpacingMs);
-
 // Bytes a short reply lacks read as zero, never as the rest of an older frame.
 std::uint8_t PayloadByte(const LinkMessage& m, int i) {
   return i < m.length ? m.payload[static_cast<std::size_t>(i)] : 0;
@@ -38,7 +28,11 @@ constexpr std::uint8_t ClearBits(std::uint8_t value, unsigned bits) {
 
 }  // namespace
 
-CVirtualQX4::CVirtualQX4(Platform& ui) : platform(ui), link(ui) {
+CVirtualQX4::CVirtualQX4(Platform& ui)
+    : platform(ui),
+      link(ui),
+      opener(ui, link),
+      pump(ui, link, [this](const LinkMessage& m) { HandleMessage(m); }) {
   state.AttachObserver(this);
   ResetState(true);
 }
@@ -48,7 +42,6 @@ CVirtualQX4::~CVirtualQX4() {
   if (link.IsOpen()) link.StopLink();
   CloseWaitPopup();
   platform.StopTimers(this);
-  platform.CancelWakeup(*this);
 }
 
 void CVirtualQX4::AttachView(DeviceView* newView) {
@@ -98,29 +91,7 @@ std::uint32_t CVirtualQX4::NextWakeUpInterval() {
 bool CVirtualQX4::OpenLink() {
   // A supervision expiry during the wait would identify on a link nobody reads yet.
   platform.StopTimer(this, SupervisionTimer);
-  // The blocking connect runs on its own thread so that the wait popup keeps
-  // the user interface alive; the shared state outlives a wait that returns early.
-  struct Attempt {
-    ModalWait wait;
-    std::atomic<bool> cancelled{false};
-    bool ok = false;
-  };
-  auto attempt = std::make_shared<Attempt>();
-  // The user may give up a connect that hangs; it gives up by itself after kConnectBoundMs.
-  attempt->wait.AllowCancel(LoadText(StringId::Cancel));
-  Platform* ui = &platform;
-  std::thread connector([this, attempt, ui, host = state.hostAddress, port = state.hostPort] {
-    // A name is looked up here, off the user-interface thread; none is this machine's.
-    attempt->ok =
-        link.OpenClient(host.empty() ? nullptr : host.c_str(), port.c_str(), attempt->cancelled);
-    ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
-  });
-  platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
-  // The wait ends before the connect only when it was interrupted.
-  attempt->cancelled.store(true);
-  connector.join();
-  if (attempt->ok) ++linkGeneration;
-  return attempt->ok;
+  return opener.Open(state.hostAddress, state.hostPort);
 }
 
 bool CVirtualQX4::Connect(const std::string& host, int port) {
@@ -154,59 +125,23 @@ bool CVirtualQX4::Disconnect() {
 
 bool CVirtualQX4::Reopen() {
   CancelShortSwitch();
-  for (int attempt = 0; attempt < ReopenAttempts; ++attempt) {
-    link.DetachWindow();
-    link.StopLink();
-    if (attempt > 0) Pause(ReopenRetryMs);
-    if (!OpenLink()) continue;
-    link.StartWorker();
-    // An adapter still holding the old connection closes the new one at once.
-    Pause(ReopenSettleMs);
-    if (link.IsWorkerRunning()) {
-      link.AttachWindow(this);
-      return true;
-    }
-  }
-  link.DetachWindow();
-  link.StopLink();
-  return false;
-}
-
-void CVirtualQX4::Pause(std::uint32_t ms) {
-  ModalWait wait;
-  ModalWait* outer = std::exchange(pauseWait, &wait);
-  platform.StartTimer(this, PauseTimer, ms);
-  platform.RunModal(wait, LoadText(StringId::WaitingForConnection));
-  platform.StopTimer(this, PauseTimer);
-  pauseWait = outer;
+  platform.StopTimer(this, SupervisionTimer);
+  return opener.Reopen(state.hostAddress, state.hostPort, *this);
 }
 
 void CVirtualQX4::PostLinkNotification(int) {
-  platform.Wake(*this);
-}
-
-void CVirtualQX4::OnWakeup() {
-  // While the turn timer runs, its turns take the messages: one turn a loop.
-  if (messageTurnTimerRunning) return;
-  if (platform.Now() >= nextMessageTurn) {
-    OnDeviceMessage();
-  } else {
-    // It runs for as long as the stream outruns the turns: started once a burst,
-    // not once a turn.
-    messageTurnTimerRunning = true;
-    platform.StartTimer(this, MessageTurnTimer, kMessageTurnSpacingMs);
-  }
+  pump.Notify();
 }
 
 void CVirtualQX4::PostLinkLost() {
   std::weak_ptr<int> alive = lifeToken;
-  platform.Post([this, alive, generation = linkGeneration.load()] {
+  platform.Post([this, alive, generation = opener.Generation()] {
     if (!alive.expired()) OnLinkLost(generation);
   });
 }
 
 void CVirtualQX4::OnLinkLost(int generation) {
-  if (generation != linkGeneration.load() || state.linkLost) return;
+  if (generation != opener.Generation() || state.linkLost) return;
   platform.StopTimer(this, ReplyTimer);
   platform.StopTimer(this, SupervisionTimer);
   CancelShortSwitch();
@@ -314,18 +249,6 @@ void CVirtualQX4::OnTimer(int id) {
     case ShortProtocolTimer:
       OnShortProtocolTimer();
       break;
-    case PauseTimer:
-      platform.StopTimer(this, PauseTimer);
-      if (pauseWait) platform.CloseModal(*pauseWait);
-      break;
-    case MessageTurnTimer:
-      if (link.QueuedCount() == 0) {
-        platform.StopTimer(this, MessageTurnTimer);
-        messageTurnTimerRunning = false;
-      } else {
-        OnDeviceMessage();
-      }
-      break;
     default:
       break;
   }
@@ -429,16 +352,7 @@ void CVirtualQX4::CancelShortSwitch() {
 // ---- Replies ------------------------------------------------------------
 
 void CVirtualQX4::OnDeviceMessage() {
-  // What is queued when the turn begins, for as long as the budget lasts: a burst
-  // costs one turn and one paint, and a slow message still gives the timers their turn.
-  const auto now = platform.Now();
-  const auto until = now + kMessageTurnBudget;
-  nextMessageTurn = now + kMessageTurnSpacing;
-  LinkMessage m;
-  for (int n = link.QueuedCount(); n > 0 && link.NextMessage(m); --n) {
-    HandleMessage(m);
-    if (platform.Now() >= until) break;
-  }
+  pump.TakeTurn();
 }
 
 void CVirtualQX4::HandleMessage(const LinkMessage& m) {

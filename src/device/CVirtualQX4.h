@@ -4,7 +4,6 @@
 // DeviceView (none is needed). User-interface thread only.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,8 +14,10 @@
 #include "device/DeviceState.h"
 #include "device/DeviceView.h"
 #include "device/LinkLossListener.h"
+#include "device/LinkOpener.h"
 #include "device/LiveDataListener.h"
 #include "device/MeasureRecord.h"
+#include "device/MessagePump.h"
 #include "link/LinkEngine.h"
 #include "link/LinkMessage.h"
 #include "platform/Platform.h"
@@ -25,10 +26,7 @@ namespace qx4 {
 
 class WaitPopup;
 
-class CVirtualQX4 : public TimerClient,
-                    public LinkNotifyTarget,
-                    public ModelObserver,
-                    private Wakeup {
+class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObserver {
  public:
   explicit CVirtualQX4(Platform& platform);
   virtual ~CVirtualQX4();
@@ -118,7 +116,7 @@ class CVirtualQX4 : public TimerClient,
   void StartShortProtocol();
   void StopShortProtocol();
 
-  // Handler of one link notification: takes the queued messages, each acted on in turn.
+  // One turn of the message pump now: the queued messages, each acted on in turn.
   void OnDeviceMessage();
   // Acts on one received message by session state and letter.
   void HandleMessage(const LinkMessage& m);
@@ -126,7 +124,7 @@ class CVirtualQX4 : public TimerClient,
   void ShowMeasures(int m1, int m2);
 
   void OnTimer(int id) override;
-  // Coalesced: one wake-up, and so one batch of messages taken, per turn of the loop.
+  // Hands the notification to the message pump.
   void PostLinkNotification(int queued) override;
   void PostLinkLost() override;
   void OnBeamCountChanged() override;
@@ -142,12 +140,9 @@ class CVirtualQX4 : public TimerClient,
   enum class ShortSwitch { None, StartNarrow, StartWide, Stop };
 
   void OnLinkLost(int generation);
-  void OnWakeup() override;
   void OnReplyTimer();
   void OnSupervisionTimer();
   void OnShortProtocolTimer();
-  // Waits `ms` behind the popup, handling timers and messages meanwhile.
-  void Pause(std::uint32_t ms);
   void CloseWaitPopup();
   void EndCommand();
   void RedrawClearingMeasures();
@@ -175,20 +170,16 @@ class CVirtualQX4 : public TimerClient,
   DeviceState state;
   Platform& platform;
   LinkEngine link;
+  LinkOpener opener;
+  MessagePump pump;
   DeviceView* view = nullptr;
   LinkLossListener* lossListener = nullptr;
   LiveDataListener* liveListener = nullptr;
   CommandOutcome lastCommand;
-  // Counts the links opened, so that the loss of an old one is not taken for
-  // the loss of the link that replaced it.
-  std::atomic<int> linkGeneration{0};
   WaitPopup* waitPopup = nullptr;
-  ModalWait* pauseWait = nullptr;
   std::optional<IdentifyRefusal> refusal;
   std::minstd_rand random;
   ShortSwitch pendingShortSwitch = ShortSwitch::None;
-  Platform::Clock::time_point nextMessageTurn{};  // no turn of messages before it
-  bool messageTurnTimerRunning = false;
   // A posted link loss holds a weak reference, so none reaches a destroyed object.
   std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
 };

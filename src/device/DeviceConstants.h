@@ -24,10 +24,6 @@ inline constexpr int SupervisionTimer = 1;
 inline constexpr int ReplyTimer = 2;
 // Ends the 20 ms settling pause of a short-protocol switch.
 inline constexpr int ShortProtocolTimer = 3;
-// Ends a pause of the reopening, which keeps timers and replies running.
-inline constexpr int PauseTimer = 4;
-// Brings the next batch of queued messages when the stream outruns the turns.
-inline constexpr int MessageTurnTimer = 5;
 
 inline constexpr std::uint32_t SupervisionMs = 1000;
 inline constexpr std::uint32_t ReplyWaitMs = 2500;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <vector>
@@ -107,6 +108,7 @@ TEST_F(GuideTest, FailsWhenTheGuideIsNowhereOrCannotBeOpened) {
 }
 
 // The guides the build wrote beside the program, shown by the program itself.
+constexpr int kLeastSections = 10;
 TEST(GuideWindow, ShowsEachLanguagesGuideWithItsPagesAndContents) {
   GuideWindow window(nullptr);
   GuideOpener guide(window, {QStringLiteral(QX4_PROGRAM_FOLDER)});
@@ -117,6 +119,14 @@ TEST(GuideWindow, ShowsEachLanguagesGuideWithItsPagesAndContents) {
     EXPECT_EQ(window.Document().status(), QPdfDocument::Status::Ready);
     EXPECT_GT(window.Document().pageCount(), 0);
     EXPECT_TRUE(window.windowTitle().contains(LanguageTable::GuideFile(id)));
+    // The contents pane lists the guide's bookmarks, sections with their subsections.
+    QPdfBookmarkModel bookmarks;
+    bookmarks.setDocument(&window.Document());
+    EXPECT_GE(bookmarks.rowCount(), kLeastSections) << id;
+    int subsections = 0;
+    for (int row = 0; row < bookmarks.rowCount(); ++row)
+      subsections += bookmarks.rowCount(bookmarks.index(row, 0));
+    EXPECT_GT(subsections, 0) << id;
   }
 }
 

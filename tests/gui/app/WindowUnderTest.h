@@ -42,8 +42,10 @@ class WindowUnderTest : public ::testing::Test {
     Port()->selectAll();
     QTest::keyClicks(Port(), QString::number(sim->TcpPort()));
   }
-  // The update pass runs once the events are handled.
-  static void Idle() { QTest::qWait(20); }
+  // Handles every pending event, and what those post in turn, until none is left:
+  // the window's update pass is a zero timer. The bound only stops a loop that never idles.
+  static void Idle() { QCoreApplication::processEvents(QEventLoop::AllEvents, kIdleBoundMs); }
+  static constexpr int kIdleBoundMs = 60000;
 
   QWidget* Control(int id) const { return window->Control(id); }
   QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(Control(id)); }

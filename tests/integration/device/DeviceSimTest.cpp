@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "DeviceStateAccess.h"
-#include "FrameBytes.h"
 #include "LoopbackServer.h"
 #include "SimOnLoopback.h"
 #include "device/CVirtualQX4.h"
@@ -15,19 +14,6 @@
 
 namespace qx4 {
 namespace {
-
-using test::Bytes;
-using test::Frame;
-
-long Count(const Bytes& haystack, const Bytes& needle) {
-  long n = 0;
-  for (auto it = haystack.begin();
-       (it = std::search(it, haystack.end(), needle.begin(), needle.end())) != haystack.end();
-       ++it) {
-    ++n;
-  }
-  return n;
-}
 
 qx4sim::Options SimOptions() {
   qx4sim::Options o = test::SimOnLoopback();
@@ -128,12 +114,10 @@ TEST_F(DeviceSim, ConfigurationSessionDownloadsUploadsAndReopensAfterBaudChange)
   ASSERT_TRUE(core.WriteTeachIn(false));
   EXPECT_EQ(sim->TeachIn()[2], 0x81);
 
-  const Bytes received = sim->ReceivedBytes();
-  EXPECT_EQ(Count(received, Frame('H', {0x03, 2, 4, 5, 1, 0x02, 50})), 1);
-  Bytes mask(33, 0);
-  mask[2] = 0x81;
-  EXPECT_EQ(Count(received, Frame('J', mask)), 1);
-  const long identifications = Count(received, Frame('C'));
+  // Each sent once: what the simulator holds is what they carried.
+  EXPECT_EQ(sim->CommandsReceived('H'), 1);
+  EXPECT_EQ(sim->CommandsReceived('J'), 1);
+  const int identifications = sim->CommandsReceived('C');
 
   // The link was opened for index 0; the record now says 2.
   ASSERT_TRUE(core.EndConfiguration());
@@ -142,7 +126,7 @@ TEST_F(DeviceSim, ConfigurationSessionDownloadsUploadsAndReopensAfterBaudChange)
   EXPECT_TRUE(RunUntil([&] { return sim->HostConnected() && core.State().streaming; }))
       << "data flows on the reopened link";
   EXPECT_EQ(sim->Connections(), 2);
-  EXPECT_EQ(Count(sim->ReceivedBytes(), Frame('C')), identifications) << "no new identification";
+  EXPECT_EQ(sim->CommandsReceived('C'), identifications) << "no new identification";
 }
 
 // An adapter that serves one host at a time may still hold the connection the

@@ -92,8 +92,9 @@ TEST_F(CommandTiming, IdentifyAgainstSilentAdapterSendsFiveTimesWithWakeUpPhases
   const double closedAt = Now();
 
   EXPECT_FALSE(ok);
-  EXPECT_EQ(platform.ModalTexts().back(), LoadText(StringId::WaitingForConnection));
-  EXPECT_EQ(platform.ModalTexts().back(), "Waiting for connection...");
+  // One wait, saying so, for all five transmissions and their wake-up phases.
+  EXPECT_EQ(platform.ModalTexts(),
+            std::vector<std::string>{LoadText(StringId::WaitingForConnection)});
   const auto wakes = Times(0x16);
   const auto frames = Times(0x02);
   ASSERT_EQ(frames.size(), 5u);

@@ -28,9 +28,9 @@ class DataHandling : public ::testing::Test {
     core.AttachView(nullptr);
   }
 
-  // Identifies a 21-beam curtain of `segments` with `record`, remote mode.
-  void Identify(int segments, const ConfigRecord& record) {
-    Bytes reply{static_cast<std::uint8_t>(21 * segments), 0x80};
+  // Identifies a 21-beam curtain of `segments` with `record`, by default in remote mode.
+  void Identify(int segments, const ConfigRecord& record, std::uint8_t dipSwitches = 0x80) {
+    Bytes reply{static_cast<std::uint8_t>(21 * segments), dipSwitches};
     reply.insert(reply.end(), record.begin(), record.end());
     core.HandleMessage(Message('c', reply));
     ASSERT_EQ(core.State().sessionState, SessionState::OnLine);
@@ -163,8 +163,7 @@ TEST_F(DataHandling, EveryMessageClearsTheMarkBit) {
 
 // Bit 7 of every data message's state byte is the programming-mode switch.
 TEST_F(DataHandling, DataMessagesRefreshTheProgrammingModeBit) {
-  Identify(5, defaultRecord);
-  DeviceStateAccess::Of(core).dipSwitches = 0x85;
+  Identify(5, defaultRecord, 0x85);
   const LinkMessage local[] = {Beams(0x01, 0x00), Message('B', {'C', 10, 0x01})};
   const LinkMessage remote[] = {Beams(0x02, 0x80), Message('B', {'C', 11, 0x81})};
   for (int i = 0; i < 2; ++i) {
@@ -208,9 +207,9 @@ TEST_F(DataHandling, ShortProtocolNeedsRemoteModeAndMatchingRecord) {
       {"Ascii", 0x80, {0x81, 3, 2, 0, 0, 0x40, 100}, 5, 0},
   };
   for (const Case& c : cases) {
-    DeviceStateAccess::Of(core).beamCount = 21 * c.segments;
-    DeviceStateAccess::Of(core).dipSwitches = c.dipSwitches;
-    core.SetConfigRecord(c.record);
+    // Off line first: an identification there switches nothing by itself.
+    core.ResetState(true);
+    Identify(c.segments, c.record, c.dipSwitches);
     core.StartShortProtocol();
     platform.RunFor(std::chrono::milliseconds(19));
     EXPECT_EQ(core.Link().ShortProtocolMode(), 0) << c.name << ": not before the pause";

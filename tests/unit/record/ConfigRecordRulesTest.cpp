@@ -50,15 +50,12 @@ TEST(ScanCycleTime, BaudIndexOutsideTheTableIsClamped) {
   EXPECT_NE(ScanCycleTime(Curtain(6, 17, slow)), ScanCycleTime(Curtain(6, 17, fast)));
 }
 
-TEST(ConfigRecordRules, DefaultRecordLeavesTheRestAlone) {
-  DeviceState state;
-  state.configRecord = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  state.dipSwitches = 0x81;
-  state.teachInMask[3] = 0x55;
-  SetDefaultConfiguration(state.configRecord);
+TEST(ConfigRecordRules, DefaultRecordReplacesEveryByteWithOneThePageShows) {
+  ConfigRecord record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  SetDefaultConfiguration(record);
   // What the pages show of it: software-enabled, 57600 baud, the beam array
   // sent cyclically in binary, normal detection, a 100 ms delay.
-  const RemoteProgFields shown = RemoteProgFields::FromRecord(state.configRecord);
+  const RemoteProgFields shown = RemoteProgFields::FromRecord(record);
   EXPECT_EQ(shown.software, 1);
   EXPECT_EQ(shown.hardware, 0);
   EXPECT_EQ(BaudRateForIndex(shown.baudIndex), 57600);
@@ -70,9 +67,8 @@ TEST(ConfigRecordRules, DefaultRecordLeavesTheRestAlone) {
   EXPECT_EQ(shown.delay, 100);
   ConfigRecord back{};
   EXPECT_TRUE(shown.ToRecord(back));
-  EXPECT_EQ(back, state.configRecord);
-  EXPECT_EQ(state.dipSwitches, 0x81);
-  EXPECT_EQ(state.teachInMask[3], 0x55);
+  EXPECT_EQ(back, record);
+  EXPECT_EQ(FirstInvalidRecordByte(record), -1) << "every byte is one a field can give";
 }
 
 TEST(ConfigRecordRules, ExchangeBothDirections) {
@@ -95,8 +91,9 @@ TEST(ConfigRecordRules, ExchangeBothDirections) {
 }
 
 TEST(ConfigRecordRules, SelectionTexts) {
-  EXPECT_EQ(kMeasureTexts[1], "Beams Status Array");
-  EXPECT_EQ(kMeasureTexts[13], "Transitions Light ");
+  // Every entry of the lists is found by its text, so no two entries share one.
+  for (std::size_t i = 0; i < kMeasureTexts.size(); ++i)
+    EXPECT_EQ(MeasureIndexOf(kMeasureTexts[i]), static_cast<int>(i)) << kMeasureTexts[i];
   EXPECT_EQ(MeasureIndexOf("Top Beam Dark"), 2);
   EXPECT_EQ(MeasureIndexOf("Transitions Light"), 13);
   EXPECT_EQ(MeasureIndexOf(""), kMeasureNone);

@@ -61,6 +61,11 @@ bool MqttPublisher::Start(std::string& error) {
   mosquitto_disconnect_callback_set(client,
                                     [](mosquitto*, void* u, int rc) { Self(u)->OnDisconnect(rc); });
   mosquitto_publish_callback_set(client, [](mosquitto*, void* u, int) { Self(u)->OnPublish(); });
+  // A refused certificate reaches no other callback: the library's own errors are logged.
+  mosquitto_log_callback_set(client, [](mosquitto*, void* u, int level, const char* text) {
+    if ((level & (MOSQ_LOG_ERR | MOSQ_LOG_WARNING)) != 0)
+      Self(u)->log.Line(std::string("mqtt: ") + text);
+  });
   const std::string statusTopic = GateStatusTopic(settings.gateId);
   if (mosquitto_will_set(client, statusTopic.c_str(), static_cast<int>(std::strlen(kOffline)),
                          kOffline, kStateQos, true) != MOSQ_ERR_SUCCESS) {

@@ -3,9 +3,11 @@
 // races on the images the view paints (and reporting each one costs minutes).
 // These suppressions also hide reports whose stacks pass through Qt's event
 // loop, so the core's threading is checked by its Qt-free tests, not here.
+// QProcess starts the screen tools (import, xdotool) by fork and exec while the
+// window's threads run; the child only execs, so ThreadSanitizer must not stop it.
 #if defined(__SANITIZE_THREAD__)
 extern "C" const char* __tsan_default_options() {
-  return "ignore_noninstrumented_modules=1";
+  return "ignore_noninstrumented_modules=1:die_after_fork=0";
 }
 
 extern "C" const char* __tsan_default_suppressions() {

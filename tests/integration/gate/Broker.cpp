@@ -35,6 +35,13 @@ Broker::Broker(const std::filesystem::path& f) : folder(f), port(FreeLoopbackPor
                                            << "log_dest stderr\n";
 }
 
+Broker::Broker(const std::filesystem::path& f, const std::string& certFile,
+               const std::string& keyFile)
+    : Broker(f) {
+  std::ofstream(folder / "mosquitto.conf", std::ios::app) << "certfile " << certFile << "\n"
+                                                          << "keyfile " << keyFile << "\n";
+}
+
 bool Broker::Start() {
   process = std::make_unique<ChildProcess>(
       std::vector<std::string>{kPath, "-c", (folder / "mosquitto.conf").string()},

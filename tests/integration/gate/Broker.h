@@ -17,6 +17,9 @@ class Broker {
   static bool Available() { return IsExecutable(kPath); }
 
   explicit Broker(const std::filesystem::path& folder);
+  // A TLS listener instead, with the certificate and key files given.
+  Broker(const std::filesystem::path& folder, const std::string& certFile,
+         const std::string& keyFile);
   // Starts it and waits until it takes connections; false when it never does.
   bool Start();
   // SIGTERM, and waits for its end.

@@ -64,9 +64,18 @@ TEST_F(GateModbus, ServesEachAdapterAsAUnitReadOnly) {
     std::string dark;
   } units[] = {{1, 105, "27"}, {2, 102, "27"}};
   for (const auto& u : units) {
-    const auto run =
-        RunProgram(std::string(kPython) + " " + QX4_MODBUS_PROBE + " " + std::to_string(port) +
-                   " " + std::to_string(u.unit) + " " + std::to_string(u.beams) + " 3");
+    // Online comes with the identification; the first beam array may follow a moment later,
+    // so the client reads again until the unit's measures are there.
+    const std::string probe = std::string(kPython) + " " + QX4_MODBUS_PROBE + " " +
+                              std::to_string(port) + " " + std::to_string(u.unit) + " " +
+                              std::to_string(u.beams) + " 3";
+    const std::string noData = "1 " + std::to_string(u.beams) + " 0 ";
+    ProgramRun run = RunProgram(probe);
+    for (const auto end = std::chrono::steady_clock::now() + kGuard;
+         run.exitCode == 0 && Field(run.output, "registers").rfind(noData, 0) == 0 &&
+         std::chrono::steady_clock::now() < end;) {
+      run = RunProgram(probe);
+    }
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string expected = StillBeams(u.beams);
     // Top and bottom dark beams, 1-based, are the measures of a beam array.

@@ -8,6 +8,7 @@
 
 #include "GateFixture.h"
 #include "LoopbackServer.h"
+#include "ProgramRun.h"
 
 namespace qx4::test {
 namespace {
@@ -238,6 +239,40 @@ TEST_F(GateMqtt, AnAdapterThatGoesAwayIsOfflineAndOnlineAgainWhenItIsBack) {
       [&](const auto& m) { return PayloadsOf(m, "qx4/press1/measures").size() > measures; },
       kGuard));
   again.Stop();
+}
+
+// A throwaway certificate authority and a broker certificate for 127.0.0.1 signed by it.
+bool MakeCertificates(const std::filesystem::path& dir) {
+  const std::string d = dir.string();
+  const std::string script =
+      "cd '" + d +
+      "' && "
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=qx4-test-ca -keyout ca.key -out ca.pem && "
+      "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 "
+      "-keyout broker.key -out broker.csr && "
+      "printf 'subjectAltName=IP:127.0.0.1\\n' > san.ext && "
+      "openssl x509 -req -in broker.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 1 "
+      "-extfile san.ext -out broker.pem && "
+      // The broker may read it as a user of its own.
+      "chmod 644 broker.key";
+  return RunProgram("(" + script + ") >/dev/null 2>&1 && echo made").output == "made\n";
+}
+
+TEST_F(GateMqtt, ATlsBrokerIsReachedWithTheCaFile) {
+  if (!IsExecutable("/usr/bin/openssl")) GTEST_SKIP() << "openssl is not installed";
+  ASSERT_TRUE(MakeCertificates(folder));
+  broker->Stop();
+  broker = std::make_unique<Broker>(folder, (folder / "broker.pem").string(),
+                                    (folder / "broker.key").string());
+  ASSERT_TRUE(broker->Start()) << "mosquitto did not start with TLS";
+  auto& sim = AddSim(Curtain());
+  const std::string ca = (folder / "ca.pem").string();
+  StartGate({"--adapter", AdapterArg("press1", sim), "--mqtt-cafile", ca});
+  MqttRecorder r(broker->Port(), ca);
+  EXPECT_TRUE(WaitState(r, "press1", "online")) << gate->Log();
+  EXPECT_TRUE(r.WaitFor([](const auto& m) { return !PayloadsOf(m, "qx4/press1/measures").empty(); },
+                        kGuard));
 }
 
 }  // namespace

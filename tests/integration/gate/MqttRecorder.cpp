@@ -11,7 +11,7 @@ MqttRecorder* Self(void* user) {
 }
 }  // namespace
 
-MqttRecorder::MqttRecorder(int port) {
+MqttRecorder::MqttRecorder(int port, const std::string& caFile) {
   mosquitto_lib_init();
   client = mosquitto_new(nullptr, true, this);
   mosquitto_connect_callback_set(client, [](mosquitto* m, void*, int rc) {
@@ -37,6 +37,8 @@ MqttRecorder::MqttRecorder(int port) {
     r.changed.notify_all();
   });
   mosquitto_reconnect_delay_set(client, 1, 1, false);
+  if (!caFile.empty())
+    mosquitto_tls_set(client, caFile.c_str(), nullptr, nullptr, nullptr, nullptr);
   mosquitto_connect(client, "127.0.0.1", port, kKeepAliveSeconds);
   mosquitto_loop_start(client);
 }

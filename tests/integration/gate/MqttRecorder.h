@@ -23,8 +23,9 @@ class MqttRecorder {
  public:
   using Messages = std::vector<MqttMessage>;
 
-  // Connects to 127.0.0.1:`port` and subscribes; reconnects by itself.
-  explicit MqttRecorder(int port);
+  // Connects to 127.0.0.1:`port` and subscribes; reconnects by itself. With a CA
+  // file, over TLS.
+  explicit MqttRecorder(int port, const std::string& caFile = {});
   ~MqttRecorder();
   MqttRecorder(const MqttRecorder&) = delete;
   MqttRecorder& operator=(const MqttRecorder&) = delete;

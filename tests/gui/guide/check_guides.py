@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the guides the build wrote: each names its controls and quotes its
 messages (bold and italic text at the body's size) exactly as that language's
-translations do, has bookmarks for every section of its source in order, and
+translations do, has bookmarks for every section of its source in order, ends
+no page with a heading, and
 the build refuses a guide with a control that has no translation.
 
 usage: check_guides.py SOURCE_DIR PDF_DIR"""
@@ -68,6 +69,27 @@ def styled_runs(pdf):
     return [(style, normal(text)) for style, text in runs if text.strip()]
 
 
+def orphaned_headings(pdf):
+    """Headings (text larger than the body's) that end a page."""
+    xml = subprocess.run(["pdftohtml", "-xml", "-i", "-stdout", "-q", pdf],
+                         check=True, capture_output=True, text=True).stdout
+    sizes = {m[0]: int(m[1]) for m in re.findall(r'<fontspec id="(\d+)" size="(\d+)"', xml)}
+    pages = []
+    for page_height, page in re.findall(r'<page [^>]*height="(\d+)"[^>]*>(.*?)</page>', xml, re.S):
+        shown = [(int(top), font, content) for top, font, content in re.findall(
+                     r'<text top="(-?\d+)"[^>]*font="(\d+)"[^>]*>(.*?)</text>', page)
+                 if 0 <= int(top) < int(page_height) and content.strip()
+                 and not re.fullmatch(r"\d+ / \d+", content)]
+        pages.append(shown)
+    body = collections.Counter(sizes[f] for page in pages for _, f, _ in page).most_common(1)[0][0]
+    orphans = []
+    for page in pages[:-1]:
+        _, font, content = max(page, key=lambda line: line[0])
+        if sizes[font] > body:
+            orphans.append(normal(re.sub(r"<[^>]+>", "", content)))
+    return orphans
+
+
 def outline_titles(pdf):
     with open(pdf, "rb") as f:
         data = f.read().decode("latin-1")
@@ -102,6 +124,8 @@ def check_language(tool, source_dir, pdf_dir, language):
         if run not in names:
             faults.append(f"{language}: {'bold' if style == 'b' else 'italic'} "
                           f"\"{run}\" is no text of QX4LANHost{language}.ts")
+    for heading in orphaned_headings(pdf):
+        faults.append(f"{language}: heading \"{heading}\" ends its page")
     titles = outline_titles(pdf)
     if titles != sections:
         faults.append(f"{language}: bookmarks {titles} are not the sections {sections}")

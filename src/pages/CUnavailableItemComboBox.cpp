@@ -212,14 +212,22 @@ void CUnavailableItemComboBox::paintEvent(QPaintEvent*) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   const int current = currentIndex();
-  if (current >= 0 && !(isEnabled() && IsItemEnabled(current))) {
-    for (QPalette::ColorRole role :
-         {QPalette::Text, QPalette::ButtonText, QPalette::WindowText, QPalette::HighlightedText}) {
-      option.palette.setColor(role, QColor(kUnavailableText));
-    }
-  }
+  if (current >= 0 && !(isEnabled() && IsItemEnabled(current)))
+    option.palette = UnavailablePalette(option.palette);
   p.drawComplexControl(QStyle::CC_ComboBox, option);
   p.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+const QPalette& CUnavailableItemComboBox::UnavailablePalette(const QPalette& base) {
+  if (unavailableFrom != base.cacheKey() || unavailableFrom == 0) {
+    unavailable = base;
+    for (QPalette::ColorRole role :
+         {QPalette::Text, QPalette::ButtonText, QPalette::WindowText, QPalette::HighlightedText}) {
+      unavailable.setColor(role, QColor(kUnavailableText));
+    }
+    unavailableFrom = base.cacheKey();
+  }
+  return unavailable;
 }
 
 bool CUnavailableItemComboBox::eventFilter(QObject* watched, QEvent* event) {

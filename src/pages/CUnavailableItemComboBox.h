@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPalette>
 
 namespace qx4 {
 
@@ -46,8 +47,15 @@ class CUnavailableItemComboBox : public QComboBox {
   bool ListKeyPress(const QKeyEvent* event);
   void SelectByUser(int index);
 
+  // The grey-text palette for `base`, made once per palette of the control:
+  // the style caches what it draws under the palette's key, and a palette
+  // changed at every paint would have a new key, and a new cache entry, each time.
+  const QPalette& UnavailablePalette(const QPalette& base);
+
   QString savedText;  // the text shown before the latest change of selection
   QString shownText;
+  QPalette unavailable;
+  qint64 unavailableFrom = 0;  // the cache key of the palette `unavailable` was made from
 };
 
 }  // namespace qx4

@@ -3,9 +3,12 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <set>
+#include <vector>
 
 #include "ScreenReadback.h"
 #include "pages/CUnavailableItemComboBox.h"
@@ -251,6 +254,29 @@ TEST_F(UnavailableCombo, TheOpenListTellsAScreenReaderWhichEntriesAreUnavailable
   EXPECT_EQ(combo->currentIndex(), 5);
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(changed.count(), 1);
+}
+
+// The style caches each drawing under the palette's key: a control that
+// showed an unavailable entry with a new palette at every paint filled the
+// cache by one entry a repaint (the memory a connect and disconnect cost).
+TEST_F(UnavailableCombo, AnUnavailableEntryIsDrawnWithTheSamePaletteEveryTime) {
+  struct KeyRecorder : QProxyStyle {
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+      keys.push_back(option->palette.cacheKey());
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable std::vector<qint64> keys;
+  };
+  auto* style = new KeyRecorder;
+  combo->setStyle(style);
+  combo->setCurrentIndex(1);  // unavailable
+  combo->setEnabled(false);
+  for (int i = 0; i < 3; ++i) combo->grab();
+  ASSERT_GE(style->keys.size(), 3u);
+  EXPECT_EQ(std::set<qint64>(style->keys.begin(), style->keys.end()).size(), 1u);
+  combo->setStyle(nullptr);
+  delete style;
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ class CVirtualQX4 : public TimerClient, public LinkNotifyTarget, public ModelObs
   // The refusal of the last identification reply; none once one was accepted
   // or while none came since Identify.
   const std::optional<IdentifyRefusal>& RefusedIdentification() const { return refusal; }
+  // Whether the user ended the last connect's wait (nothing to report then).
+  bool ConnectCancelled() const { return opener.Cancelled(); }
 
   // Frames a command, schedules it on ReplyTimer and waits in the popup;
   // returns whether a reply ended it.

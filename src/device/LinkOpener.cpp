@@ -37,6 +37,7 @@ bool LinkOpener::Open(const std::string& host, const std::string& port) {
     ui->Post([attempt, ui] { ui->CloseModal(attempt->wait); });
   });
   platform.RunModal(attempt->wait, LoadText(StringId::WaitingForConnection));
+  cancelled = attempt->wait.Cancelled();
   // The wait ends before the connect only when it was interrupted.
   attempt->cancelled.store(true);
   connector.join();

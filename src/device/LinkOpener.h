@@ -31,6 +31,8 @@ class LinkOpener : private TimerClient {
   // Counts the links opened, so that the loss of an old one is not taken for
   // the loss of the link that replaced it. Any thread.
   int Generation() const { return generation.load(); }
+  // Whether the user ended the last Open's wait.
+  bool Cancelled() const { return cancelled; }
 
  private:
   // Waits `ms` behind the popup, handling timers and messages meanwhile.
@@ -40,6 +42,7 @@ class LinkOpener : private TimerClient {
   Platform& platform;
   LinkEngine& link;
   std::atomic<int> generation{0};
+  bool cancelled = false;
   ModalWait* pauseWait = nullptr;
 };
 

@@ -126,7 +126,8 @@ bool HostSequences::Connect() {
     // An adapter serves one host at a time: a link whose identification
     // failed must not stay open behind a window that says off line.
     device.Disconnect();
-    ShowError();
+    // A wait that the user ended is no failure to report.
+    if (!device.ConnectCancelled()) ShowError();
     return false;
   }
   if (!device.ReadTeachIn(true)) {

@@ -420,6 +420,7 @@ TEST_F(MainWindow, AConnectThatHangsEndsAtTheWaitPopup) {
     Click(kConnect);
     user.stop();
     EXPECT_EQ(presses, 1) << "one press ends the wait";
+    EXPECT_FALSE(answers.shown.contains("Communication error!")) << "the user ended it";
     EXPECT_FALSE(window->State().connected);
     EXPECT_FALSE(window->Device().Link().IsOpen());
     EXPECT_EQ(Button(kConnect)->text(), "Co&nnect");

@@ -88,7 +88,7 @@ CHostDlg::CHostDlg(const QString& folder)
       languages(folder),
       endpoint(platform),
       discovery(endpoint, state, *this, *this),
-      sequences(device, state, *this, *this, *this, *this),
+      sequences(device, state, *this),
       files(*this, device, *this, *this, *this, folder) {
   settings.LoadSettings(QLocale::system().language());
   languages.SelectLanguage(settings);

@@ -37,11 +37,7 @@ class VirtualQX4Ctrl;
 
 // The device and its platform come from HostDeviceFrame, so that they outlive
 // the view, the pages and the members that refer to them.
-class CHostDlg : public HostDeviceFrame,
-                 public MessagePort,
-                 public PagesPort,
-                 public AddressListPort,
-                 public HostWindowPort {
+class CHostDlg : public HostDeviceFrame, public HostWindow {
   Q_OBJECT
 
  public:

@@ -20,7 +20,7 @@ CtlClient::CtlClient(std::string host, int port, std::ostream& e)
       err(e),
       device(platform),
       ports(device, platform, where, e),
-      sequences(device, window, ports, ports, ports, ports) {
+      sequences(device, window, ports) {
   ports.editText = host;
   window.tcpPort = port;
 }

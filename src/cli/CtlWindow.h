@@ -9,18 +9,12 @@
 
 #include "cli/ExitCode.h"
 #include "device/CVirtualQX4.h"
-#include "host/AddressListPort.h"
-#include "host/HostWindowPort.h"
-#include "host/MessagePort.h"
-#include "host/PagesPort.h"
+#include "host/HostWindow.h"
 #include "platform/RealTimePlatform.h"
 
 namespace qx4::cli {
 
-class CtlWindow : public MessagePort,
-                  public PagesPort,
-                  public AddressListPort,
-                  public HostWindowPort {
+class CtlWindow : public HostWindow {
  public:
   CtlWindow(const CVirtualQX4& device, const RealTimePlatform& platform, std::string where,
             std::ostream& err);

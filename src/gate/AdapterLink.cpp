@@ -26,7 +26,7 @@ AdapterLink::AdapterLink(Platform& p, CVirtualQX4& d, int u, const AdapterAddres
       stopping(s),
       device(d),
       ports(device, a.host, a.port),
-      sequences(device, window, ports, ports, ports, ports) {
+      sequences(device, window, ports) {
   window.tcpPort = a.port;
   device.AttachView(this);
 }

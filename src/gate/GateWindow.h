@@ -8,17 +8,11 @@
 #include <vector>
 
 #include "device/CVirtualQX4.h"
-#include "host/AddressListPort.h"
-#include "host/HostWindowPort.h"
-#include "host/MessagePort.h"
-#include "host/PagesPort.h"
+#include "host/HostWindow.h"
 
 namespace qx4::gate {
 
-class GateWindow : public MessagePort,
-                   public PagesPort,
-                   public AddressListPort,
-                   public HostWindowPort {
+class GateWindow : public HostWindow {
  public:
   GateWindow(const CVirtualQX4& device, std::string host, int port);
 

@@ -13,8 +13,8 @@ constexpr std::uint32_t kNoAddress = 0;
 }  // namespace
 
 AdapterDiscovery::AdapterDiscovery(DiscoveryEndpoint& e, HostWindowState& w, AddressListPort& a,
-                                   HostWindowPort& c)
-    : window(w), addresses(a), controls(c), endpoint(e) {}
+                                   BrowserPort& b)
+    : window(w), addresses(a), browser(b), endpoint(e) {}
 
 AdapterDiscovery::~AdapterDiscovery() {
   StopDiscovery();
@@ -40,13 +40,13 @@ bool AdapterDiscovery::Discover() {
 void AdapterDiscovery::ResolveAddress() {
   const std::string typed = addresses.EditText();
   if (typed.empty()) {
-    controls.ShowDefaultPage();
+    browser.ShowDefaultPage();
     return;
   }
   AddToList(addresses, typed);
   // The browser looks a name up itself, off the user-interface thread.
   window.currentAddress = typed;
-  controls.ShowPage(window.currentAddress);
+  browser.ShowPage(window.currentAddress);
 }
 
 void AdapterDiscovery::OnDiscoveryReply(const std::uint8_t*, int length,

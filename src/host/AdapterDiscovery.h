@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "host/AddressListPort.h"
-#include "host/HostWindowPort.h"
+#include "host/BrowserPort.h"
 #include "host/HostWindowState.h"
 #include "link/DiscoveryEndpoint.h"
 
@@ -15,7 +15,7 @@ class AdapterDiscovery : public DiscoveryTarget {
  public:
   // `endpoint` is the window's own, opened here for the window's life.
   AdapterDiscovery(DiscoveryEndpoint& endpoint, HostWindowState& window, AddressListPort& addresses,
-                   HostWindowPort& controls);
+                   BrowserPort& browser);
   ~AdapterDiscovery() override;
   AdapterDiscovery(const AdapterDiscovery&) = delete;
   AdapterDiscovery& operator=(const AdapterDiscovery&) = delete;
@@ -42,7 +42,7 @@ class AdapterDiscovery : public DiscoveryTarget {
 
   HostWindowState& window;
   AddressListPort& addresses;
-  HostWindowPort& controls;
+  BrowserPort& browser;
   DiscoveryEndpoint& endpoint;
 };
 

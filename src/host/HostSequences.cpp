@@ -28,9 +28,15 @@ int InvalidRecordMessage(int byte) {
 }
 }  // namespace
 
-HostSequences::HostSequences(CVirtualQX4& d, HostWindowState& w, MessagePort& m, PagesPort& p,
-                             AddressListPort& a, HostWindowPort& c)
-    : device(d), window(w), messages(m), pages(p), addresses(a), controls(c) {
+HostSequences::HostSequences(CVirtualQX4& d, HostWindowState& w, HostWindow& ports)
+    : device(d),
+      window(w),
+      messages(ports),
+      pages(ports),
+      addresses(ports),
+      controls(ports),
+      browser(ports),
+      settings(ports) {
   device.AttachLinkLossListener(this);
   TakeSnapshot();
 }
@@ -141,13 +147,13 @@ bool HostSequences::Connect() {
   controls.SetConnectCaption(StringId::Disconnect);
   window.connected = true;
   window.firstReplyPending = false;
-  controls.ShowPage(window.currentAddress);
+  browser.ShowPage(window.currentAddress);
   return true;
 }
 
 bool HostSequences::Disconnect() {
   if (window.configuring && !End()) return false;
-  controls.SetBaudRate(device.State().CurrentBaudRate());
+  settings.SetBaudRate(device.State().CurrentBaudRate());
   device.Disconnect();
   TakeSnapshot();
   lost.Forget();
@@ -156,7 +162,7 @@ bool HostSequences::Disconnect() {
   controls.SetConnectCaption(StringId::Connect);
   window.connected = false;
   window.firstReplyPending = false;
-  controls.ShowDefaultPage();
+  browser.ShowDefaultPage();
   return true;
 }
 

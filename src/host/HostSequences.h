@@ -8,12 +8,9 @@
 
 #include "device/CVirtualQX4.h"
 #include "device/LinkLossListener.h"
-#include "host/AddressListPort.h"
-#include "host/HostWindowPort.h"
+#include "host/HostWindow.h"
 #include "host/HostWindowState.h"
 #include "host/LostSession.h"
-#include "host/MessagePort.h"
-#include "host/PagesPort.h"
 
 namespace qx4 {
 
@@ -26,8 +23,7 @@ class HostSequences : public LinkLossListener {
     BeamArray teachIn{};
   };
 
-  HostSequences(CVirtualQX4& device, HostWindowState& window, MessagePort& messages,
-                PagesPort& pages, AddressListPort& addresses, HostWindowPort& controls);
+  HostSequences(CVirtualQX4& device, HostWindowState& window, HostWindow& ports);
   ~HostSequences() override;
   HostSequences(const HostSequences&) = delete;
   HostSequences& operator=(const HostSequences&) = delete;
@@ -80,6 +76,8 @@ class HostSequences : public LinkLossListener {
   PagesPort& pages;
   AddressListPort& addresses;
   HostWindowPort& controls;
+  BrowserPort& browser;
+  SettingsPort& settings;
   Snapshot saved;
   LostSession lost;
   // Connected to the curtain of a lost session, whose edits the user kept: the

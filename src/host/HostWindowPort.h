@@ -1,8 +1,6 @@
-// The rest of the main window that the sequences and discovery drive: button
-// captions, the device view, the browser and the baud-rate setting.
+// The main window's controls that the sequences drive: the button captions and
+// the device view.
 #pragma once
-
-#include <string>
 
 namespace qx4 {
 
@@ -17,12 +15,6 @@ class HostWindowPort {
   virtual void EnableSectionEditing(bool enabled) = 0;
   // Repaints the whole device view, erasing it first.
   virtual void RepaintView() = 0;
-  // Shows the web page at `address` in the browser.
-  virtual void ShowPage(const std::string& address) = 0;
-  // Shows the program's local start page in the browser.
-  virtual void ShowDefaultPage() = 0;
-  // Stores `baudRate` as the "Baud Rate" setting.
-  virtual void SetBaudRate(int baudRate) = 0;
 };
 
 }  // namespace qx4

@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "host/AddressListPort.h"
-#include "host/HostWindowPort.h"
-#include "host/MessagePort.h"
-#include "host/PagesPort.h"
+#include "host/HostWindow.h"
 #include "record/RemoteProgFields.h"
 #include "record/TeachInPageFields.h"
 
 namespace qx4::test {
 
-class FakeHostWindow : public MessagePort,
-                       public PagesPort,
-                       public AddressListPort,
-                       public HostWindowPort {
+class FakeHostWindow : public HostWindow {
  public:
   bool ShowMessage(int stringId, MessageKind kind) override;
   void RecordToPages(const ConfigRecord& record) override;

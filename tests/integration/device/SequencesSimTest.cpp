@@ -49,7 +49,7 @@ class SequencesSim : public ::testing::Test {
   CVirtualQX4 core{platform};
   HostWindowState window;
   test::FakeHostWindow fake;
-  HostSequences seq{core, window, fake, fake, fake, fake};
+  HostSequences seq{core, window, fake};
   std::size_t mark = 0;
 };
 

@@ -33,7 +33,7 @@ class Sequences : public ::testing::Test {
   test::ScriptedAdapter adapter{platform, core};
   HostWindowState window;
   test::FakeHostWindow fake;
-  HostSequences seq{core, window, fake, fake, fake, fake};
+  HostSequences seq{core, window, fake};
 };
 
 TEST_F(Sequences, FailedIdentificationClosesTheLinkBeforeTheError) {

@@ -35,19 +35,24 @@ def control_name(text):
     return text[:-1].strip() if text.endswith(":") else text
 
 
+def fill(page, texts, where):
+    """The page with its placeholders replaced; stops naming where when one has
+    no text."""
+    def replace(match):
+        key = (match.group(1), html.unescape(match.group(2)).replace("\\n", "\n"))
+        if key not in texts:
+            sys.exit(f"{where}: no text {key}")
+        return html.escape(control_name(texts[key]), quote=False)
+
+    return PLACEHOLDER.sub(replace, page)
+
+
 def main(source, ts_path, out):
     texts = load(ts_path)
     with open(source, encoding="utf-8") as f:
         page = f.read()
-
-    def replace(match):
-        key = (match.group(1), html.unescape(match.group(2)).replace("\\n", "\n"))
-        if key not in texts:
-            sys.exit(f"{source}: no text {key} in {ts_path}")
-        return html.escape(control_name(texts[key]), quote=False)
-
     with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(PLACEHOLDER.sub(replace, page))
+        f.write(fill(page, texts, f"{source} (with {ts_path})"))
     return 0
 
 

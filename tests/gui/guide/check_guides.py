@@ -29,25 +29,29 @@ def normal(text):
     return " ".join(unicodedata.normalize("NFKC", text).split())
 
 
-def styled_runs(pdf):
-    """Bold and italic runs at the body's font size, a run that wraps onto the
-    next line joined into one."""
+def shown_lines(pdf):
+    """The text lines of each page as (top, font size, content), and the body's
+    font size. A paragraph that goes on over a page is drawn on both, off the
+    page where it does not show; those lines and the page numbers are left out."""
     xml = subprocess.run(["pdftohtml", "-xml", "-i", "-stdout", "-q", pdf],
                          check=True, capture_output=True, text=True).stdout
     sizes = {m[0]: int(m[1]) for m in re.findall(r'<fontspec id="(\d+)" size="(\d+)"', xml)}
-    lines = []
-    for page_height, page in re.findall(r'<page [^>]*height="(\d+)"[^>]*>(.*?)</page>', xml, re.S):
-        for top, font, content in re.findall(
-                r'<text top="(-?\d+)"[^>]*font="(\d+)"[^>]*>(.*?)</text>', page):
-            # A paragraph that goes on over a page is drawn on both, off the page where
-            # it does not show; the page numbers stand between a page's last line and
-            # the next one's first.
-            if 0 <= int(top) < int(page_height) and not re.fullmatch(r"\d+ / \d+", content):
-                lines.append((font, content))
-    body = collections.Counter(sizes[font] for font, _ in lines).most_common(1)[0][0]
+    pages = []
+    for height, page in re.findall(r'<page [^>]*height="(\d+)"[^>]*>(.*?)</page>', xml, re.S):
+        pages.append([(int(top), sizes[font], content) for top, font, content in re.findall(
+                          r'<text top="(-?\d+)"[^>]*font="(\d+)"[^>]*>(.*?)</text>', page)
+                      if 0 <= int(top) < int(height) and content.strip()
+                      and not re.fullmatch(r"\d+ / \d+", content)])
+    body = collections.Counter(size for page in pages for _, size, _ in page).most_common(1)[0][0]
+    return pages, body
+
+
+def styled_runs(pages, body):
+    """Bold and italic runs at the body's font size, a run that wraps onto the
+    next line (or page) joined into one."""
     runs, open_run = [], None
-    for font, content in lines:
-        if sizes[font] != body:
+    for _, size, content in (line for page in pages for line in page):
+        if size != body:
             open_run = None
             continue
         parts = re.split(r"(<[bi]>.*?</[bi]>)", content)
@@ -58,35 +62,24 @@ def styled_runs(pdf):
                     open_run = None
                 continue
             style, text = match[1], html.unescape(re.sub(r"<[^>]+>", "", match[2]))
-            if open_run is not None and open_run[0] == style and index == 1:
+            if open_run == style and index == 1:
                 # A line broken at a hyphen joins without a space.
                 joint = "" if runs[-1][1].endswith("-") else " "
                 runs[-1] = (style, runs[-1][1] + joint + text)
             else:
                 runs.append((style, text))
             # A run that ends its line may go on at the start of the next one.
-            open_run = (style,) if index == len(parts) - 2 and not parts[-1].strip() else None
+            open_run = style if index == len(parts) - 2 and not parts[-1].strip() else None
     return [(style, normal(text)) for style, text in runs if text.strip()]
 
 
-def orphaned_headings(pdf):
+def orphaned_headings(pages, body):
     """Headings (text larger than the body's) that end a page."""
-    xml = subprocess.run(["pdftohtml", "-xml", "-i", "-stdout", "-q", pdf],
-                         check=True, capture_output=True, text=True).stdout
-    sizes = {m[0]: int(m[1]) for m in re.findall(r'<fontspec id="(\d+)" size="(\d+)"', xml)}
-    pages = []
-    for page_height, page in re.findall(r'<page [^>]*height="(\d+)"[^>]*>(.*?)</page>', xml, re.S):
-        shown = [(int(top), font, content) for top, font, content in re.findall(
-                     r'<text top="(-?\d+)"[^>]*font="(\d+)"[^>]*>(.*?)</text>', page)
-                 if 0 <= int(top) < int(page_height) and content.strip()
-                 and not re.fullmatch(r"\d+ / \d+", content)]
-        pages.append(shown)
-    body = collections.Counter(sizes[f] for page in pages for _, f, _ in page).most_common(1)[0][0]
     orphans = []
     for page in pages[:-1]:
-        _, font, content = max(page, key=lambda line: line[0])
-        if sizes[font] > body:
-            orphans.append(normal(re.sub(r"<[^>]+>", "", content)))
+        _, size, content = max(page, key=lambda line: line[0])
+        if size > body:
+            orphans.append(normal(html.unescape(re.sub(r"<[^>]+>", "", content))))
     return orphans
 
 
@@ -107,9 +100,7 @@ def source_sections(tool, source_dir, language):
     with open(os.path.join(source_dir, "resources", "guide", f"QX4LANHost{language}.html"),
               encoding="utf-8") as f:
         page = f.read()
-    page = tool.PLACEHOLDER.sub(
-        lambda m: tool.control_name(texts[(m[1], html.unescape(m[2]).replace("\\n", "\n"))]),
-        page)
+    page = tool.fill(page, texts, language)
     return [normal(html.unescape(re.sub(r"<[^>]+>", "", h)))
             for h in re.findall(r"<h[23]>(.*?)</h[23]>", page, re.S)], texts
 
@@ -119,12 +110,13 @@ def check_language(tool, source_dir, pdf_dir, language):
     pdf = os.path.join(pdf_dir, f"QX4LANHost{language}.pdf")
     sections, texts = source_sections(tool, source_dir, language)
     names = {normal(tool.control_name(t)) for t in texts.values()}
-    for style, run in styled_runs(pdf):
+    pages, body = shown_lines(pdf)
+    for style, run in styled_runs(pages, body):
         # A menu path's parts and a list of messages are runs of their own.
         if run not in names:
             faults.append(f"{language}: {'bold' if style == 'b' else 'italic'} "
                           f"\"{run}\" is no text of QX4LANHost{language}.ts")
-    for heading in orphaned_headings(pdf):
+    for heading in orphaned_headings(pages, body):
         faults.append(f"{language}: heading \"{heading}\" ends its page")
     titles = outline_titles(pdf)
     if titles != sections:

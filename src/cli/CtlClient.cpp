@@ -103,6 +103,9 @@ ExitCode CtlClient::Discover(std::ostream& out, int waitMs) {
   DiscoveryEndpoint endpoint(platform);
   AdapterDiscovery discovery(endpoint, window, ports, ports);
   discovery.StartDiscovery();
+  if (const ExitCode rc = RunUntil([&] { return !discovery.IsStarting(); }, 0); rc != ExitOk) {
+    return rc;
+  }
   if (!discovery.IsAvailable()) {
     err << "qx4ctl: cannot open UDP port 30303 for discovery\n";
     return ExitConnect;

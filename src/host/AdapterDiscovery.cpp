@@ -30,8 +30,9 @@ void AdapterDiscovery::StopDiscovery() {
 
 bool AdapterDiscovery::Discover() {
   // The port may have been freed since the window opened.
-  if (!endpoint.IsOpen()) StartDiscovery();
-  if (!endpoint.IsOpen()) return false;
+  if (!endpoint.IsOpen() && !endpoint.Starting()) StartDiscovery();
+  if (!endpoint.IsOpen() && !endpoint.Starting()) return false;
+  // Before this machine's first address is known the request waits for it.
   endpoint.SendRequest();
   window.firstReplyPending = true;
   return true;

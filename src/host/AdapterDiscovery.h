@@ -24,6 +24,8 @@ class AdapterDiscovery : public DiscoveryTarget {
   void StartDiscovery();
   void StopDiscovery();
   bool IsAvailable() const { return endpoint.IsOpen(); }
+  // This machine's first address is still being looked up; the port opens after.
+  bool IsStarting() const { return endpoint.Starting(); }
   // Button "Disco&ver": one request; the next reply fills the address box.
   // False when the discovery port cannot be opened (another program holds it):
   // nothing is sent, and the caller says so.

@@ -1,5 +1,9 @@
 #include "link/DiscoveryEndpoint.h"
 
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 #include "link/LinkProtocol.h"
 #include "link/LocalInterfaces.h"
 #include "link/SocketApi.h"
@@ -17,31 +21,76 @@ SocketAddress DiscoveryAddress(std::uint32_t hostOrderAddress,
   return a;
 }
 
-// This machine's first address, where a simulated adapter listens (loopback
-// when the name does not resolve).
-std::uint32_t OwnFirstAddress() {
-  const std::uint32_t first = ResolveHost(nullptr);
-  return first == kLookupFailed ? INADDR_LOOPBACK : first;
-}
-
 }  // namespace
 
-DiscoveryEndpoint::DiscoveryEndpoint(Platform& ui) : platform(ui) {}
+struct DiscoveryEndpoint::Lookup {
+  std::mutex mutex;
+  bool endpointAlive = true;
+};
+
+DiscoveryEndpoint::DiscoveryEndpoint(Platform& ui, FirstAddressLookup firstAddressLookup)
+    : platform(ui), lookUp(std::move(firstAddressLookup)) {}
 
 DiscoveryEndpoint::~DiscoveryEndpoint() {
+  if (lookup) {
+    // An answer that comes later is dropped, and the platform is not touched.
+    const std::lock_guard<std::mutex> lock(lookup->mutex);
+    lookup->endpointAlive = false;
+  }
   // The worker calls this class's hook: it must end before this part is gone.
   window.store(nullptr);
   StopWorker();
 }
 
-bool DiscoveryEndpoint::Start(DiscoveryTarget* target) {
-  if (!OpenBroadcast(link::kDiscoveryService)) return false;
+std::uint32_t DiscoveryEndpoint::LookUpFirstAddress() {
+  return ResolveHost(nullptr);
+}
+
+void DiscoveryEndpoint::Start(DiscoveryTarget* target) {
+  pendingWindow = target;
+  if (addressKnown) {
+    Open();
+    return;
+  }
+  if (lookup) return;
+  lookup = std::make_shared<Lookup>();
+  try {
+    // Detached: a name server that never answers must hold neither this
+    // thread nor the window's close.
+    std::thread([shared = lookup, find = lookUp, &ui = platform, this] {
+      const std::uint32_t address = find();
+      const std::lock_guard<std::mutex> lock(shared->mutex);
+      if (!shared->endpointAlive) return;
+      ui.Post([shared, this, address] {
+        const std::lock_guard<std::mutex> alive(shared->mutex);
+        if (shared->endpointAlive) OnFirstAddress(address);
+      });
+    }).detach();
+  } catch (const std::system_error&) {
+    OnFirstAddress(kLookupFailed);
+  }
+}
+
+void DiscoveryEndpoint::OnFirstAddress(std::uint32_t address) {
+  lookup.reset();
+  addressKnown = true;
+  firstAddress = address;
+  if (pendingWindow == nullptr) return;
+  Open();
+  if (requestHeld && IsOpen()) SendRequest();
+  requestHeld = false;
+}
+
+void DiscoveryEndpoint::Open() {
+  if (IsOpen() || !OpenBroadcast(link::kDiscoveryService, firstAddress)) return;
   FindDestinations();
-  window.store(target);
-  return StartWorker();
+  window.store(pendingWindow);
+  StartWorker();
 }
 
 void DiscoveryEndpoint::Stop() {
+  pendingWindow = nullptr;
+  requestHeld = false;
   if (IsOpen()) StopWorker();
   window.store(nullptr);
 }
@@ -53,7 +102,10 @@ void DiscoveryEndpoint::ResetPeers() {
 
 void DiscoveryEndpoint::FindDestinations() {
   destinations.clear();
-  destinations.push_back(DiscoveryAddress(OwnFirstAddress(), link::kLocalDiscoveryPort));
+  // A simulated adapter listens at this machine's first address (loopback
+  // when the name does not resolve).
+  const std::uint32_t own = firstAddress == kLookupFailed ? INADDR_LOOPBACK : firstAddress;
+  destinations.push_back(DiscoveryAddress(own, link::kLocalDiscoveryPort));
   // Bound to a LAN address the limited broadcast leaves by that address's
   // interface. Bound to the wildcard it leaves by the default route alone, or
   // not at all without one: then each interface gets its own broadcast.
@@ -69,6 +121,10 @@ void DiscoveryEndpoint::FindDestinations() {
 }
 
 void DiscoveryEndpoint::SendRequest() {
+  if (Starting()) {
+    requestHeld = true;
+    return;
+  }
   FindDestinations();
   ResetPeers();
   Write(reinterpret_cast<const std::uint8_t*>(link::kDiscoveryRequest),

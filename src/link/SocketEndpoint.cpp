@@ -165,6 +165,10 @@ bool SocketEndpoint::OpenClient(const char* host, const char* service,
 }
 
 bool SocketEndpoint::OpenBroadcast(const char* service) {
+  return OpenBroadcast(service, ResolveHost(nullptr));
+}
+
+bool SocketEndpoint::OpenBroadcast(const char* service, std::uint32_t firstAddress) {
   if (IsOpen()) return false;
   const socketapi::Handle s = ::socket(AF_INET, SOCK_DGRAM, 0);
   if (s == socketapi::kNone) return false;
@@ -174,10 +178,13 @@ bool SocketEndpoint::OpenBroadcast(const char* service) {
     socketapi::CloseHandle(s);
     return false;
   }
-  bool ok = false;
-  SocketAddress local = MakeAddress(nullptr, service, kAfInet, ok);
+  SocketAddress local;
+  local.family = kAfInet;
+  local.address = htonl(firstAddress);
+  local.port = htons(ResolveService(service));
+  const bool ok = local.address != 0 || local.port != 0;
   // Replies from the LAN never reach a socket bound to a loopback address.
-  local.address = htonl(ChooseBindAddress(ntohl(local.address), INADDR_BROADCAST));
+  local.address = htonl(ChooseBindAddress(firstAddress, INADDR_BROADCAST));
   if (!ok || Bind(s, local) != 0) {
     socketapi::CloseHandle(s);
     return false;

@@ -35,6 +35,9 @@ class SocketEndpoint {
   // The same, giving up (false) within about 100 ms once `cancelled` turns true.
   bool OpenClient(const char* host, const char* service, const std::atomic<bool>& cancelled);
   bool OpenBroadcast(const char* service);
+  // The same with this machine's first address already looked up (host order;
+  // kLookupFailed when the name did not resolve).
+  bool OpenBroadcast(const char* service, std::uint32_t firstAddress);
   void Close();
   bool StartWorker();
   // Closes the socket and joins the worker, which sees it within one wait; never kills a thread.

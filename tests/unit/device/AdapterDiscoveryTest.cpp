@@ -2,20 +2,54 @@
 // the browser and into the address box.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "FakeHostWindow.h"
 #include "host/AdapterDiscovery.h"
 #include "host/AddressRules.h"
+#include "link/LinkProtocol.h"
 #include "link/SocketAddress.h"
 #include "platform/VirtualTimePlatform.h"
 
 namespace qx4 {
 namespace {
 
+// Lets the test wait, without a clock, for a call another thread posts.
+class PostWatchingPlatform : public VirtualTimePlatform {
+ public:
+  void Post(std::function<void()> call) override {
+    VirtualTimePlatform::Post(std::move(call));
+    {
+      const std::lock_guard lock(mutex);
+      ++posted;
+    }
+    postedChanged.notify_all();
+  }
+  // Waits until one more call has been posted, then runs what is waiting.
+  void RunNextPost() {
+    {
+      std::unique_lock lock(mutex);
+      postedChanged.wait(lock, [&] { return posted > ran; });
+      ++ran;
+    }
+    RunFor(std::chrono::milliseconds(0));
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable postedChanged;
+  int posted = 0;
+  int ran = 0;
+};
+
 // The window's discovery with its port closed: nothing is sent or received.
 struct Window {
-  VirtualTimePlatform platform;
+  PostWatchingPlatform platform;
   DiscoveryEndpoint endpoint{platform};
   HostWindowState state;
   test::FakeHostWindow fake;
@@ -59,6 +93,8 @@ TEST(AdapterDiscovery, WithItsPortTakenDiscoverSendsNothingAndFails) {
   SocketEndpoint holder;
   if (!holder.OpenBroadcast("30303")) GTEST_SKIP() << "UDP port 30303 is held by someone else";
   Window w;
+  w.discovery.StartDiscovery();
+  w.platform.RunNextPost();  // this machine's first address
   EXPECT_FALSE(w.discovery.Discover());
   EXPECT_FALSE(w.discovery.IsAvailable());
   EXPECT_FALSE(w.state.firstReplyPending);
@@ -124,6 +160,55 @@ TEST(AdapterDiscovery, TheListKeepsOnlyTheMostRecentSenders) {
   EXPECT_EQ(w.fake.items.front(), "10.1.0.11");
   EXPECT_EQ(w.fake.items.back(), "10.1.0." + std::to_string(senders));
   EXPECT_EQ(w.fake.editText, "typed");
+}
+
+// A name server that never answers the look-up of this machine's own name: the
+// window still opens and takes a Discover at once, and the request goes out
+// when the answer comes.
+TEST(AdapterDiscovery, AnUnansweredLookUpOfThisMachinesNameHoldsNothing) {
+  constexpr std::uint32_t kLoopback = 0x7F000001;  // 127.0.0.1
+  struct NameServer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool answered = false;
+    std::thread::id uiThread = std::this_thread::get_id();
+    bool askedOnUiThread = false;  // read once the answer is in
+  };
+  auto server = std::make_shared<NameServer>();
+  const auto lookUp = [server]() -> std::uint32_t {
+    std::unique_lock lock(server->mutex);
+    // Answered at once here, so that a look-up on the user-interface thread
+    // fails the test instead of hanging it.
+    if (std::this_thread::get_id() == server->uiThread) {
+      server->askedOnUiThread = true;
+    } else {
+      server->changed.wait(lock, [&] { return server->answered; });
+    }
+    return kLoopback;
+  };
+  PostWatchingPlatform platform;
+  DiscoveryEndpoint endpoint{platform, lookUp};
+  HostWindowState state;
+  test::FakeHostWindow fake;
+  AdapterDiscovery discovery{endpoint, state, fake, fake};
+
+  discovery.StartDiscovery();
+  EXPECT_TRUE(discovery.IsStarting());
+  EXPECT_TRUE(discovery.Discover());
+  EXPECT_TRUE(state.firstReplyPending);
+  EXPECT_TRUE(fake.log.empty());
+  {
+    const std::lock_guard lock(server->mutex);
+    EXPECT_FALSE(server->askedOnUiThread);
+    server->answered = true;
+  }
+  server->changed.notify_all();
+  platform.RunNextPost();
+  EXPECT_FALSE(discovery.IsStarting());
+  if (!discovery.IsAvailable()) GTEST_SKIP() << "UDP port 30303 is held by someone else";
+  SocketAddress lastDestination;
+  endpoint.LastPeer(lastDestination);
+  EXPECT_EQ(lastDestination.HostOrderPort(), link::kDiscoveryPort) << "the held request was sent";
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ class DiscoveryNetwork : public ::testing::Test {
     for (int n = 1; n <= 2; ++n) adapters[n] = AdapterSocket(net->Adapter(n));
     discovery = std::make_unique<AdapterDiscovery>(endpoint, state, fake, fake);
     discovery->StartDiscovery();
+    // The port opens once this machine's first address has been looked up.
+    ASSERT_TRUE(RunUntil([&] { return !discovery->IsStarting(); }));
     ASSERT_TRUE(discovery->IsAvailable());
   }
 

@@ -51,6 +51,8 @@ class CHostDlg : public HostDeviceFrame, public HostWindow {
   QAction* Command(int id) const;
   CVirtualQX4& Device() { return device; }
   const HostWindowState& State() const { return state; }
+  // The discovery port opens once this machine's first address is known.
+  bool DiscoveryStarting() const { return discovery.IsStarting(); }
   const HostSettings& Settings() const { return settings; }
   CSheets& Sheet() { return *sheet; }
   // Help > Guide's window, once the guide was opened.

@@ -47,6 +47,7 @@ class AddressBox : public ::testing::Test {
     window = std::make_unique<CHostDlg>(QStringLiteral(QX4_PROGRAM_FOLDER));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(SpinUntil([&] { return !window->DiscoveryStarting(); }));
   }
   void TearDown() override {
     window.reset();

@@ -72,6 +72,7 @@ TEST_F(ConnectionControls, ADiscoverWhosePortIsTakenSaysSo) {
   SocketEndpoint holder;
   if (!holder.OpenBroadcast("30303")) GTEST_SKIP() << "UDP port 30303 is held by someone else";
   Open();
+  ASSERT_TRUE(SpinUntil([&] { return !window->DiscoveryStarting(); }));
   Click(kDiscover);
   ASSERT_EQ(answers.shown.size(), 1);
   EXPECT_TRUE(

@@ -1,5 +1,5 @@
 // The command line of qx4ctl: global options, one subcommand with its options
-// and operands, and the help text of each subcommand.
+// and operands (CommandTable.h), and the help text of each subcommand.
 #pragma once
 
 #include <optional>
@@ -9,28 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CommandTable.h"
 #include "link/LinkProtocol.h"
 
 namespace qx4::cli {
 
-struct OptionDef {
-  std::string_view name;   // without the leading "--"
-  std::string_view value;  // placeholder of its value; empty for a flag
-  std::string_view help;
-};
-
-struct CommandDef {
-  std::string_view name;
-  std::string_view operands;  // e.g. "FILE"; empty when none
-  std::string_view summary;
-  std::vector<OptionDef> options;
-};
-
-const std::vector<CommandDef>& CtlCommands();
-const CommandDef* FindCommand(std::string_view name);
-
 class CtlArguments {
  public:
+  static constexpr std::string_view kDefaultHost = "127.0.0.1";
   static constexpr int kDefaultPort = link::kDefaultAdapterPort;
 
   // Parses the arguments after the program name; none and a message on error.
@@ -43,7 +29,7 @@ class CtlArguments {
   std::optional<std::string> Value(std::string_view option) const;
   bool Has(std::string_view option) const { return Value(option).has_value(); }
 
-  std::string host = "127.0.0.1";
+  std::string host{kDefaultHost};
   int port = kDefaultPort;
   bool help = false;
   bool version = false;

@@ -22,7 +22,7 @@ class CtlWindow : public HostWindow {
   // The first failure reported since the last call, and forgets it.
   ExitCode TakeFailure();
   // --force: an upload goes out even with a record byte that no field gives,
-  // or a scan cycle above 20 ms.
+  // or a scan cycle above HostSequences::kScanCycleLimitMs.
   void Force(bool force) { forced = force; }
   // Prints each new address on `out` from now on (null: stop).
   void PrintAddresses(std::ostream* out) { addressOut = out; }

@@ -61,6 +61,16 @@ const std::string& BaudRateList() {
   return list;
 }
 
+std::string NameList(std::span<const std::string_view> names, std::string_view between,
+                     std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? last : between;
+    text += names[i];
+  }
+  return text;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ namespace qx4::cli {
 
 // The record's baud rates as "9600, 19200, 38400 or 57600", for help and messages.
 const std::string& BaudRateList();
+
+// Names as "a, b or c" (`last` "or") or as "a|b|c" (`between` "|"), for help and messages.
+std::string NameList(std::span<const std::string_view> names, std::string_view between = ", ",
+                     std::string_view last = " or ");
 
 // A whole decimal integer; none when the text holds anything else.
 std::optional<int> ParseInt(std::string_view text);

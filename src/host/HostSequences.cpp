@@ -7,8 +7,6 @@
 namespace qx4 {
 
 namespace {
-constexpr int kScanCycleLimitMs = 20;
-
 // The message naming the record byte that no field gives (FirstInvalidRecordByte).
 int InvalidRecordMessage(int byte) {
   switch (byte) {

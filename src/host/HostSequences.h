@@ -23,6 +23,9 @@ class HostSequences : public LinkLossListener {
     BeamArray teachIn{};
   };
 
+  // An upload whose scan-cycle estimate is above this asks first.
+  static constexpr int kScanCycleLimitMs = 20;
+
   HostSequences(CVirtualQX4& device, HostWindowState& window, HostWindow& ports);
   ~HostSequences() override;
   HostSequences(const HostSequences&) = delete;

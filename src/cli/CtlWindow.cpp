@@ -54,24 +54,24 @@ ExitCode CtlWindow::TakeFailure() {
   return std::exchange(failure, ExitOk);
 }
 
-bool CtlWindow::ShowMessage(int stringId, MessageKind) {
-  switch (stringId) {
-    case StringId::CloseSession:
+bool CtlWindow::Ask(SequenceQuestion question) {
+  switch (question) {
+    case SequenceQuestion::CloseSession:
       return true;
-    case StringId::ScanCycleExceeded: {
+    case SequenceQuestion::ScanCycleExceeded: {
       if (forced) return true;
-      std::string question = LoadText(StringId::ScanCycleExceeded);
-      question = question.substr(0, question.find('\n'));
-      Fail(ExitRefused, question + " (" + std::to_string(ScanCycleTime(device.State())) +
+      std::string text = LoadText(BoxOf(question).stringId);
+      text = text.substr(0, text.find('\n'));
+      Fail(ExitRefused, text + " (" + std::to_string(ScanCycleTime(device.State())) +
                             " ms); nothing written, use --force to write it");
       return false;
     }
-    case StringId::InvalidTransmissionFlags:
-    case StringId::InvalidBaudRate:
-    case StringId::InvalidMeasure1:
-    case StringId::InvalidMeasure2:
-    case StringId::InvalidSendingMode:
-    case StringId::InvalidOutputDelay: {
+    case SequenceQuestion::InvalidTransmissionFlags:
+    case SequenceQuestion::InvalidBaudRate:
+    case SequenceQuestion::InvalidMeasure1:
+    case SequenceQuestion::InvalidMeasure2:
+    case SequenceQuestion::InvalidSendingMode:
+    case SequenceQuestion::InvalidOutputDelay: {
       if (forced) return true;
       const ConfigRecord& record = device.State().configRecord;
       const int i = FirstInvalidRecordByte(record);
@@ -81,25 +81,31 @@ bool CtlWindow::ShowMessage(int stringId, MessageKind) {
                             " is one no field allows; nothing written, use --force to write it");
       return false;
     }
-    case StringId::CommunicationError: {
-      if (platform.Interrupted()) return false;  // the client reports the interrupt
-      const CVirtualQX4::CommandOutcome& c = device.LastCommand();
-      const std::string text = LoadText(StringId::CommunicationError);
-      if (c.linkLost) {
-        Fail(ExitConnect, text + " (the connection to " + where + " was lost)");
-      } else if (c.letter == 0) {
-        Fail(ExitConnect, text + " (could not connect to " + where + ")");
-      } else if (const auto& refused = device.RefusedIdentification(); refused && c.letter == 'C') {
-        Fail(ExitNoReply, text + " (" + RefusalText(*refused, where) + ")");
-      } else {
-        Fail(ExitNoReply, text + " (no reply to " + CommandName(c.letter) + " from " + where +
-                              " after " + std::to_string(c.transmissions) + " transmissions)");
-      }
-      return false;
-    }
-    default:  // 121 and 122: what changed is not uploaded, the curtain keeps its values
+    case SequenceQuestion::KeepPageValues:
+    case SequenceQuestion::UploadRecord:
+    case SequenceQuestion::UploadTeachIn:
+      // What changed is not uploaded: the curtain keeps its values.
       return false;
   }
+  return false;
+}
+
+bool CtlWindow::ShowMessage(int stringId, MessageKind) {
+  if (stringId != StringId::CommunicationError) return false;
+  if (platform.Interrupted()) return false;  // the client reports the interrupt
+  const CVirtualQX4::CommandOutcome& c = device.LastCommand();
+  const std::string text = LoadText(StringId::CommunicationError);
+  if (c.linkLost) {
+    Fail(ExitConnect, text + " (the connection to " + where + " was lost)");
+  } else if (c.letter == 0) {
+    Fail(ExitConnect, text + " (could not connect to " + where + ")");
+  } else if (const auto& refused = device.RefusedIdentification(); refused && c.letter == 'C') {
+    Fail(ExitNoReply, text + " (" + RefusalText(*refused, where) + ")");
+  } else {
+    Fail(ExitNoReply, text + " (no reply to " + CommandName(c.letter) + " from " + where +
+                          " after " + std::to_string(c.transmissions) + " transmissions)");
+  }
+  return false;
 }
 
 bool CtlWindow::PagesToRecord(ConfigRecord& record) {

@@ -30,8 +30,10 @@ class CtlWindow : public HostWindow {
   ConfigRecord& PageRecord() { return pageRecord; }
 
   // Yes to closing a session; No to uploading what changed (the curtain keeps its
-  // values); the scan-cycle question as --force says; errors printed, but for
-  // a command that an interrupt ended.
+  // values); the scan-cycle and record-byte questions as --force says.
+  bool Ask(SequenceQuestion question) override;
+  // A communication error printed with what was tried, but for a command that
+  // an interrupt ended.
   bool ShowMessage(int stringId, MessageKind kind) override;
   void RecordToPages(const ConfigRecord& record) override { pageRecord = record; }
   bool PagesToRecord(ConfigRecord& record) override;

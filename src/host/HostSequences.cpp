@@ -6,26 +6,6 @@
 
 namespace qx4 {
 
-namespace {
-// The message naming the record byte that no field gives (FirstInvalidRecordByte).
-int InvalidRecordMessage(int byte) {
-  switch (byte) {
-    case 0:
-      return StringId::InvalidTransmissionFlags;
-    case 1:
-      return StringId::InvalidBaudRate;
-    case 2:
-      return StringId::InvalidMeasure1;
-    case 3:
-      return StringId::InvalidMeasure2;
-    case 4:
-      return StringId::InvalidSendingMode;
-    default:
-      return StringId::InvalidOutputDelay;
-  }
-}
-}  // namespace
-
 HostSequences::HostSequences(CVirtualQX4& d, HostWindowState& w, HostWindow& ports)
     : device(d),
       window(w),
@@ -135,7 +115,7 @@ bool HostSequences::Connect() {
   }
   // The same curtain as a lost session's: its edits or the curtain's values.
   pagesAhead = lost.SameCurtain(device.State(), window.currentAddress, window.tcpPort) &&
-               Ask(StringId::KeepPageValues, MessageKind::Question);
+               messages.Ask(SequenceQuestion::KeepPageValues);
   if (!pagesAhead) {
     lost.Forget();
     window.lostSessionKept = false;
@@ -189,7 +169,7 @@ bool HostSequences::Begin() {
 }
 
 bool HostSequences::End() {
-  if (!Ask(StringId::CloseSession, MessageKind::Question)) return false;
+  if (!messages.Ask(SequenceQuestion::CloseSession)) return false;
   const int record = WriteRecord(true);
   if (record == -1) return false;
   const int teachIn = WriteTeachIn(true);
@@ -247,7 +227,7 @@ int HostSequences::WriteRecord(bool ask) {
   if (!valid) return -1;
   if (ask) {
     if (s.configRecord == saved.record) return 1;
-    if (!Ask(StringId::RemoteSettingsChanged, MessageKind::Question)) {
+    if (!messages.Ask(SequenceQuestion::UploadRecord)) {
       device.SetConfigRecord(saved.record);
       controls.RepaintView();
       pages.RecordToPages(s.configRecord);
@@ -257,11 +237,10 @@ int HostSequences::WriteRecord(bool ask) {
   // A byte that no field gives (one the curtain sent, or a file held) is kept for the
   // comparison above, but never sent.
   if (const int byte = FirstInvalidRecordByte(s.configRecord);
-      byte >= 0 && !Ask(InvalidRecordMessage(byte), MessageKind::Error)) {
+      byte >= 0 && !messages.Ask(InvalidRecordQuestion(byte))) {
     return -1;
   }
-  if (ScanCycleTime(s) > kScanCycleLimitMs &&
-      !Ask(StringId::ScanCycleExceeded, MessageKind::Warning)) {
+  if (ScanCycleTime(s) > kScanCycleLimitMs && !messages.Ask(SequenceQuestion::ScanCycleExceeded)) {
     return 0;
   }
   if (!device.WriteConfiguration(false)) {
@@ -276,7 +255,7 @@ int HostSequences::WriteTeachIn(bool ask) {
   const DeviceState& s = device.State();
   if (ask) {
     if (s.teachInMask == saved.teachIn) return 1;
-    if (!Ask(StringId::TeachInChanged, MessageKind::Question)) {
+    if (!messages.Ask(SequenceQuestion::UploadTeachIn)) {
       device.SetTeachInMask(saved.teachIn);
       controls.RepaintView();
       pages.RecordToPages(s.configRecord);
@@ -293,10 +272,6 @@ int HostSequences::WriteTeachIn(bool ask) {
 
 void HostSequences::ShowError() {
   messages.ShowMessage(StringId::CommunicationError, MessageKind::Error);
-}
-
-bool HostSequences::Ask(int stringId, MessageKind kind) {
-  return messages.ShowMessage(stringId, kind);
 }
 
 void HostSequences::GoOffLine() {

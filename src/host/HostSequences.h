@@ -70,7 +70,6 @@ class HostSequences : public LinkLossListener {
   int WriteRecord(bool ask);
   int WriteTeachIn(bool ask);
   void ShowError();
-  bool Ask(int stringId, MessageKind kind);
   void GoOffLine();
 
   CVirtualQX4& device;

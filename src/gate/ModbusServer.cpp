@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -110,13 +111,10 @@ void ModbusServer::Accept() {
     if (fd < 0) continue;
     Reap();
     std::lock_guard guard(clientsLock);
-    if (static_cast<int>(clients.size()) >= kMaxClients) {
-      log.Verbose("modbus: a client refused, " + std::to_string(kMaxClients) + " are served");
-      close(fd);
-      continue;
-    }
+    if (static_cast<int>(clients.size()) >= kMaxClients) DropOldest();
     auto& client = *clients.emplace_back(std::make_unique<Client>());
     client.fd = fd;
+    client.lastUse.store(++uses);
     log.Verbose("modbus: a client connected");
     client.thread = std::thread([this, &client] { Serve(client); });
   }
@@ -132,6 +130,20 @@ void ModbusServer::Reap() {
   });
 }
 
+void ModbusServer::DropOldest() {
+  const auto oldest = std::min_element(
+      clients.begin(), clients.end(),
+      [](const auto& a, const auto& b) { return a->lastUse.load() < b->lastUse.load(); });
+  Client& c = **oldest;
+  // Its thread ends at once: it waits for a request that cannot come now.
+  shutdown(c.fd, SHUT_RDWR);
+  c.thread.join();
+  close(c.fd);
+  clients.erase(oldest);
+  log.Verbose("modbus: the client longest without a request closed, " +
+              std::to_string(kMaxClients) + " are served");
+}
+
 void ModbusServer::Serve(Client& client) {
   // The context only frames and answers on the client's socket.
   modbus_t* context = modbus_new_tcp("127.0.0.1", port);
@@ -145,6 +157,7 @@ void ModbusServer::Serve(Client& client) {
       const int length = modbus_receive(context, query);
       if (length < 0) break;
       if (length == 0) continue;
+      client.lastUse.store(++uses);
       const int unit = query[header - 1];
       const int function = query[header];
       if (unit < 1 || unit > static_cast<int>(images.size())) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,7 +23,8 @@ namespace qx4::gate {
 
 class ModbusServer {
  public:
-  // Clients served at once; one more is closed at once.
+  // Clients served at once. When all are taken, a new client takes the place of
+  // the one whose last request is the oldest: idle connections cannot lock out a PLC.
   static constexpr int kMaxClients = 32;
 
   ModbusServer(Endpoint endpoint, int units, GateLog& log);
@@ -44,12 +46,15 @@ class ModbusServer {
     int fd = -1;
     std::thread thread;
     std::atomic<bool> done{false};
+    std::atomic<std::uint64_t> lastUse{0};  // a tick of `uses`: its connect or last request
   };
 
   void Accept();
   void Serve(Client& client);
   // Closes the clients that ended. Accept thread only.
   void Reap();
+  // Closes the client longest without a request, to make room. Accept thread, under clientsLock.
+  void DropOldest();
 
   const Endpoint endpoint;
   GateLog& log;
@@ -58,7 +63,8 @@ class ModbusServer {
   int wakePipe[2] = {-1, -1};
   std::mutex lock;  // guards images
   std::vector<RegisterImage> images;
-  std::mutex clientsLock;  // guards clients
+  std::atomic<std::uint64_t> uses{0};  // counts connects and requests: orders the clients
+  std::mutex clientsLock;              // guards clients
   std::vector<std::unique_ptr<Client>> clients;
   std::thread acceptor;
 };

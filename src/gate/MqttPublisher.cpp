@@ -18,6 +18,10 @@ constexpr int kLiveQos = 0;
 constexpr unsigned kReconnectFirstS = 1;
 // One broker, quick to try: it is back within seconds of its return.
 constexpr unsigned kReconnectMaxS = 5;
+// The longest the loop waits on the socket before it looks whether it is to stop.
+constexpr int kLoopWaitMs = 250;
+// After the DISCONNECT is queued, the longest the loop goes on to write it.
+constexpr auto kDisconnectWait = std::chrono::seconds(1);
 constexpr const char* kOnline = "online";
 constexpr const char* kOffline = "offline";
 // The first drop is told at once, later ones at most this often.
@@ -87,7 +91,8 @@ bool MqttPublisher::Start(std::string& error) {
       return false;
     }
   }
-  mosquitto_reconnect_delay_set(client, kReconnectFirstS, kReconnectMaxS, true);
+  // Publishing from other threads only queues and wakes the loop.
+  mosquitto_threaded_set(client, true);
   {
     std::lock_guard guard(lock);
     statusDirty = true;
@@ -101,10 +106,8 @@ bool MqttPublisher::Start(std::string& error) {
              std::to_string(settings.broker.port) + " yet (" + mosquitto_strerror(rc) +
              "); trying again");
   }
-  if (mosquitto_loop_start(client) != MOSQ_ERR_SUCCESS) {
-    error = "the MQTT client's thread could not be started";
-    return false;
-  }
+  reconnectDelayS = kReconnectFirstS;
+  loop = std::thread([this, connecting = rc == MOSQ_ERR_SUCCESS] { Loop(connecting); });
   pump = std::thread([this] { Pump(); });
   return true;
 }
@@ -121,7 +124,39 @@ void MqttPublisher::Stop() {
   changed.notify_all();
   pump.join();
   mosquitto_disconnect(client);
-  mosquitto_loop_stop(client, false);
+  {
+    std::lock_guard guard(lock);
+    loopStopping = true;
+  }
+  changed.notify_all();
+  loop.join();
+}
+
+void MqttPublisher::Loop(bool connecting) {
+  auto stopBy = Clock::time_point::max();
+  for (;;) {
+    const int rc = connecting ? mosquitto_loop(client, kLoopWaitMs, 1) : MOSQ_ERR_NO_CONN;
+    connecting = rc == MOSQ_ERR_SUCCESS;
+    std::unique_lock guard(lock);
+    if (loopStopping) {
+      stopBy = std::min(stopBy, Clock::now() + kDisconnectWait);
+      if (!connecting || Clock::now() >= stopBy) return;
+      continue;
+    }
+    if (connecting) continue;
+    // Any failure, the broker's or TLS's: wait, and try again.
+    const auto delay = std::chrono::seconds(reconnectDelayS);
+    reconnectDelayS = std::min(reconnectDelayS * 2, kReconnectMaxS);
+    if (changed.wait_for(guard, delay, [this] { return loopStopping; })) return;
+    guard.unlock();
+    const int again = mosquitto_reconnect_async(client);
+    connecting = again == MOSQ_ERR_SUCCESS;
+    if (!connecting) {
+      log.Line("mqtt: cannot reach " + settings.broker.host + ":" +
+               std::to_string(settings.broker.port) + " (" + mosquitto_strerror(again) +
+               "); trying again");
+    }
+  }
 }
 
 void MqttPublisher::PublishStatus(int unit, const AdapterStatus& status) {
@@ -267,6 +302,7 @@ void MqttPublisher::OnConnect(int rc) {
     std::lock_guard guard(lock);
     connected = true;
     inFlight = 0;
+    reconnectDelayS = kReconnectFirstS;
     // What the broker holds may be old or gone: every state goes again.
     statusDirty = true;
     for (Unit& u : units) u.statusDirty = !u.status.reason.empty();

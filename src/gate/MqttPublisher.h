@@ -75,6 +75,10 @@ class MqttPublisher {
   static constexpr std::uint32_t kCloseWaitMs = 3000;
 
   void Pump();
+  // Drives the connection and, after any failure, tries the broker again, for as
+  // long as the publisher runs: the library's own thread gives up for good on some
+  // errors (a refused certificate).
+  void Loop(bool connecting);
   // Puts a sample into the ring, dropping the oldest when it is full. Under `lock`.
   void Enqueue(int unit, const LiveSample& sample);
   void Send(const std::string& topic, const std::string& payload, int qos, bool retain);
@@ -100,7 +104,10 @@ class MqttPublisher {
   int inFlight = 0;
   bool closing = false;
   Clock::time_point closeBy{};
+  bool loopStopping = false;
+  unsigned reconnectDelayS = 0;  // loop thread only
   std::thread pump;
+  std::thread loop;
 };
 
 }  // namespace qx4::gate

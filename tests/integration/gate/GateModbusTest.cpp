@@ -1,7 +1,19 @@
 // The Modbus server read by an independent client (Debian's python3-pymodbus):
 // registers and beam inputs against the simulator's scene, writes refused, an
 // unknown unit id an error.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "GateFixture.h"
+#include "LoopbackServer.h"
 #include "ProgramRun.h"
 
 namespace qx4::test {
@@ -29,6 +41,64 @@ std::string StillBeams(int n) {
   bits[static_cast<std::size_t>(3 * n / 4)] = '1';
   return bits;
 }
+
+// A plain Modbus TCP client on a socket of its own, for the slots: it reads the
+// first input register of unit 1, or finds its connection closed by the gate.
+class RawClient {
+ public:
+  explicit RawClient(int port) : fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // Only a guard against a hang: every read ends on an answer or a close.
+    timeval guard{static_cast<time_t>(kGuard.count() / 1000), 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~RawClient() { close(fd); }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+
+  bool Connected() const { return connected; }
+  // True when the gate answered the read.
+  bool Read() {
+    ++transaction;
+    const std::array<std::uint8_t, 12> request = {static_cast<std::uint8_t>(transaction >> 8),
+                                                  static_cast<std::uint8_t>(transaction),
+                                                  0,
+                                                  0,
+                                                  0,
+                                                  6,
+                                                  1,
+                                                  4,
+                                                  0,
+                                                  0,
+                                                  0,
+                                                  1};
+    if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(request.size()))
+      return false;
+    std::array<std::uint8_t, 11> reply{};
+    for (std::size_t got = 0; got < reply.size();) {
+      const ssize_t n = recv(fd, reply.data() + got, reply.size() - got, 0);
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return reply[1] == static_cast<std::uint8_t>(transaction) && reply[7] == 4 && reply[8] == 2;
+  }
+  // True when the gate closed the connection.
+  bool Closed() {
+    std::uint8_t byte = 0;
+    const ssize_t n = recv(fd, &byte, 1, 0);
+    return n == 0 || (n < 0 && errno == ECONNRESET);
+  }
+
+ private:
+  int fd;
+  bool connected = false;
+  std::uint16_t transaction = 0;
+};
 
 class GateModbus : public ::testing::Test {
  protected:
@@ -102,6 +172,31 @@ TEST_F(GateModbus, ServesEachAdapterAsAUnitReadOnly) {
   EXPECT_EQ(gate.Wait(kGuard), 0);
   first.Stop();
   second.Stop();
+}
+
+TEST_F(GateModbus, ANewClientTakesTheSlotOfTheOneLongestWithoutARequest) {
+  const int port = FreeLoopbackPort();
+  ChildProcess gate({QX4GATE_PATH, "--modbus", std::to_string(port), "--adapter",
+                     "a=127.0.0.1:" + LoopbackServer::ClosedPortText()},
+                    (folder / "gate.log").string());
+  ASSERT_TRUE(gate.WaitForLog("modbus: serving on", kGuard)) << gate.Log();
+  constexpr int kSlots = 32;
+  std::vector<std::unique_ptr<RawClient>> idle;
+  // Each served once, in turn; then the first again: the second is now the longest idle.
+  for (int i = 0; i < kSlots; ++i) {
+    idle.push_back(std::make_unique<RawClient>(port));
+    ASSERT_TRUE(idle.back()->Connected() && idle.back()->Read()) << i;
+  }
+  ASSERT_TRUE(idle[0]->Read());
+
+  RawClient newcomer(port);
+  ASSERT_TRUE(newcomer.Connected());
+  EXPECT_TRUE(newcomer.Read());
+  EXPECT_TRUE(idle[1]->Closed());
+  EXPECT_TRUE(idle[0]->Read());
+  EXPECT_TRUE(idle[2]->Read());
+  gate.Signal(SIGTERM);
+  EXPECT_EQ(gate.Wait(kGuard), 0);
 }
 
 }  // namespace

@@ -259,6 +259,16 @@ bool MakeCertificates(const std::filesystem::path& dir) {
   return RunProgram("(" + script + ") >/dev/null 2>&1 && echo made").output == "made\n";
 }
 
+// A certificate for 127.0.0.1 that signs itself: no CA file of the gate's accepts it.
+bool MakeForeignCertificate(const std::filesystem::path& dir) {
+  const std::string script =
+      "cd '" + dir.string() +
+      "' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout foreign.key "
+      "-out foreign.pem && chmod 644 foreign.key";
+  return RunProgram("(" + script + ") >/dev/null 2>&1 && echo made").output == "made\n";
+}
+
 TEST_F(GateMqtt, ATlsBrokerIsReachedWithTheCaFile) {
   if (!IsExecutable("/usr/bin/openssl")) GTEST_SKIP() << "openssl is not installed";
   ASSERT_TRUE(MakeCertificates(folder));
@@ -273,6 +283,41 @@ TEST_F(GateMqtt, ATlsBrokerIsReachedWithTheCaFile) {
   EXPECT_TRUE(WaitState(r, "press1", "online")) << gate->Log();
   EXPECT_TRUE(r.WaitFor([](const auto& m) { return !PayloadsOf(m, "qx4/press1/measures").empty(); },
                         kGuard));
+}
+
+TEST_F(GateMqtt, AfterARefusedCertificateTheGateTriesTheBrokerAgain) {
+  if (!IsExecutable("/usr/bin/openssl")) GTEST_SKIP() << "openssl is not installed";
+  ASSERT_TRUE(MakeCertificates(folder) && MakeForeignCertificate(folder));
+  // The broker serves whatever certificate is copied here before it starts.
+  const auto served = folder / "served.pem";
+  const auto servedKey = folder / "served.key";
+  const auto serve = [&](const std::string& name) {
+    std::filesystem::copy_file(folder / (name + ".pem"), served,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(folder / (name + ".key"), servedKey,
+                               std::filesystem::copy_options::overwrite_existing);
+  };
+  broker->Stop();
+  serve("foreign");
+  broker = std::make_unique<Broker>(folder, served.string(), servedKey.string());
+  ASSERT_TRUE(broker->Start()) << "mosquitto did not start with TLS";
+  auto& sim = AddSim(Curtain());
+  const std::string ca = (folder / "ca.pem").string();
+  StartGate({"--adapter", AdapterArg("press1", sim), "--mqtt-cafile", ca});
+  ASSERT_TRUE(gate->WaitForLog("certificate verify failed", kGuard)) << gate->Log();
+
+  broker->Stop();
+  serve("broker");
+  ASSERT_TRUE(broker->Start());
+  MqttRecorder r(broker->Port(), ca);
+  EXPECT_TRUE(r.WaitFor(
+      [](const auto& m) {
+        return Last(PayloadsOf(m, StatusTopic())) == "online" && LastState(m, "press1") == "online";
+      },
+      kGuard))
+      << gate->Log();
+  gate->Signal(SIGTERM);
+  EXPECT_EQ(gate->Wait(kGuard), 0);
 }
 
 }  // namespace

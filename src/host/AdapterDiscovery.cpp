@@ -75,9 +75,8 @@ bool AdapterDiscovery::IsOwnAddress(std::uint32_t address) {
   // From the interfaces, never by name: a look-up per datagram would hold the
   // user-interface thread for as long as a name server takes. A wildcard-bound
   // endpoint hears its own request from every interface.
-  const std::vector<LocalInterface> interfaces = UpInterfaces();
-  return std::any_of(interfaces.begin(), interfaces.end(),
-                     [&](const LocalInterface& i) { return i.address == address; });
+  const std::vector<std::uint32_t> own = OwnAddresses();
+  return std::find(own.begin(), own.end(), address) != own.end();
 }
 
 }  // namespace qx4

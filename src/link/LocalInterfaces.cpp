@@ -9,6 +9,10 @@ namespace qx4 {
 
 namespace {
 
+#ifdef _WIN32
+constexpr int kInterfacesMax = 64;  // more than a desktop machine has
+#endif
+
 #ifndef _WIN32
 std::uint32_t HostOrder(const sockaddr* a) {
   if (a == nullptr || a->sa_family != AF_INET) return 0;
@@ -59,6 +63,29 @@ std::vector<LocalInterface> UpInterfaces() {
     r.entry.broadcast = BroadcastAddress(r.entry.address, r.netmask, r.reported, own);
     result.push_back(r.entry);
   }
+#endif
+  return result;
+}
+
+std::vector<std::uint32_t> OwnAddresses() {
+  std::vector<std::uint32_t> result;
+#ifdef _WIN32
+  const SOCKET probe = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+  if (probe == INVALID_SOCKET) return result;
+  INTERFACE_INFO list[kInterfacesMax];
+  DWORD bytes = 0;
+  if (::WSAIoctl(probe, SIO_GET_INTERFACE_LIST, nullptr, 0, list, sizeof list, &bytes, nullptr,
+                 nullptr) == 0) {
+    for (DWORD n = 0; n < bytes / sizeof(INTERFACE_INFO); ++n) {
+      const sockaddr_in& a = list[n].iiAddress.AddressIn;
+      if ((list[n].iiFlags & IFF_UP) != 0 && a.sin_family == AF_INET) {
+        result.push_back(ntohl(a.sin_addr.s_addr));
+      }
+    }
+  }
+  ::closesocket(probe);
+#else
+  for (const LocalInterface& i : UpInterfaces()) result.push_back(i.address);
 #endif
   return result;
 }

@@ -24,4 +24,8 @@ std::uint32_t BroadcastAddress(std::uint32_t address, std::uint32_t netmask, std
 // the plain limited broadcast reaches the network.
 std::vector<LocalInterface> UpInterfaces();
 
+// The IPv4 addresses of this machine's interfaces that are up, on every
+// platform, read from the interfaces and never by name.
+std::vector<std::uint32_t> OwnAddresses();
+
 }  // namespace qx4

@@ -105,12 +105,3 @@ QImage XvfbEnvironment::GrabScreen() {
 }
 
 }  // namespace qx4
-
-// Under AddressSanitizer only: on a real display Qt's platform plugin keeps a
-// session-bus connection of the distribution's uninstrumented bus library until
-// exit, which the leak check would report on every run.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}
-#endif

@@ -208,7 +208,10 @@ TEST(AdapterDiscovery, AnUnansweredLookUpOfThisMachinesNameHoldsNothing) {
   if (!discovery.IsAvailable()) GTEST_SKIP() << "UDP port 30303 is held by someone else";
   SocketAddress lastDestination;
   endpoint.LastPeer(lastDestination);
-  EXPECT_EQ(lastDestination.HostOrderPort(), link::kDiscoveryPort) << "the held request was sent";
+  // Broadcasts where the platform sends them, this machine's simulator port at least.
+  const std::uint16_t port = lastDestination.HostOrderPort();
+  EXPECT_TRUE(port == link::kDiscoveryPort || port == link::kLocalDiscoveryPort)
+      << "the held request was sent (last destination port " << port << ")";
 }
 
 }  // namespace

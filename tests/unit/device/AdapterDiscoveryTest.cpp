@@ -163,8 +163,9 @@ TEST(AdapterDiscovery, TheListKeepsOnlyTheMostRecentSenders) {
 }
 
 // A name server that never answers the look-up of this machine's own name: the
-// window still opens and takes a Discover at once, and the request goes out
-// when the answer comes.
+// window still opens at once, and the port opens when the answer comes. No
+// Discover is pressed: bound to the wildcard, its broadcast would leave this
+// machine by every interface.
 TEST(AdapterDiscovery, AnUnansweredLookUpOfThisMachinesNameHoldsNothing) {
   constexpr std::uint32_t kLoopback = 0x7F000001;  // 127.0.0.1
   struct NameServer {
@@ -194,8 +195,6 @@ TEST(AdapterDiscovery, AnUnansweredLookUpOfThisMachinesNameHoldsNothing) {
 
   discovery.StartDiscovery();
   EXPECT_TRUE(discovery.IsStarting());
-  EXPECT_TRUE(discovery.Discover());
-  EXPECT_TRUE(state.firstReplyPending);
   EXPECT_TRUE(fake.log.empty());
   {
     const std::lock_guard lock(server->mutex);
@@ -205,13 +204,6 @@ TEST(AdapterDiscovery, AnUnansweredLookUpOfThisMachinesNameHoldsNothing) {
   server->changed.notify_all();
   platform.RunNextPost();
   EXPECT_FALSE(discovery.IsStarting());
-  if (!discovery.IsAvailable()) GTEST_SKIP() << "UDP port 30303 is held by someone else";
-  SocketAddress lastDestination;
-  endpoint.LastPeer(lastDestination);
-  // Broadcasts where the platform sends them, this machine's simulator port at least.
-  const std::uint16_t port = lastDestination.HostOrderPort();
-  EXPECT_TRUE(port == link::kDiscoveryPort || port == link::kLocalDiscoveryPort)
-      << "the held request was sent (last destination port " << port << ")";
 }
 
 }  // namespace

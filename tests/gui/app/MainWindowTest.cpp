@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "app/ConfigFileIo.h"
 #include "app/ResizeRules.h"
 #include "controls/CCustomTabCtrl.h"
+#include "controls/DialogUnits.h"
 #include "device/StringTable.h"
 #include "history-view/CScanHistoryWnd.h"
 #include "pages/CSheets.h"
@@ -125,8 +127,10 @@ TEST_F(MainWindow, StartsOffLineWithOnlyTheConnectionControlsUsable) {
     EXPECT_FALSE(PageControl(id)->isEnabled()) << id;
   // The sheet sits where the hidden frame 1001 is.
   EXPECT_EQ(window->Sheet().geometry(), Control(kSheetFrame)->geometry());
+  // The window's own controls: the children of its layout.
+  const QWidget* layout = Control(kDeviceView)->parentWidget();
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && w->parentWidget() == window.get()) {
+    if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && w->parentWidget() == layout) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
   }
@@ -285,16 +289,43 @@ TEST_F(MainWindow, AWindowThatDoesNotFitTheWorkAreaAtStartCannotBeMaximised) {
     EXPECT_EQ(KeepsMaximizeBox(c.window, area), c.keeps)
         << c.window.width() << "x" << c.window.height();
 
-  // The offscreen screen is smaller than the template with the frame's bars.
+  // The window on a screen too small for it: SmallScreenTest, on a real one.
+}
+
+// On a screen larger than the window, the window is the template with the
+// frame's bars around it, as it always was: nothing scrolls.
+TEST_F(MainWindow, OnALargeScreenTheControlsStandWhereTheTemplatePutsThem) {
   Open();
-  ASSERT_FALSE(KeepsMaximizeBox(window->size(), window->screen()->availableSize()));
-  EXPECT_FALSE(window->HasMaximizeBox());
-  const QSize start = window->size();
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                    window->CaptionButtonRect(CSkinnedFrame::Maximize).center());
-  Idle();
-  EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->size(), start);
+  ASSERT_TRUE(KeepsMaximizeBox(window->size(), window->screen()->availableSize()));
+  EXPECT_TRUE(window->HasMaximizeBox());
+  EXPECT_EQ(window->size(),
+            DialogUnits::ToPixels(510, 370) +
+                QSize(0, CSkinnedFrame::kHeaderHeight + CSkinnedFrame::kFooterHeight));
+  for (auto* bar : window->findChildren<QScrollBar*>())
+    EXPECT_FALSE(bar->isVisible()) << "a scroll bar shows on a screen the window fits";
+  struct Case {
+    int id, x, y, width, height;
+  };
+  const Case cases[] = {
+      {kDeviceView, 7, 5, 284, 346},    {kTabs, 7, 351, 284, 12},
+      {kSheetFrame, 299, 0, 204, 288},  {kConfigure, 305, 287, 64, 20},
+      {kDownload, 369, 287, 64, 20},    {kUpload, 433, 287, 64, 20},
+      {kStartGroup, 300, 321, 151, 42}, {kIpLabel, 306, 333, 20, 8},
+      {kResolve, 433, 330, 12, 12},     {kPortLabel, 305, 348, 20, 8},
+      {kPort, 329, 346, 28, 12},        {kDiscover, 362, 346, 40, 12},
+      {kConnect, 405, 346, 40, 12},     {kExit, 457, 334, 40, 20},
+  };
+  for (const Case& c : cases) {
+    QWidget* control = Control(c.id);
+    const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+    EXPECT_EQ(inWindow, DialogUnits::ToPixels(c.x, c.y, c.width, c.height)
+                            .translated(0, CSkinnedFrame::kHeaderHeight))
+        << c.id;
+  }
+  // The address box is one line high; its template height is its list's.
+  EXPECT_EQ(
+      Address()->mapTo(window.get(), QPoint(0, 0)),
+      DialogUnits::ToPixels(329, 330, 103, 60).topLeft() + QPoint(0, CSkinnedFrame::kHeaderHeight));
 }
 
 TEST_F(MainWindow, RequestFollowsTheDipSwitchAndTheSendingModeOutsideASession) {

@@ -32,7 +32,11 @@ class Xvfb : public testing::Environment {
     const QByteArray depth = qEnvironmentVariableIsEmpty("QX4_XVFB_DEPTH")
                                  ? QByteArray("24")
                                  : qgetenv("QX4_XVFB_DEPTH");
-    const QByteArray screen = "1024x1024x" + depth;
+    // Pixels across and down: QX4_XVFB_SIZE where a test binary is built for another screen.
+#ifndef QX4_XVFB_SIZE
+#define QX4_XVFB_SIZE "1024x1024"
+#endif
+    const QByteArray screen = QByteArray(QX4_XVFB_SIZE "x") + depth;
     // -displayfd lets the server pick a free display and tell us which.
     int fds[2];
     if (pipe(fds) != 0) return;

@@ -1,6 +1,7 @@
 // A private X server (Xvfb on a free display) for the whole test binary, with
 // a QApplication on it, and the screen as the X server holds it. When Xvfb or
-// the tools are missing the tests skip and say which. The screen has 24 bits a
+// the tools are missing the tests skip and say which. The screen is 1024 by
+// 1024 pixels, or the QX4_XVFB_SIZE the binary is built with, and has 24 bits a
 // pixel, or the QX4_XVFB_DEPTH the run sets.
 #pragma once
 

@@ -6,7 +6,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -40,6 +42,8 @@ constexpr int kObjectsListed = 10;
 constexpr int kStatisticsHeight = 100;
 constexpr int kTickSpacing = 100;
 constexpr int kFlickerBeamsListed = 5;
+// Within the layout's spacing around the picture.
+constexpr int kFocusFrame = 2;
 
 QString MeasureText(int index) {
   if (index <= kMeasureNone || index >= static_cast<int>(kMeasureTexts.size())) return {};
@@ -47,8 +51,9 @@ QString MeasureText(int index) {
   return QCoreApplication::translate("Measures", text.c_str()).trimmed();
 }
 
+// In the program's language: "0,5" in German, French, Spanish and Italian.
 QString Seconds(double s, int decimals = 3) {
-  return QString::number(s, 'f', decimals);
+  return QLocale().toString(s, 'f', decimals);
 }
 
 }  // namespace
@@ -99,6 +104,7 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
   column->addWidget(statistics);
   column->addLayout(buttons);
 
+  picture->installEventFilter(this);
   connect(picture, &ScanPicture::PointerMoved, this, &CScanHistoryWnd::UpdateReadout);
   connect(picture, &ScanPicture::ZoomRequested, this, &CScanHistoryWnd::Zoom);
   connect(pauseButton, &QPushButton::clicked, this, &CScanHistoryWnd::SetPaused);
@@ -159,6 +165,22 @@ void CScanHistoryWnd::DescribePicture() {
 void CScanHistoryWnd::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
   QWidget::changeEvent(event);
+}
+
+bool CScanHistoryWnd::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CScanHistoryWnd::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!picture->hasFocus()) return;
+  const QRect inner = picture->geometry();
+  const QRect outer = inner.adjusted(-kFocusFrame, -kFocusFrame, kFocusFrame, kFocusFrame);
+  QPainter painter(this);
+  painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+  painter.fillRect(outer, palette().color(QPalette::Highlight));
 }
 
 void CScanHistoryWnd::showEvent(QShowEvent* event) {
@@ -272,7 +294,7 @@ QString CScanHistoryWnd::StatisticsText() const {
                  .arg(name)
                  .arg(m.minimum)
                  .arg(m.maximum)
-                 .arg(QString::number(m.Mean(), 'f', 1));
+                 .arg(QLocale().toString(m.Mean(), 'f', 1));
   }
   // The beams that went dark most often: with nothing passing, dirt or misalignment.
   std::vector<int> beams(static_cast<std::size_t>(std::max(recorder.History().BeamCount(), 0)));

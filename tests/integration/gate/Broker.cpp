@@ -28,11 +28,18 @@ bool Accepts(int port) {
 }
 }  // namespace
 
-Broker::Broker(const std::filesystem::path& f) : folder(f), port(FreeLoopbackPort()) {
-  std::ofstream(folder / "mosquitto.conf") << "listener " << port << " 127.0.0.1\n"
-                                           << "allow_anonymous true\n"
-                                           << "persistence false\n"
-                                           << "log_dest stderr\n";
+Broker::Broker(const std::filesystem::path& f, const std::string& passwordFile)
+    : folder(f), port(FreeLoopbackPort()) {
+  std::ofstream conf(folder / "mosquitto.conf");
+  conf << "listener " << port << " 127.0.0.1\n"
+       << "persistence false\n"
+       << "log_dest stderr\n";
+  if (passwordFile.empty()) {
+    conf << "allow_anonymous true\n";
+  } else {
+    conf << "allow_anonymous false\n"
+         << "password_file " << passwordFile << "\n";
+  }
 }
 
 Broker::Broker(const std::filesystem::path& f, const std::string& certFile,
@@ -53,6 +60,10 @@ bool Broker::Start() {
     std::this_thread::sleep_for(kLookAgain);
   }
   return true;
+}
+
+void Broker::Reload() const {
+  if (process) process->Signal(SIGHUP);
 }
 
 void Broker::Stop() {

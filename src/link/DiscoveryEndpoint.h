@@ -37,6 +37,8 @@ class DiscoveryEndpoint : public SocketEndpoint {
   // known the endpoint is Starting, and it opens when the answer arrives.
   void Start(DiscoveryTarget* window);
   bool Starting() const { return lookup != nullptr; }
+  // The look-up has answered: this machine's name does not resolve.
+  bool FirstAddressFailed() const { return addressKnown && firstAddress == kLookupFailed; }
   // Stops the worker; no datagram reaches the window afterwards.
   void Stop();
   // Makes the last request's destinations the whole peer list, without a

@@ -6,10 +6,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +34,11 @@ using test::TestNetwork;
 constexpr std::uint16_t kPort = 30303;
 // How long a wait may last before the test calls it hung; no bound on its speed.
 constexpr auto kHangGuard = std::chrono::seconds(60);
+constexpr std::uint16_t kNameServerPort = 53;
+// What the resolver takes in resolv.conf: seconds per try, and tries.
+constexpr int kShortestTry = 1;
+constexpr int kLongestTry = 30;
+constexpr int kMostTries = 5;
 
 std::string Dotted(const sockaddr_in& a) {
   char text[INET_ADDRSTRLEN] = {};
@@ -53,10 +61,11 @@ int AdapterSocket(const std::string& name) {
   return s;
 }
 
-// The next datagram on `s` within two seconds; none gives an empty text and `from` untouched.
-std::string Receive(int s, sockaddr_in& from) {
+// The next datagram on `s` within `wait`; none gives an empty text and `from` untouched.
+std::string Receive(int s, sockaddr_in& from,
+                    std::chrono::milliseconds wait = std::chrono::seconds(2)) {
   pollfd p{s, POLLIN, 0};
-  if (::poll(&p, 1, 2000) != 1) return "";
+  if (::poll(&p, 1, static_cast<int>(wait.count())) != 1) return "";
   char buffer[512];
   socklen_t length = sizeof from;
   const ssize_t n =
@@ -72,6 +81,15 @@ std::uint32_t NetworkOrder(const std::string& dotted) {
   in_addr a{};
   ::inet_pton(AF_INET, dotted.c_str(), &a);
   return a.s_addr;
+}
+
+// Runs the user-interface thread until `done`; false if it never comes.
+bool RunUntil(RealTimePlatform& platform, const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + kHangGuard;
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    platform.RunFor(std::chrono::milliseconds(5));
+  }
+  return done();
 }
 
 sockaddr_in HostPort(int n) {
@@ -110,14 +128,7 @@ class DiscoveryNetwork : public ::testing::Test {
     net.reset();
   }
 
-  // Runs the user-interface thread until `done`; false if it never comes.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + kHangGuard;
-    while (!done() && std::chrono::steady_clock::now() < end) {
-      platform.RunFor(std::chrono::milliseconds(5));
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done) { return qx4::RunUntil(platform, done); }
 
   // Until the worker has read a datagram from `sender`: it then waits for this
   // thread, which is not running its loop meanwhile, to take it. The host's own
@@ -274,6 +285,150 @@ TEST_F(DiscoveryNetwork, DiscoverOpensThePortOnceItIsFree) {
   EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.1.2"});
 }
 
+// This machine's name is slow to look up: Discover is taken at once, and its
+// request goes out when the answer comes.
+TEST(DiscoveryLookUp, ADiscoverPressedDuringTheLookUpIsSentWhenItAnswers) {
+  const std::string reason = TestNetwork::SkipReason();
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  TestNetwork net(1);
+  ASSERT_TRUE(net.Ok());
+  ASSERT_TRUE(TestNetwork::Enter(net.Host()));
+  struct BackOut {
+    ~BackOut() { TestNetwork::Leave(); }
+  } backOut;
+  const int adapter = AdapterSocket(net.Adapter(1));
+  std::promise<void> answer;
+  RealTimePlatform platform;
+  DiscoveryEndpoint endpoint(platform, [asked = answer.get_future().share()] {
+    asked.wait();
+    return std::uint32_t{INADDR_LOOPBACK};
+  });
+  HostWindowState state;
+  test::FakeHostWindow fake;
+  AdapterDiscovery discovery(endpoint, state, fake, fake);
+
+  discovery.StartDiscovery();
+  ASSERT_TRUE(discovery.IsStarting());
+  EXPECT_TRUE(discovery.Discover());
+  EXPECT_TRUE(state.firstReplyPending);
+  answer.set_value();
+  ASSERT_TRUE(RunUntil(platform, [&] { return !discovery.IsStarting(); }));
+  ASSERT_TRUE(discovery.IsAvailable());
+  sockaddr_in from{};
+  ASSERT_EQ(Receive(adapter, from, kHangGuard), "Discovering...") << "the held request";
+  SendTo(adapter, "QX4LAN", from);
+  ASSERT_TRUE(RunUntil(platform, [&] { return !fake.items.empty(); }));
+  EXPECT_EQ(fake.editText, "10.77.1.2");
+  discovery.StopDiscovery();
+  ::close(adapter);
+}
+
+// Both adapters take the request they hear within `wait` and, if they
+// `answer`, answer it twice (the second lists nothing new).
+std::vector<std::thread> AnswerRequests(const TestNetwork& net, bool answer,
+                                        std::chrono::milliseconds wait = std::chrono::seconds(2)) {
+  std::vector<std::thread> responders;
+  for (int n = 1; n <= 2; ++n) {
+    const int s = AdapterSocket(net.Adapter(n));
+    responders.emplace_back([s, answer, wait] {
+      sockaddr_in from{};
+      if (Receive(s, from, wait) == "Discovering..." && answer) {
+        SendTo(s, "QX4LAN", from);
+        SendTo(s, "QX4LAN", from);
+      }
+      ::close(s);
+    });
+  }
+  return responders;
+}
+
+// `qx4ctl discover --wait <wait>` in the host's namespace; a run that never
+// ends is killed rather than holding the suite.
+std::string CtlDiscover(const TestNetwork& net, const std::string& wait) {
+  const std::string guard = "timeout -s KILL " + std::to_string(kHangGuard.count()) + ' ';
+  return TestNetwork::ExecIn(net.Host(), guard + QX4CTL_PATH + " discover --wait " + wait);
+}
+
+// What `command` printed, a line each, and its wait status.
+int RunCommand(const std::string& command, std::multiset<std::string>& lines) {
+  FILE* run = ::popen(command.c_str(), "r");
+  if (run == nullptr) return -1;
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, run) != nullptr) out += buffer;
+  for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.insert(out.substr(at, end - at));
+  }
+  return ::pclose(run);
+}
+
+// A name server that never answers, in adapter 1's namespace: every query
+// reaches it, none is answered.
+int BlackHoleNameServer(const TestNetwork& net) {
+  int s = -1;
+  TestNetwork::RunIn(net.Adapter(1), [&] {
+    s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(kNameServerPort);
+    ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+  });
+  return s;
+}
+
+TEST(DiscoverWithADeadNameServer, SaysTheNameDoesNotResolveAndStillFindsTheAdapters) {
+  const std::string reason = TestNetwork::SkipReason();
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  TestNetwork net(2);
+  ASSERT_TRUE(net.Ok());
+  const int server = BlackHoleNameServer(net);
+  // The resolver's shortest wait, so the look-up fails soon.
+  ASSERT_TRUE(net.UseNameServer(net.Host(), TestNetwork::AdapterAddress(1), kShortestTry, 1));
+  // The request leaves only once the resolver has given up.
+  std::vector<std::thread> responders = AnswerRequests(net, true, kHangGuard);
+  std::multiset<std::string> lines;
+  const int status = RunCommand(CtlDiscover(net, "1") + " 2>&1", lines);
+  for (std::thread& t : responders) t.join();
+  sockaddr_in from{};
+  EXPECT_NE(Receive(server, from), "") << "the look-up never asked the name server";
+  ::close(server);
+
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << status << ' ' << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines, (std::multiset<std::string>{
+                       "qx4ctl: this machine's name does not resolve; the request goes to every "
+                       "interface",
+                       "10.77.1.2", "10.77.2.2"}));
+}
+
+// The resolver would wait longer than the run may last: Ctrl-C during the
+// look-up ends qx4ctl at once.
+TEST(DiscoverWithADeadNameServer, CtrlCEndsItWhileTheLookUpWaits) {
+  const std::string reason = TestNetwork::SkipReason();
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  TestNetwork net(1);
+  ASSERT_TRUE(net.Ok());
+  const int server = BlackHoleNameServer(net);
+  // The resolver's longest wait, far beyond the run's hang guard.
+  ASSERT_TRUE(
+      net.UseNameServer(net.Host(), TestNetwork::AdapterAddress(1), kLongestTry, kMostTries));
+  const std::string command = "exec " + CtlDiscover(net, "1") + " >/dev/null 2>&1";
+  const pid_t ctl = ::fork();
+  ASSERT_GE(ctl, 0);
+  if (ctl == 0) {
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  sockaddr_in from{};
+  const bool asked = Receive(server, from, kHangGuard) != "";
+  ::close(server);
+  EXPECT_TRUE(asked) << "the look-up never asked the name server";
+  ::kill(ctl, SIGINT);  // `timeout` hands it on to qx4ctl
+  int status = 0;
+  ASSERT_EQ(::waitpid(ctl, &status, 0), ctl);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGINT) << status;
+}
+
 // qx4ctl discover run inside the host's namespace, whose name resolution the
 // test sets, with both adapters answering every request they hear.
 struct CommandCase {
@@ -298,36 +453,15 @@ TEST_P(DiscoverCommand, PrintsEachAnsweringAdapterOnce) {
   TestNetwork net(2);
   ASSERT_TRUE(net.Ok());
   ASSERT_TRUE(net.MapHostName(net.Host(), c.hostNameAddress));
-  std::vector<std::thread> responders;
-  for (int n = 1; n <= 2; ++n) {
-    const int s = AdapterSocket(net.Adapter(n));
-    responders.emplace_back([s, answer = c.adaptersAnswer] {
-      sockaddr_in from{};
-      if (Receive(s, from) == "Discovering..." && answer) {
-        SendTo(s, "QX4LAN", from);
-        SendTo(s, "QX4LAN", from);  // a second answer lists nothing new
-      }
-      ::close(s);
-    });
-  }
-  // A run that never ends fails here rather than holding the suite.
-  const std::string command =
-      std::string("timeout -s KILL 30 ") + QX4CTL_PATH + " discover --wait " + c.wait;
-  FILE* run = ::popen(TestNetwork::ExecIn(net.Host(), command).c_str(), "r");
-  ASSERT_NE(run, nullptr);
-  std::string out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, run) != nullptr) out += buffer;
-  const int status = ::pclose(run);
+  std::vector<std::thread> responders = AnswerRequests(net, c.adaptersAnswer);
+  std::multiset<std::string> lines;
+  const int status = RunCommand(CtlDiscover(net, c.wait), lines);
   for (std::thread& t : responders) t.join();
 
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitCode) << status << ' ' << out;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitCode)
+      << status << ' ' << ::testing::PrintToString(lines);
   if (c.exitCode != 0) return;
-  std::multiset<std::string> lines;
-  for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
-    lines.insert(out.substr(at, end - at));
-  }
-  EXPECT_EQ(lines, std::multiset<std::string>(c.listed.begin(), c.listed.end())) << out;
+  EXPECT_EQ(lines, std::multiset<std::string>(c.listed.begin(), c.listed.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

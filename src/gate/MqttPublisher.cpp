@@ -1,6 +1,7 @@
 #include "gate/MqttPublisher.h"
 
 #include <mosquitto.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,8 @@ namespace qx4::gate {
 namespace {
 
 constexpr int kKeepAliveSeconds = 30;
+// The broker connection's send buffer: a few hundred live messages.
+constexpr int kSendBufferBytes = 64 * 1024;
 constexpr int kStateQos = 1;
 constexpr int kLiveQos = 0;
 constexpr unsigned kReconnectFirstS = 1;
@@ -297,6 +300,14 @@ void MqttPublisher::OnConnect(int rc) {
     log.Line("mqtt: " + settings.broker.host + ":" + std::to_string(settings.broker.port) +
              " refused the connection: " + mosquitto_connack_string(rc));
     return;
+  }
+  // Left to itself the kernel lets the send buffer grow to megabytes: a queue ahead of
+  // every state that no bound of ours covers, as long as a slow broker takes to drain.
+  // Kept small, a slow broker fills the ring instead, and the oldest live messages go.
+  const int sendBuffer = kSendBufferBytes;
+  if (const int fd = mosquitto_socket(client);
+      fd < 0 || setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer) != 0) {
+    log.Verbose("mqtt: the send buffer could not be bounded");
   }
   {
     std::lock_guard guard(lock);

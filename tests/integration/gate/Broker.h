@@ -26,6 +26,12 @@ class Broker {
   bool Start();
   // SIGTERM, and waits for its end.
   void Stop();
+  // SIGSTOP and SIGCONT: a broker that takes nothing more from its sockets, and again.
+  void Pause() const;
+  void Resume() const;
+  // What the one client connected to the broker has written that still waits in the
+  // client's own socket (its kernel send queue), in bytes; -1 unless exactly one is connected.
+  long OnlyClientSendQueue() const;
   // SIGHUP: the broker reads its password file again. Those it lets in from now on
   // are the ones the file names now.
   void Reload() const;

@@ -1,7 +1,8 @@
 // The broker away for half a minute while the adapters stream fast: no link is
 // dropped, the gate's memory stays within its queue's bound, and the right
-// states are published once the broker is back; and a broker that turns the
-// gate away for a while is given every change of state it missed, in order.
+// states are published once the broker is back; a broker that stops reading
+// leaves the gate's ring to drop, not its socket to swell; and a broker that
+// turns the gate away for a while is given every change of state it missed, in order.
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -64,6 +65,29 @@ TEST_F(GateBrokerAway, KeepsEveryLinkAndBoundsItsMemoryAndPublishesTheStatesOnce
     for (const std::string& s : States(back.Taken(), name))
       EXPECT_EQ(JsonField(s, "state"), "online");
   }
+  EXPECT_EQ(g.Log().find(" offline:"), std::string::npos) << g.Log();
+}
+
+// What waits in the gate's own socket for a broker that stopped reading: a few hundred
+// live messages. The kernel's send buffer, left to grow, would hold megabytes of them
+// ahead of every change of state.
+constexpr long kSendQueueLimit = 256 * 1024;
+
+TEST_F(GateBrokerAway, ABrokerThatStopsReadingFillsTheGatesRingNotItsSocket) {
+  qx4sim::Options fast;
+  fast.segments = 5;
+  fast.record = {1, 3, 2, 3, 0, 0, 100};
+  fast.rate = 2000;
+  qx4sim::Simulator& a = AddSim(fast);
+  ChildProcess& g = StartGate({"--adapter", AdapterArg("a", a), "--verbose"});
+  ASSERT_TRUE(g.WaitForLog("a online: identified", kGuard)) << g.Log();
+  broker->Pause();
+  // The ring drops only once nothing more can be handed to the socket.
+  ASSERT_TRUE(g.WaitForLog("live messages dropped so far", kGuard)) << g.Log();
+  const long queued = broker->OnlyClientSendQueue();
+  broker->Resume();
+  ASSERT_GE(queued, 0);
+  EXPECT_LT(queued, kSendQueueLimit);
   EXPECT_EQ(g.Log().find(" offline:"), std::string::npos) << g.Log();
 }
 

@@ -53,6 +53,10 @@ class CScanHistoryWnd : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A frame around the picture while it has the keyboard, drawn outside it so
+  // that no beam is hidden.
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Retranslate();

@@ -30,9 +30,12 @@ LayoutScrollArea::LayoutScrollArea(const QSize& layoutSize, QWidget* parent) : Q
   // The window's own background shows through, as it did behind the controls.
   viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
-  // Whatever gives the focus, Tab, a mnemonic or the program.
+  // Whatever gives the focus, Tab, a mnemonic or the program; but a control
+  // clicked is in sight already, and scrolling would move it under the pointer.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && Content()->isAncestorOf(now)) ShowControl(now);
+    if (now != nullptr && Content()->isAncestorOf(now) &&
+        QApplication::mouseButtons() == Qt::NoButton)
+      ShowControl(now);
   });
 }
 

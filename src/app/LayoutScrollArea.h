@@ -1,7 +1,8 @@
 // The main window's controls between its drawn bars. While the window is at
 // least as large as its layout this is the window's own background and
 // nothing else; on a smaller screen the layout keeps its size and scrolls, and
-// the control that takes the focus is scrolled into sight.
+// the control that takes the focus from the keyboard or the program is
+// scrolled into sight.
 #pragma once
 
 #include <QScrollArea>

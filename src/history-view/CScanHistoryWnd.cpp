@@ -42,11 +42,6 @@ constexpr int kObjectsListed = 10;
 constexpr int kStatisticsHeight = 100;
 constexpr int kTickSpacing = 100;
 constexpr int kFlickerBeamsListed = 5;
-// Record index of the measure an array's highest and lowest dark beams stand for.
-constexpr int kTopBeamDark = 2;
-constexpr int kBottomBeamDark = 4;
-constexpr int kRecordMeasure1 = 2;
-constexpr int kRecordMeasure2 = 3;
 // Within the layout's spacing around the picture.
 constexpr int kFocusFrame = 2;
 
@@ -217,9 +212,11 @@ HistoryAxis CScanHistoryWnd::Axis() const {
 
 QString CScanHistoryWnd::MeasureName(int field) const {
   const bool arrays = recorder.History().ArrayCount() > 0 ||
-                      state.configRecord[kRecordMeasure1] == kMeasureBeamArray;
-  if (arrays) return MeasureText(field == 0 ? kTopBeamDark : kBottomBeamDark);
-  return MeasureText(state.configRecord[field == 0 ? kRecordMeasure1 : kRecordMeasure2]);
+                      state.configRecord[RecordByte::kMeasure1] == kMeasureBeamArray;
+  // An array's highest and lowest dark beams stand for the two measures.
+  if (arrays) return MeasureText(field == 0 ? kMeasureTopBeamDark : kMeasureBottomBeamDark);
+  return MeasureText(
+      state.configRecord[field == 0 ? RecordByte::kMeasure1 : RecordByte::kMeasure2]);
 }
 
 void CScanHistoryWnd::Refresh() {

@@ -75,13 +75,6 @@ class MainWindowScreen : public testing::Test {
     }
     return false;
   }
-  // Grabs the screen until `seen` holds for it (the X server draws when it gets to it).
-  static bool ScreenShows(const std::function<bool(const QImage&)>& seen) {
-    return Eventually([&] {
-      const QImage screen = XvfbEnvironment::GrabScreen();
-      return !screen.isNull() && seen(screen);
-    });
-  }
 
   void Click(int id) {
     answers.During([&] { qobject_cast<QPushButton*>(window->Control(id))->click(); });
@@ -126,13 +119,15 @@ TEST_F(MainWindowScreen, OpenShowsTheLoadedSectionsInTheView) {
   ASSERT_EQ(answers.chosen, QStringList{file});
   window->Device().SetTeachInMask(BeamArray{});
   View().RepaintAll();
-  ASSERT_TRUE(ScreenShows([&](const QImage& s) { return ColumnAt(s, kMarked) == fill; }))
-      << "the empty column never reached the screen";
+  ASSERT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
+    return ColumnAt(s, kMarked) == fill;
+  })) << "the empty column never reached the screen";
 
   Command(kFileOpen, file);
   ASSERT_TRUE(state.IsBeamSet(kMarked, state.teachInMask));
-  EXPECT_TRUE(ScreenShows([&](const QImage& s) { return ColumnAt(s, kMarked) != fill; }))
-      << "the loaded sections never reached the screen";
+  EXPECT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
+    return ColumnAt(s, kMarked) != fill;
+  })) << "the loaded sections never reached the screen";
 }
 
 // Destroyed by another X client, with no close request: the exit path runs as

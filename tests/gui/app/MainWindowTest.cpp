@@ -27,6 +27,7 @@
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
+#include "WindowUnderTest.h"
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
@@ -48,37 +49,8 @@ using namespace HostDlgId;
 const QString kCloseAndExit = QStringLiteral("Close connection and exit?");
 const QString kCloseSession = QStringLiteral("Close configuration session?");
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public test::WindowUnderTest {
  protected:
-  void SetUp() override { QSettings().clear(); }
-
-  void StartSim(qx4sim::Options o = {}) {
-    o.rate = 50;
-    sim = std::make_unique<qx4sim::Simulator>(test::SimOnLoopback(o));
-    ASSERT_TRUE(sim->Start()) << sim->Error();
-  }
-  void Open() {
-    window = std::make_unique<CHostDlg>(QStringLiteral(QX4_PROGRAM_FOLDER));
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Idle();
-  }
-  void StartAndOpen(qx4sim::Options o = {}) {
-    StartSim(o);
-    Open();
-    Address()->setEditText(QStringLiteral("127.0.0.1"));
-    TypePort(QString::number(sim->TcpPort()));
-  }
-  // Handles every pending event, and what those post in turn, until none is left:
-  // the window's update pass is a zero timer. The bound only stops a loop that never idles.
-  static void Idle() { QCoreApplication::processEvents(QEventLoop::AllEvents, kIdleBoundMs); }
-  static constexpr int kIdleBoundMs = 60000;
-
-  QWidget* Control(int id) const { return window->Control(id); }
-  QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(Control(id)); }
-  QComboBox* Address() const { return qobject_cast<QComboBox*>(Control(kAddress)); }
-  QLineEdit* Port() const { return qobject_cast<QLineEdit*>(Control(kPort)); }
   VirtualQX4Ctrl* View() const { return qobject_cast<VirtualQX4Ctrl*>(Control(kDeviceView)); }
   QWidget* PageControl(int id) const { return window->Sheet().RemotePage().Control(id); }
 
@@ -90,25 +62,9 @@ class MainWindow : public ::testing::Test {
       QTest::keyClicks(Port(), text);
     }
   }
-  void Click(int id) {
-    answers.During([&] { Button(id)->click(); });
-    Idle();
-  }
-  void Connect() {
-    Click(kConnect);
-    ASSERT_TRUE(window->State().connected);
-  }
-  void Configure() {
-    Click(kConfigure);
-    ASSERT_TRUE(window->State().configuring);
-  }
   std::string SentSince(std::size_t from) const {
     return test::FrameLetters(sim->ReceivedBytes(), from);
   }
-
-  std::unique_ptr<qx4sim::Simulator> sim;
-  std::unique_ptr<CHostDlg> window;
-  test::DialogAnswers answers;
 };
 
 TEST_F(MainWindow, StartsOffLineWithOnlyTheConnectionControlsUsable) {

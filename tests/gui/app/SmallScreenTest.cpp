@@ -157,6 +157,24 @@ TEST_F(SmallScreen, EveryControlTabbedToIsWhollyInSight) {
   }
 }
 
+// The device view is taller than what is in sight: a click in its lower part
+// gives it the focus without scrolling it away from under the pointer.
+TEST_F(SmallScreen, AClickedControlStaysUnderThePointer) {
+  Open();
+  QScrollBar& down = *Scroller().verticalScrollBar();
+  down.setValue(down.maximum());
+  Idle();
+  QWidget* view = window->Control(kDeviceView);
+  ASSERT_NE(QApplication::focusWidget(), view);
+  const QPoint at = view->mapFrom(window.get(), InSight().bottomLeft() + QPoint(40, -40));
+  ASSERT_TRUE(view->rect().contains(at));
+  QTest::mousePress(view, Qt::LeftButton, {}, at);
+  Idle();
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  EXPECT_EQ(down.value(), down.maximum());
+  QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+}
+
 TEST_F(SmallScreen, AWindowLeftOnALargerScreenComesBackWhollyOnThisOne) {
   Open();
   // As a run on a desktop of 1920 by 1200 pixels left it.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@ namespace qx4 {
 namespace {
 
 std::string unavailable = "the X server was not started";
+// How long the X server may take to show something before a test calls it hung.
+constexpr int kHangGuardMs = 60000;
 
 class Xvfb : public testing::Environment {
  public:
@@ -106,6 +109,16 @@ QImage XvfbEnvironment::GrabScreen() {
   p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
   if (!p.waitForFinished(10000) || p.exitCode() != 0) return QImage();
   return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+bool XvfbEnvironment::ScreenShows(const std::function<bool(const QImage&)>& seen) {
+  const QDeadlineTimer deadline(kHangGuardMs);
+  while (!deadline.hasExpired()) {
+    QApplication::processEvents();
+    const QImage screen = GrabScreen();
+    if (!screen.isNull() && seen(screen)) return true;
+  }
+  return false;
 }
 
 }  // namespace qx4

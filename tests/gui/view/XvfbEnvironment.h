@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 namespace qx4 {
@@ -18,6 +19,9 @@ class XvfbEnvironment {
   static const std::string& Unavailable();
   // The whole screen, grabbed by a separate X client; null when that failed.
   static QImage GrabScreen();
+  // Grabs the screen until `seen` holds for it (the X server draws when it gets
+  // to it), running the event loop between grabs; false only when it never does.
+  static bool ScreenShows(const std::function<bool(const QImage&)>& seen);
   // Runs an X client tool (such as xdotool) on the private display.
   static bool Run(const QString& program, const QStringList& arguments);
 };

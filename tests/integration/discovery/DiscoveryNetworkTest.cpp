@@ -271,7 +271,7 @@ TEST_F(DiscoveryNetwork, DiscoverOpensThePortOnceItIsFree) {
   endpoint.Close();
   {
     SocketEndpoint holder;
-    ASSERT_TRUE(holder.OpenBroadcast(link::kDiscoveryService));
+    ASSERT_TRUE(holder.OpenBroadcast(link::kDiscoveryService, ResolveHost(nullptr)));
     discovery->StartDiscovery();
     ASSERT_FALSE(discovery->IsAvailable());
     EXPECT_FALSE(discovery->Discover());

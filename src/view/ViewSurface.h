@@ -14,6 +14,7 @@
 
 #include "device/DeviceState.h"
 #include "view/DisplayPixels.h"
+#include "view/StatusShown.h"
 #include "view/ViewLayout.h"
 
 namespace qx4 {
@@ -72,7 +73,7 @@ class ViewSurface {
   bool pictureStale = true;
   bool beamsStale = false;
   bool statusStale = false;
-  SessionState shownStatus = SessionState::OffLine;
+  StatusShown shownStatus;
   QRect shownBand;  // client rectangle inverted on the image; empty for none
   std::array<ShownDisplay, 3> displays;
 };

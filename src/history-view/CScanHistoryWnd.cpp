@@ -363,10 +363,6 @@ void CScanHistoryWnd::SetPaused(bool pause) {
   Refresh();
 }
 
-bool CScanHistoryWnd::IsPaused() const {
-  return paused;
-}
-
 void CScanHistoryWnd::ResetStatistics() {
   recorder.ResetStatistics();
   shownGeneration = ~std::uint64_t{0};

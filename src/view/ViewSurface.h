@@ -33,7 +33,6 @@ class ViewSurface {
   // The whole picture is to be composed afresh: a new layout, scroll position,
   // colour depth or TEACH-IN mask. The measures are then shown as the state holds them.
   void MarkPicture();
-  bool PictureStale() const { return pictureStale; }
   // The beams changed: returns the window area that changes with them.
   QRegion MarkBeams(int scrollOffset);
   // The session state may have changed: false when the status box shows it already.

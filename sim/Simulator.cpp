@@ -316,12 +316,12 @@ void Simulator::Tick(Clock::time_point now) {
     link.sentAny = true;
     link.lastOutput = output;
     link.lastMessage = message;
+    // Kept before it goes out: whoever has seen it arrive must find it here.
+    if (options_.keepSent && sent_.size() < kSentKept) sent_.push_back(message);
   }
   Transmit(message, isFrame);
   if (!link_) return;
   sendLog_.Sent();
-  std::lock_guard lock(mutex_);
-  if (options_.keepSent && sent_.size() < kSentKept) sent_.push_back(message);
 }
 
 void Simulator::Queue(Bytes bytes, bool isFrame, Clock::time_point now) {

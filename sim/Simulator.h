@@ -54,7 +54,8 @@ class Simulator {
   std::uint8_t DipSwitches() const;
   void SetDipSwitches(std::uint8_t dip);
   // With Options::keepSent, the data messages sent since Start, as the curtain made them
-  // before any fault spoiled them, in order; the first kSentKept only.
+  // before any fault spoiled them, in order; the first kSentKept only. Each is kept just
+  // before it goes out, so the last may still be on its way or lost with a failing link.
   static constexpr std::size_t kSentKept = 100000;
   std::vector<Bytes> SentDataMessages() const;
   int Connections() const;  // accepted so far, refused and surplus ones included

@@ -743,6 +743,17 @@ halten</translation>
         </message>
     </context>
     <context>
+        <name>qx4::LayoutScrollArea</name>
+        <message>
+            <source>Scroll the window horizontally</source>
+            <translation>Fensterinhalt waagerecht verschieben</translation>
+        </message>
+        <message>
+            <source>Scroll the window vertically</source>
+            <translation>Fensterinhalt senkrecht verschieben</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::RecentFilesMenu</name>
         <message>
             <source>&amp;Recent Files</source>

@@ -733,6 +733,17 @@ Hold</source>
         </message>
     </context>
     <context>
+        <name>qx4::LayoutScrollArea</name>
+        <message>
+            <source>Scroll the window horizontally</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scroll the window vertically</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>qx4::RecentFilesMenu</name>
         <message>
             <source>&amp;Recent Files</source>

@@ -743,6 +743,17 @@ fija</translation>
         </message>
     </context>
     <context>
+        <name>qx4::LayoutScrollArea</name>
+        <message>
+            <source>Scroll the window horizontally</source>
+            <translation>Desplazar la ventana horizontalmente</translation>
+        </message>
+        <message>
+            <source>Scroll the window vertically</source>
+            <translation>Desplazar la ventana verticalmente</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::RecentFilesMenu</name>
         <message>
             <source>&amp;Recent Files</source>

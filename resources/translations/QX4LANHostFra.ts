@@ -743,6 +743,17 @@ figée</translation>
         </message>
     </context>
     <context>
+        <name>qx4::LayoutScrollArea</name>
+        <message>
+            <source>Scroll the window horizontally</source>
+            <translation>Faire défiler la fenêtre horizontalement</translation>
+        </message>
+        <message>
+            <source>Scroll the window vertically</source>
+            <translation>Faire défiler la fenêtre verticalement</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::RecentFilesMenu</name>
         <message>
             <source>&amp;Recent Files</source>

@@ -743,6 +743,17 @@ fissa</translation>
         </message>
     </context>
     <context>
+        <name>qx4::LayoutScrollArea</name>
+        <message>
+            <source>Scroll the window horizontally</source>
+            <translation>Scorri la finestra in orizzontale</translation>
+        </message>
+        <message>
+            <source>Scroll the window vertically</source>
+            <translation>Scorri la finestra in verticale</translation>
+        </message>
+    </context>
+    <context>
         <name>qx4::RecentFilesMenu</name>
         <message>
             <source>&amp;Recent Files</source>

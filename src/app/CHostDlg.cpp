@@ -21,6 +21,7 @@
 #include "app/ExternalCloseWatch.h"
 #include "app/GuideOpener.h"
 #include "app/GuideWindow.h"
+#include "app/LayoutScrollArea.h"
 #include "app/ProgressDisplay.h"
 #include "app/RecentFilesMenu.h"
 #include "app/ResizeRules.h"
@@ -50,11 +51,16 @@ QString Text(int id) {
   return QString::fromStdString(LoadText(id));
 }
 
-// A control of the template: its id as object name, its rectangle in dialog units.
+constexpr int kTemplateWidth = 510;
+constexpr int kTemplateHeight = 370;
+
+// A control of the template: its id as object name, its rectangle in dialog
+// units. Its parent, the layout, starts at the window's resize border.
 template <class W>
 W* Place(W* widget, int id, int x, int y, int width, int height) {
   widget->setObjectName(QString::number(id));
-  widget->setGeometry(DialogUnits::ToPixels(x, y, width, height));
+  widget->setGeometry(
+      DialogUnits::ToPixels(x, y, width, height).translated(-CSkinnedFrame::kResizeBorder, 0));
   return widget;
 }
 
@@ -109,30 +115,37 @@ CHostDlg::~CHostDlg() {
 }
 
 void CHostDlg::CreateControls() {
+  // The template's size without the resize borders either side.
+  const QSize layoutSize =
+      DialogUnits::ToPixels(kTemplateWidth, kTemplateHeight) - QSize(2 * kResizeBorder, 0);
+  scroller = new LayoutScrollArea(layoutSize, this);
+  QWidget* content = scroller->Content();
+  laidOut = content->size();
+  connect(scroller, &LayoutScrollArea::ContentResized, this, &CHostDlg::OnContentResized);
   // Made bottom to top: the group box under the controls it frames, the
   // browser under the device view.
-  auto* group = Place(new QGroupBox(tr("Start"), this), kStartGroup, 300, 321, 151, 42);
+  auto* group = Place(new QGroupBox(tr("Start"), content), kStartGroup, 300, 321, 151, 42);
   group->setAccessibleName(AccessibleText(group->title()));
 
-  progressBar = Place(new QProgressBar(this), kProgress, 231, 355, 60, 8);
+  progressBar = Place(new QProgressBar(content), kProgress, 231, 355, 60, 8);
   progressBar->setTextVisible(false);
   progressBar->setAccessibleName(tr("Page loading"));
   progress = std::make_unique<ProgressDisplay>(platform, *progressBar);
 
-  browser = Place(new CWebBrowser2(*progress, programFolder, this), kBrowser, 7, 5, 284, 346);
-  view = Place(new VirtualQX4Ctrl(device, this), kDeviceView, 7, 5, 284, 346);
+  browser = Place(new CWebBrowser2(*progress, programFolder, content), kBrowser, 7, 5, 284, 346);
+  view = Place(new VirtualQX4Ctrl(device, content), kDeviceView, 7, 5, 284, 346);
   connect(view, &VirtualQX4Ctrl::LiveData, this, &CHostDlg::OnLiveData);
   connect(view, &VirtualQX4Ctrl::ScanHistoryRequested, this,
           [this] { ShowScanHistory(this, recorder, device.State()); });
   progressBar->raise();
 
-  tabs = Place(new CCustomTabCtrl(this), kTabs, 7, 351, 284, 12);
+  tabs = Place(new CCustomTabCtrl(content), kTabs, 7, 351, 284, 12);
   connect(tabs, &CCustomTabCtrl::SelectionChanged, this,
           [this](int index, const QString&) { OnTabChanged(index); });
 
-  auto* frame = Place(new QFrame(this), kSheetFrame, 299, 0, 204, 288);
+  auto* frame = Place(new QFrame(content), kSheetFrame, 299, 0, 204, 288);
   frame->hide();
-  sheet = new CSheets(this);
+  sheet = new CSheets(content);
   sheet->TeachInPage().SetDevice(device.State(), *view);
   connect(&sheet->RemotePage(), &CPage1::RestoreClicked, this, [this] { OnRestore(); });
   connect(&sheet->RemotePage(), &CPage1::RequestClicked, this, [this] {
@@ -141,8 +154,8 @@ void CHostDlg::CreateControls() {
   });
   connect(sheet, &QTabWidget::currentChanged, this, &CHostDlg::ScheduleUpdate);
 
-  auto button = [this](int id, const QString& caption, int x, int y, int w, int h) {
-    auto* b = Place(new CGradientButton(QString(), this), id, x, y, w, h);
+  auto button = [content](int id, const QString& caption, int x, int y, int w, int h) {
+    auto* b = Place(new CGradientButton(QString(), content), id, x, y, w, h);
     SetCaption(b, caption);
     return b;
   };
@@ -150,8 +163,8 @@ void CHostDlg::CreateControls() {
   auto* download = button(kDownload, tr("&Download"), 369, 287, 64, 20);
   auto* upload = button(kUpload, tr("&Upload"), 433, 287, 64, 20);
 
-  auto* ipLabel = Place(new QLabel(tr("IP :"), this), kIpLabel, 306, 333, 20, 8);
-  address = Place(new QComboBox(this), kAddress, 329, 330, 103, 60);
+  auto* ipLabel = Place(new QLabel(tr("IP :"), content), kIpLabel, 306, 333, 20, 8);
+  address = Place(new QComboBox(content), kAddress, 329, 330, 103, 60);
   address->setEditable(true);
   address->setInsertPolicy(QComboBox::NoInsert);
   // The text names the peer: inline completion would add to it what was not typed.
@@ -160,8 +173,8 @@ void CHostDlg::CreateControls() {
   address->resize(address->width(), address->sizeHint().height());
   auto* resolve = button(kResolve, QStringLiteral(">"), 433, 330, 12, 12);
   resolve->setAccessibleName(tr("Show the adapter's web page"));
-  auto* portLabel = Place(new QLabel(tr("Port :"), this), kPortLabel, 305, 348, 20, 8);
-  port = Place(new QLineEdit(QString::number(state.tcpPort), this), kPort, 329, 346, 28, 12);
+  auto* portLabel = Place(new QLabel(tr("Port :"), content), kPortLabel, 305, 348, 20, 8);
+  port = Place(new QLineEdit(QString::number(state.tcpPort), content), kPort, 329, 346, 28, 12);
   port->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), port));
   for (auto [label, field] : {std::pair<QLabel*, QWidget*>{ipLabel, address}, {portLabel, port}}) {
@@ -175,7 +188,7 @@ void CHostDlg::CreateControls() {
   exitButton = button(kExit, tr("E&xit"), 457, 334, 40, 20);
   exitButton->setDefault(true);
 
-  serialPort = Place(new QComboBox(this), kSerialPort, 7, 5, 40, 48);
+  serialPort = Place(new QComboBox(content), kSerialPort, 7, 5, 40, 48);
   for (int i = 1; i <= 8; ++i) serialPort->addItem(QStringLiteral("COM%1").arg(i));
   if (serialPort->findText(settings.serialPortName) < 0)
     serialPort->addItem(settings.serialPortName);
@@ -238,6 +251,9 @@ void CHostDlg::CreateMenu() {
       helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
   helpMenu->addSeparator();
   add(helpMenu, kAbout, Text(StringId::AboutMenu), [this] { ShowAbout(); });
+  // The scan history and the guide have no menu of their own: these two keys
+  // act from them too (a modal box still holds them back).
+  for (int id : {kFileExit, kGuide}) Command(id)->setShortcutContext(Qt::ApplicationShortcut);
   for (QMenu* menu : {fileMenu, helpMenu}) {
     connect(menu, &QMenu::aboutToShow, this, &CHostDlg::UpdateRules);
     AddMenu(menu);
@@ -247,14 +263,15 @@ void CHostDlg::CreateMenu() {
 }
 
 void CHostDlg::Initialise() {
-  resize(DialogUnits::ToPixels(510, 370));
+  resize(DialogUnits::ToPixels(kTemplateWidth, kTemplateHeight));
   ApplySkin();
+  scroller->setGeometry(ClientArea());
   // A frameless window has no system menu: Help holds the about box.
   setWindowIcon(ResourceIcon(kProgramIcon));
   sheet->PlaceIn(Control(kSheetFrame)->geometry());
   connectButton->setFocus(Qt::OtherFocusReason);
   sequences.TakeSnapshot();
-  windowRect = initialWindowRect = geometry();
+  initialWindowRect = geometry();
   // The template's size can be taller than a small screen's work area.
   QSize minimum = initialWindowRect.size();
   if (const QScreen* shownOn = screen()) {
@@ -262,7 +279,7 @@ void CHostDlg::Initialise() {
     if (!KeepsMaximizeBox(initialWindowRect.size(), shownOn->availableSize())) RemoveMaximizeBox();
   }
   setMinimumSize(minimum);
-  // After windowRect: the children follow a restored size as any resize.
+  // The children follow a restored size as any resize.
   WindowPlacement::Restore(*this);
 
   tabs->InsertItem(0, Text(StringId::MeasuresTab), 0);
@@ -287,7 +304,7 @@ void CHostDlg::Initialise() {
 }
 
 QWidget* CHostDlg::Control(int id) const {
-  return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+  return scroller->Content()->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
 QAction* CHostDlg::Command(int id) const {
@@ -358,15 +375,19 @@ void CHostDlg::keyPressEvent(QKeyEvent* event) {
 
 void CHostDlg::resizeEvent(QResizeEvent* event) {
   CSkinnedFrame::resizeEvent(event);
-  const QRect now = geometry();
-  if (windowRect.isEmpty() || now == windowRect || width() == 0 || height() == 0) return;
-  const int dx = now.width() - windowRect.width();
-  const int dy = now.height() - windowRect.height();
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  scroller->setGeometry(ClientArea());
+}
+
+void CHostDlg::OnContentResized(const QSize& now) {
+  // The layout is never smaller than its minimum, so a minimised window never reaches here.
+  if (now == laidOut) return;
+  const int dx = now.width() - laidOut.width();
+  const int dy = now.height() - laidOut.height();
+  for (QWidget* child : scroller->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow()) continue;
     child->setGeometry(FollowResize(child->objectName().toInt(), child->geometry(), dx, dy));
   }
-  windowRect = now;
+  laidOut = now;
 }
 
 void CHostDlg::showEvent(QShowEvent* event) {

@@ -2,7 +2,8 @@
 // configuration sheet, the connection controls and the configuration buttons,
 // on the program's own frame with its drawn menu. It turns the user's commands
 // into the core's sequences and discovery, keeps the controls' enabling in step
-// with the state, lays its children out when resized and runs the exit path.
+// with the state, lays its children out when resized (on a screen smaller than
+// its layout the layout scrolls instead) and runs the exit path.
 #pragma once
 
 #include <QRect>
@@ -31,6 +32,7 @@ class CGradientButton;
 class CSheets;
 class CWebBrowser2;
 class GuideWindow;
+class LayoutScrollArea;
 class RecentFilesMenu;
 class ProgressDisplay;
 class VirtualQX4Ctrl;
@@ -103,6 +105,8 @@ class CHostDlg : public HostDeviceFrame, public HostWindow {
   // Applies EnabledControls to the window, its menu and the active page.
   void UpdateRules();
   QWidget* PageControl(int id) const;
+  // The controls follow the layout's change of size by their rules.
+  void OnContentResized(const QSize& now);
   void OnLiveData();
   void OnTabChanged(int index);
   void OnRestore();
@@ -122,6 +126,7 @@ class CHostDlg : public HostDeviceFrame, public HostWindow {
   LanguageSelector languages;
   HostWindowState state;
 
+  LayoutScrollArea* scroller = nullptr;
   VirtualQX4Ctrl* view = nullptr;
   CWebBrowser2* browser = nullptr;
   CCustomTabCtrl* tabs = nullptr;
@@ -147,7 +152,7 @@ class CHostDlg : public HostDeviceFrame, public HostWindow {
 
   QTimer updateTimer;
   bool requestAllowed = false;  // RequestAllowed as the last update pass found it
-  QRect windowRect;
+  QSize laidOut;                // the layout's size after the last pass of the resize rules
   QRect initialWindowRect;
   QString pendingPage;
   bool browserStarted = false;

@@ -9,7 +9,9 @@
 #include <QPdfView>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
+#include <algorithm>
 
 namespace qx4 {
 
@@ -18,6 +20,8 @@ namespace {
 constexpr double kScreenShare = 0.8;
 constexpr int kContentsStretch = 1;
 constexpr int kPagesStretch = 3;
+// The pages keep at least this share of the window's width.
+constexpr double kLeastPagesShare = 0.5;
 }  // namespace
 
 GuideWindow::GuideWindow(QWidget* owner)
@@ -25,7 +29,8 @@ GuideWindow::GuideWindow(QWidget* owner)
       document(new QPdfDocument(this)),
       bookmarks(new QPdfBookmarkModel(this)),
       pages(new QPdfView(this)),
-      contents(new QTreeView(this)) {
+      contents(new QTreeView(this)),
+      splitter(new QSplitter(this)) {
   setObjectName(QStringLiteral("guide"));
   bookmarks->setDocument(document);
   pages->setDocument(document);
@@ -38,7 +43,6 @@ GuideWindow::GuideWindow(QWidget* owner)
   connect(contents, &QTreeView::activated, this, &GuideWindow::JumpTo);
   connect(contents, &QTreeView::clicked, this, &GuideWindow::JumpTo);
 
-  auto* splitter = new QSplitter(this);
   splitter->addWidget(contents);
   splitter->addWidget(pages);
   splitter->setStretchFactor(0, kContentsStretch);
@@ -57,11 +61,22 @@ bool GuideWindow::Open(const QString& path) {
   setWindowTitle(QStringLiteral("%1 - %2").arg(title, QFileInfo(path).fileName()));
   setAccessibleName(title);
   contents->expandAll();
+  FitContents();
   pages->pageNavigator()->jump(0, {}, 0);
   show();
   raise();
   activateWindow();
   return true;
+}
+
+void GuideWindow::FitContents() {
+  const int total = width() - splitter->handleWidth();
+  // The tree view's own measure, with the indentation of each level.
+  const int wanted = static_cast<QAbstractItemView*>(contents)->sizeHintForColumn(0) +
+                     2 * contents->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents);
+  const int side = std::min(wanted, static_cast<int>(total * (1.0 - kLeastPagesShare)));
+  splitter->setSizes({side, total - side});
 }
 
 void GuideWindow::JumpTo(const QModelIndex& bookmark) {

@@ -10,6 +10,7 @@
 class QPdfBookmarkModel;
 class QPdfDocument;
 class QPdfView;
+class QSplitter;
 class QTreeView;
 
 namespace qx4 {
@@ -28,11 +29,14 @@ class GuideWindow : public QWidget, public DocumentOpener {
 
  private:
   void JumpTo(const QModelIndex& bookmark);
+  // Widens the contents pane so that no bookmark is cut short.
+  void FitContents();
 
   QPdfDocument* document;
   QPdfBookmarkModel* bookmarks;
   QPdfView* pages;
   QTreeView* contents;
+  QSplitter* splitter;
   QString filePath;
 };
 

@@ -5,6 +5,7 @@
 
 #include "device/StringTable.h"
 #include "host/AdapterDiscovery.h"
+#include "link/LinkProtocol.h"
 
 namespace qx4::cli {
 
@@ -106,8 +107,11 @@ ExitCode CtlClient::Discover(std::ostream& out, int waitMs) {
   if (const ExitCode rc = RunUntil([&] { return !discovery.IsStarting(); }, 0); rc != ExitOk) {
     return rc;
   }
+  if (discovery.OwnNameUnresolved()) {
+    err << "qx4ctl: this machine's name does not resolve; the request goes to every interface\n";
+  }
   if (!discovery.IsAvailable()) {
-    err << "qx4ctl: cannot open UDP port 30303 for discovery\n";
+    err << "qx4ctl: cannot open UDP port " << link::kDiscoveryPort << " for discovery\n";
     return ExitConnect;
   }
   ports.PrintAddresses(&out);

@@ -17,7 +17,6 @@ namespace {
 constexpr int kTitlesLeft = 10;
 constexpr int kTitleGap = 10;
 constexpr int kTitlePadding = 4;
-constexpr int kResizeBorder = 4;
 
 void Tile(QPainter& p, const DibBitmap& tile, int from, int to, int y) {
   if (!tile.IsLoaded()) return;
@@ -112,6 +111,11 @@ bool CSkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
 
 QRect CSkinnedFrame::MenuTitleRect(int index) const {
   return index >= 0 && index < MenuCount() ? titles[index].rect : QRect();
+}
+
+QRect CSkinnedFrame::ClientArea() const {
+  return {kResizeBorder, kHeaderHeight, width() - 2 * kResizeBorder,
+          height() - kHeaderHeight - kFooterHeight};
 }
 
 QRect CSkinnedFrame::CaptionButtonRect(CaptionButton which) const {

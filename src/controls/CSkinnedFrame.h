@@ -19,6 +19,8 @@ class CSkinnedFrame : public QWidget {
  public:
   static constexpr int kHeaderHeight = 85;
   static constexpr int kFooterHeight = 26;
+  // The edges the pointer resizes the window from.
+  static constexpr int kResizeBorder = 4;
   static constexpr QRgb kHoverBackground = qRgb(49, 106, 197);
   static constexpr QRgb kTitleText = qRgb(255, 255, 255);
   enum CaptionButton { None = 0, Minimize = 1, Maximize = 2, Close = 3 };
@@ -41,6 +43,8 @@ class CSkinnedFrame : public QWidget {
   // Null for an index without a menu.
   QMenu* Menu(int index) const;
   QRect MenuTitleRect(int index) const;
+  // Between the header and the footer, inside the resize borders.
+  QRect ClientArea() const;
   QRect CaptionButtonRect(CaptionButton which) const;
   // The caption button's name as a screen reader announces it.
   QString CaptionButtonName(CaptionButton which) const;

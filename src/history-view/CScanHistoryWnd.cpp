@@ -6,7 +6,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -40,11 +42,8 @@ constexpr int kObjectsListed = 10;
 constexpr int kStatisticsHeight = 100;
 constexpr int kTickSpacing = 100;
 constexpr int kFlickerBeamsListed = 5;
-// Record index of the measure an array's highest and lowest dark beams stand for.
-constexpr int kTopBeamDark = 2;
-constexpr int kBottomBeamDark = 4;
-constexpr int kRecordMeasure1 = 2;
-constexpr int kRecordMeasure2 = 3;
+// Within the layout's spacing around the picture.
+constexpr int kFocusFrame = 2;
 
 QString MeasureText(int index) {
   if (index <= kMeasureNone || index >= static_cast<int>(kMeasureTexts.size())) return {};
@@ -52,8 +51,9 @@ QString MeasureText(int index) {
   return QCoreApplication::translate("Measures", text.c_str()).trimmed();
 }
 
+// In the program's language: "0,5" in German, French, Spanish and Italian.
 QString Seconds(double s, int decimals = 3) {
-  return QString::number(s, 'f', decimals);
+  return QLocale().toString(s, 'f', decimals);
 }
 
 }  // namespace
@@ -104,6 +104,7 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
   column->addWidget(statistics);
   column->addLayout(buttons);
 
+  picture->installEventFilter(this);
   connect(picture, &ScanPicture::PointerMoved, this, &CScanHistoryWnd::UpdateReadout);
   connect(picture, &ScanPicture::ZoomRequested, this, &CScanHistoryWnd::Zoom);
   connect(pauseButton, &QPushButton::clicked, this, &CScanHistoryWnd::SetPaused);
@@ -145,6 +146,9 @@ void CScanHistoryWnd::Retranslate() {
 
   trends->setAccessibleName(tr("Measure trends"));
   flicker->setAccessibleName(tr("Light-to-dark transitions per beam"));
+  // Neither drawing has a caption: the pointer tells what it shows.
+  trends->setToolTip(trends->accessibleName());
+  flicker->setToolTip(flicker->accessibleName());
   statistics->setAccessibleName(tr("Statistics"));
   readoutLabel->setAccessibleName(tr("Pointer readout"));
   shownGeneration = ~std::uint64_t{0};
@@ -164,6 +168,22 @@ void CScanHistoryWnd::DescribePicture() {
 void CScanHistoryWnd::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
   QWidget::changeEvent(event);
+}
+
+bool CScanHistoryWnd::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CScanHistoryWnd::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!picture->hasFocus()) return;
+  const QRect inner = picture->geometry();
+  const QRect outer = inner.adjusted(-kFocusFrame, -kFocusFrame, kFocusFrame, kFocusFrame);
+  QPainter painter(this);
+  painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+  painter.fillRect(outer, palette().color(QPalette::Highlight));
 }
 
 void CScanHistoryWnd::showEvent(QShowEvent* event) {
@@ -195,9 +215,11 @@ HistoryAxis CScanHistoryWnd::Axis() const {
 
 QString CScanHistoryWnd::MeasureName(int field) const {
   const bool arrays = recorder.History().ArrayCount() > 0 ||
-                      state.configRecord[kRecordMeasure1] == kMeasureBeamArray;
-  if (arrays) return MeasureText(field == 0 ? kTopBeamDark : kBottomBeamDark);
-  return MeasureText(state.configRecord[field == 0 ? kRecordMeasure1 : kRecordMeasure2]);
+                      state.configRecord[RecordByte::kMeasure1] == kMeasureBeamArray;
+  // An array's highest and lowest dark beams stand for the two measures.
+  if (arrays) return MeasureText(field == 0 ? kMeasureTopBeamDark : kMeasureBottomBeamDark);
+  return MeasureText(
+      state.configRecord[field == 0 ? RecordByte::kMeasure1 : RecordByte::kMeasure2]);
 }
 
 void CScanHistoryWnd::Refresh() {
@@ -275,7 +297,7 @@ QString CScanHistoryWnd::StatisticsText() const {
                  .arg(name)
                  .arg(m.minimum)
                  .arg(m.maximum)
-                 .arg(QString::number(m.Mean(), 'f', 1));
+                 .arg(QLocale().toString(m.Mean(), 'f', 1));
   }
   // The beams that went dark most often: with nothing passing, dirt or misalignment.
   std::vector<int> beams(static_cast<std::size_t>(std::max(recorder.History().BeamCount(), 0)));
@@ -339,10 +361,6 @@ void CScanHistoryWnd::SetPaused(bool pause) {
   DescribePicture();
   shownGeneration = ~std::uint64_t{0};
   Refresh();
-}
-
-bool CScanHistoryWnd::IsPaused() const {
-  return paused;
 }
 
 void CScanHistoryWnd::ResetStatistics() {

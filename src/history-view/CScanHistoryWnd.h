@@ -37,7 +37,6 @@ class CScanHistoryWnd : public QWidget {
   bool ExportDataImage(const QString& path);
   bool ExportStatistics(const QString& path);
   void SetPaused(bool paused);
-  bool IsPaused() const;
   void ResetStatistics();
   // Takes in what was recorded since the last refresh (the timer calls it).
   void Refresh();
@@ -53,6 +52,10 @@ class CScanHistoryWnd : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A frame around the picture while it has the keyboard, drawn outside it so
+  // that no beam is hidden.
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Retranslate();

@@ -20,16 +20,23 @@ CScanHistoryWnd* ShowScanHistory(QWidget* owner, ScanRecorder& recorder, const D
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect room =
         screen ? screen->availableGeometry() : QRect(main.topRight(), QSize(1 << 16, 1 << 16));
+    // Not shown yet, the window has no frame: it will get one like the owner's.
+    const QSize frame = main.size() - owner->size();
     const int right = room.right() - main.right() - kGap;
     const int left = main.left() - room.left() - kGap;
-    const int width = window->width();
+    const int width = window->width() + frame.width();
     const bool onRight = right >= width || (left < width && right >= left);
+    const QSize least = window->minimumSizeHint();
     window->resize(
-        std::max(std::min(width, onRight ? right : left), window->minimumSizeHint().width()),
-        window->height());
-    const QPoint at(onRight ? main.right() + kGap : main.left() - kGap - window->width(),
-                    main.top());
-    window->move(at);
+        std::max(std::min(width, onRight ? right : left) - frame.width(), least.width()),
+        std::max(std::min(window->height(), room.height() - frame.height()), least.height()));
+    // A side too narrow still leaves the whole window on the screen, over the owner.
+    const QSize outer = window->size() + frame;
+    const int x = onRight ? main.right() + kGap : main.left() - kGap - outer.width();
+    window->move(
+        std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+        std::clamp(main.top(), room.top(),
+                   std::max(room.top(), room.bottom() + 1 - outer.height())));
   }
   window->show();
   window->raise();

@@ -68,6 +68,8 @@ void TrendPlot::paintEvent(QPaintEvent*) {
     // On white, so that the lines do not cross the figures.
     const int w = metrics.horizontalAdvance(t.text);
     const QRect box(t.x - w - 3, height() - 3 - metrics.ascent(), w + 2, metrics.ascent() + 1);
+    // Cut by the left edge, "35.9 s" would read as another time, "9 s".
+    if (box.left() < 1) continue;
     p.fillRect(box, Qt::white);
     p.drawText(t.x - w - 2, height() - 3, t.text);
   }

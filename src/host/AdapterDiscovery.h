@@ -26,6 +26,9 @@ class AdapterDiscovery : public DiscoveryTarget {
   bool IsAvailable() const { return endpoint.IsOpen(); }
   // This machine's first address is still being looked up; the port opens after.
   bool IsStarting() const { return endpoint.Starting(); }
+  // This machine's name did not resolve: the request goes to a simulator on
+  // loopback and to every interface's broadcast.
+  bool OwnNameUnresolved() const { return endpoint.FirstAddressFailed(); }
   // Button "Disco&ver": one request; the next reply fills the address box.
   // False when the discovery port cannot be opened (another program holds it):
   // nothing is sent, and the caller says so.

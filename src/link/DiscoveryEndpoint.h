@@ -9,19 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "link/DiscoveryTarget.h"
 #include "link/SocketEndpoint.h"
 #include "platform/Platform.h"
 
 namespace qx4 {
-
-// The main window's handler of one discovery datagram.
-class DiscoveryTarget {
- public:
-  virtual ~DiscoveryTarget() = default;
-  // User-interface thread; `data` is valid only during the call.
-  virtual void OnDiscoveryReply(const std::uint8_t* data, int length,
-                                const SocketAddress& sender) = 0;
-};
 
 class DiscoveryEndpoint : public SocketEndpoint {
  public:
@@ -37,6 +29,8 @@ class DiscoveryEndpoint : public SocketEndpoint {
   // known the endpoint is Starting, and it opens when the answer arrives.
   void Start(DiscoveryTarget* window);
   bool Starting() const { return lookup != nullptr; }
+  // The look-up has answered: this machine's name does not resolve.
+  bool FirstAddressFailed() const { return addressKnown && firstAddress == kLookupFailed; }
   // Stops the worker; no datagram reaches the window afterwards.
   void Stop();
   // Makes the last request's destinations the whole peer list, without a

@@ -164,10 +164,6 @@ bool SocketEndpoint::OpenClient(const char* host, const char* service,
   return true;
 }
 
-bool SocketEndpoint::OpenBroadcast(const char* service) {
-  return OpenBroadcast(service, ResolveHost(nullptr));
-}
-
 bool SocketEndpoint::OpenBroadcast(const char* service, std::uint32_t firstAddress) {
   if (IsOpen()) return false;
   const socketapi::Handle s = ::socket(AF_INET, SOCK_DGRAM, 0);

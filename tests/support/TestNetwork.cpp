@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,12 +93,31 @@ void TestNetwork::RunIn(const std::string& name, const std::function<void()>& bo
 bool TestNetwork::MapHostName(const std::string& name, const std::string& address) {
   char machine[256] = {};
   if (::gethostname(machine, sizeof machine - 1) != 0) return false;
+  return WriteEtcFile(name, "hosts",
+                      "127.0.0.1 localhost\n" + address + ' ' + std::string(machine) + '\n');
+}
+
+bool TestNetwork::UseNameServer(const std::string& name, const std::string& server,
+                                int secondsPerTry, int tries) {
+  return WriteEtcFile(name, "hosts", "127.0.0.1 localhost\n") &&
+         WriteEtcFile(name, "nsswitch.conf", "hosts: files dns\n") &&
+         WriteEtcFile(name, "resolv.conf",
+                      "nameserver " + server +
+                          "\noptions timeout:" + std::to_string(secondsPerTry) +
+                          " attempts:" + std::to_string(tries) + '\n');
+}
+
+bool TestNetwork::WriteEtcFile(const std::string& name, const std::string& file,
+                               const std::string& text) {
+  // `ip netns exec` mounts each file of this folder over its namesake in /etc.
   const std::string folder = "/etc/netns/" + name;
   std::filesystem::create_directories(folder);
-  hostFiles.push_back(folder);
-  std::ofstream hosts(folder + "/hosts");
-  hosts << "127.0.0.1 localhost\n" << address << ' ' << machine << '\n';
-  return static_cast<bool>(hosts);
+  if (std::find(hostFiles.begin(), hostFiles.end(), folder) == hostFiles.end()) {
+    hostFiles.push_back(folder);
+  }
+  std::ofstream out(folder + "/" + file);
+  out << text;
+  return static_cast<bool>(out);
 }
 
 std::string TestNetwork::ExecIn(const std::string& name, const std::string& command) {

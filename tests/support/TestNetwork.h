@@ -42,10 +42,18 @@ class TestNetwork {
   // Makes this machine's name resolve to `address` inside namespace `name`
   // for programs run there with `ip netns exec`.
   bool MapHostName(const std::string& name, const std::string& address);
+  // Makes every name but localhost go to the name server at `server` for
+  // programs run in namespace `name` with `ip netns exec`: this machine's name
+  // too. The resolver waits `secondsPerTry` for an answer, `tries` times.
+  bool UseNameServer(const std::string& name, const std::string& server, int secondsPerTry,
+                     int tries);
   // The command line that runs `command` inside namespace `name`.
   static std::string ExecIn(const std::string& name, const std::string& command);
 
  private:
+  // Writes `text` as /etc/`file` for programs run in namespace `name`.
+  bool WriteEtcFile(const std::string& name, const std::string& file, const std::string& text);
+
   std::vector<std::string> names;  // the host first
   std::vector<std::string> hostFiles;
   bool ok = false;

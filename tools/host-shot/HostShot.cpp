@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSettings>
@@ -94,8 +95,16 @@ int main(int argc, char** argv) {
                  "[--state offline|online|remote|teachin|about|history] OUT.png\n");
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home;
+  // A desktop's screen, larger than the window: the window as most users see it.
+  QFile screen(home.filePath(QStringLiteral("screen.json")));
+  if (!screen.open(QIODevice::WriteOnly) ||
+      screen.write(R"({"screens": [{"name": "shot", "width": 1920, "height": 1080}]})") < 0) {
+    std::fprintf(stderr, "qx4host-shot: cannot write %s\n", qPrintable(screen.fileName()));
+    return 1;
+  }
+  screen.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
   QApplication app(argc, argv);
   qx4::HostSettings::SetSettingsRoot();

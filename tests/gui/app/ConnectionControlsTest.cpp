@@ -2,6 +2,7 @@
 // when Connect reads it, and a Discover whose port another program holds.
 #include "SpinUntil.h"
 #include "WindowUnderTest.h"
+#include "link/LinkProtocol.h"
 #include "link/SocketEndpoint.h"
 
 namespace qx4 {
@@ -70,7 +71,8 @@ TEST_F(ConnectionControls, ADiscoverWhosePortIsTakenSaysSo) {
   // Held as the window holds it; held by someone else, the window might still
   // open it on another address and broadcast.
   SocketEndpoint holder;
-  if (!holder.OpenBroadcast("30303")) GTEST_SKIP() << "UDP port 30303 is held by someone else";
+  if (!holder.OpenBroadcast(link::kDiscoveryService, ResolveHost(nullptr)))
+    GTEST_SKIP() << "UDP port 30303 is held by someone else";
   Open();
   ASSERT_TRUE(SpinUntil([&] { return !window->DiscoveryStarting(); }));
   Click(kDiscover);

@@ -3,12 +3,14 @@
 // program's own guide window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <vector>
 
 #include "app/GuideOpener.h"
@@ -111,6 +113,8 @@ TEST_F(GuideTest, FailsWhenTheGuideIsNowhereOrCannotBeOpened) {
 constexpr int kLeastSections = 10;
 TEST(GuideWindow, ShowsEachLanguagesGuideWithItsPagesAndContents) {
   GuideWindow window(nullptr);
+  // As large as on a 1280×1024 desktop, where the pages leave the bookmarks room.
+  window.resize(1024, 819);
   GuideOpener guide(window, {QStringLiteral(QX4_PROGRAM_FOLDER)});
   for (int id : {7, 9, 10, 12, 16}) {
     ASSERT_TRUE(guide.OpenGuide(id)) << id;
@@ -127,6 +131,13 @@ TEST(GuideWindow, ShowsEachLanguagesGuideWithItsPagesAndContents) {
     for (int row = 0; row < bookmarks.rowCount(); ++row)
       subsections += bookmarks.rowCount(bookmarks.index(row, 0));
     EXPECT_GT(subsections, 0) << id;
+    // Every bookmark whole in the contents pane.
+    QApplication::processEvents();
+    const auto* pane = window.findChild<QTreeView*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_LE(static_cast<const QAbstractItemView*>(pane)->sizeHintForColumn(0),
+              pane->viewport()->width())
+        << id;
   }
 }
 

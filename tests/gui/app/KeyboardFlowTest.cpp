@@ -17,10 +17,10 @@
 #include <QWindow>
 #include <memory>
 
+#include "PrivateUserFiles.h"
 #include "SimOnLoopback.h"
 #include "XvfbEnvironment.h"
 #include "app/CHostDlg.h"
-#include "app/HostSettings.h"
 #include "sim/Simulator.h"
 
 namespace qx4 {
@@ -33,14 +33,10 @@ class KeyboardFlow : public testing::Test {
   void SetUp() override {
     if (!XvfbEnvironment::Unavailable().empty()) GTEST_SKIP() << XvfbEnvironment::Unavailable();
     ASSERT_TRUE(home.isValid());
-    // Every per-user file in a temporary folder, as the program's own tests keep them.
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-      qputenv(name, home.filePath(QString::fromLatin1(name)).toLocal8Bit());
+    test::KeepUserFilesIn(home);
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The private X server has no GPU to hand the engine.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("settings"));
-    HostSettings::SetSettingsRoot();
     QSettings().clear();
 
     qx4sim::Options o;

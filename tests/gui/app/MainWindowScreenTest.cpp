@@ -9,17 +9,16 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "DialogAnswers.h"
+#include "PrivateUserFiles.h"
 #include "SimOnLoopback.h"
 #include "XvfbEnvironment.h"
 #include "app/CHostDlg.h"
-#include "app/HostSettings.h"
 #include "sim/Simulator.h"
 #include "view/ViewColours.h"
 #include "view/VirtualQX4Ctrl.h"
@@ -39,13 +38,9 @@ class MainWindowScreen : public testing::Test {
     ASSERT_TRUE(home.isValid());
     // The program's per-user files in a folder of the test's own, Qt's own file dialog.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+    test::KeepUserFilesIn(home);
     // The browser engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("settings"));
-    HostSettings::SetSettingsRoot();
 
     sim = std::make_unique<qx4sim::Simulator>(test::SimOnLoopback({}));
     ASSERT_TRUE(sim->Start()) << sim->Error();
@@ -74,13 +69,6 @@ class MainWindowScreen : public testing::Test {
       if (done()) return true;
     }
     return false;
-  }
-  // Grabs the screen until `seen` holds for it (the X server draws when it gets to it).
-  static bool ScreenShows(const std::function<bool(const QImage&)>& seen) {
-    return Eventually([&] {
-      const QImage screen = XvfbEnvironment::GrabScreen();
-      return !screen.isNull() && seen(screen);
-    });
   }
 
   void Click(int id) {
@@ -126,13 +114,15 @@ TEST_F(MainWindowScreen, OpenShowsTheLoadedSectionsInTheView) {
   ASSERT_EQ(answers.chosen, QStringList{file});
   window->Device().SetTeachInMask(BeamArray{});
   View().RepaintAll();
-  ASSERT_TRUE(ScreenShows([&](const QImage& s) { return ColumnAt(s, kMarked) == fill; }))
-      << "the empty column never reached the screen";
+  ASSERT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
+    return ColumnAt(s, kMarked) == fill;
+  })) << "the empty column never reached the screen";
 
   Command(kFileOpen, file);
   ASSERT_TRUE(state.IsBeamSet(kMarked, state.teachInMask));
-  EXPECT_TRUE(ScreenShows([&](const QImage& s) { return ColumnAt(s, kMarked) != fill; }))
-      << "the loaded sections never reached the screen";
+  EXPECT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
+    return ColumnAt(s, kMarked) != fill;
+  })) << "the loaded sections never reached the screen";
 }
 
 // Destroyed by another X client, with no close request: the exit path runs as

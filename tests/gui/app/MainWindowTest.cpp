@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,11 +27,13 @@
 #include "FrameLetters.h"
 #include "SimOnLoopback.h"
 #include "SpinUntil.h"
+#include "WindowUnderTest.h"
 #include "app/CHostDlg.h"
 #include "app/CWebBrowser2.h"
 #include "app/ConfigFileIo.h"
 #include "app/ResizeRules.h"
 #include "controls/CCustomTabCtrl.h"
+#include "controls/DialogUnits.h"
 #include "device/StringTable.h"
 #include "history-view/CScanHistoryWnd.h"
 #include "pages/CSheets.h"
@@ -46,37 +49,8 @@ using namespace HostDlgId;
 const QString kCloseAndExit = QStringLiteral("Close connection and exit?");
 const QString kCloseSession = QStringLiteral("Close configuration session?");
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public test::WindowUnderTest {
  protected:
-  void SetUp() override { QSettings().clear(); }
-
-  void StartSim(qx4sim::Options o = {}) {
-    o.rate = 50;
-    sim = std::make_unique<qx4sim::Simulator>(test::SimOnLoopback(o));
-    ASSERT_TRUE(sim->Start()) << sim->Error();
-  }
-  void Open() {
-    window = std::make_unique<CHostDlg>(QStringLiteral(QX4_PROGRAM_FOLDER));
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Idle();
-  }
-  void StartAndOpen(qx4sim::Options o = {}) {
-    StartSim(o);
-    Open();
-    Address()->setEditText(QStringLiteral("127.0.0.1"));
-    TypePort(QString::number(sim->TcpPort()));
-  }
-  // Handles every pending event, and what those post in turn, until none is left:
-  // the window's update pass is a zero timer. The bound only stops a loop that never idles.
-  static void Idle() { QCoreApplication::processEvents(QEventLoop::AllEvents, kIdleBoundMs); }
-  static constexpr int kIdleBoundMs = 60000;
-
-  QWidget* Control(int id) const { return window->Control(id); }
-  QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(Control(id)); }
-  QComboBox* Address() const { return qobject_cast<QComboBox*>(Control(kAddress)); }
-  QLineEdit* Port() const { return qobject_cast<QLineEdit*>(Control(kPort)); }
   VirtualQX4Ctrl* View() const { return qobject_cast<VirtualQX4Ctrl*>(Control(kDeviceView)); }
   QWidget* PageControl(int id) const { return window->Sheet().RemotePage().Control(id); }
 
@@ -88,25 +62,9 @@ class MainWindow : public ::testing::Test {
       QTest::keyClicks(Port(), text);
     }
   }
-  void Click(int id) {
-    answers.During([&] { Button(id)->click(); });
-    Idle();
-  }
-  void Connect() {
-    Click(kConnect);
-    ASSERT_TRUE(window->State().connected);
-  }
-  void Configure() {
-    Click(kConfigure);
-    ASSERT_TRUE(window->State().configuring);
-  }
   std::string SentSince(std::size_t from) const {
     return test::FrameLetters(sim->ReceivedBytes(), from);
   }
-
-  std::unique_ptr<qx4sim::Simulator> sim;
-  std::unique_ptr<CHostDlg> window;
-  test::DialogAnswers answers;
 };
 
 TEST_F(MainWindow, StartsOffLineWithOnlyTheConnectionControlsUsable) {
@@ -125,8 +83,10 @@ TEST_F(MainWindow, StartsOffLineWithOnlyTheConnectionControlsUsable) {
     EXPECT_FALSE(PageControl(id)->isEnabled()) << id;
   // The sheet sits where the hidden frame 1001 is.
   EXPECT_EQ(window->Sheet().geometry(), Control(kSheetFrame)->geometry());
+  // The window's own controls: the children of its layout.
+  const QWidget* layout = Control(kDeviceView)->parentWidget();
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && w->parentWidget() == window.get()) {
+    if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && w->parentWidget() == layout) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
   }
@@ -285,16 +245,43 @@ TEST_F(MainWindow, AWindowThatDoesNotFitTheWorkAreaAtStartCannotBeMaximised) {
     EXPECT_EQ(KeepsMaximizeBox(c.window, area), c.keeps)
         << c.window.width() << "x" << c.window.height();
 
-  // The offscreen screen is smaller than the template with the frame's bars.
+  // The window on a screen too small for it: SmallScreenTest, on a real one.
+}
+
+// On a screen larger than the window, the window is the template with the
+// frame's bars around it, as it always was: nothing scrolls.
+TEST_F(MainWindow, OnALargeScreenTheControlsStandWhereTheTemplatePutsThem) {
   Open();
-  ASSERT_FALSE(KeepsMaximizeBox(window->size(), window->screen()->availableSize()));
-  EXPECT_FALSE(window->HasMaximizeBox());
-  const QSize start = window->size();
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                    window->CaptionButtonRect(CSkinnedFrame::Maximize).center());
-  Idle();
-  EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->size(), start);
+  ASSERT_TRUE(KeepsMaximizeBox(window->size(), window->screen()->availableSize()));
+  EXPECT_TRUE(window->HasMaximizeBox());
+  EXPECT_EQ(window->size(),
+            DialogUnits::ToPixels(510, 370) +
+                QSize(0, CSkinnedFrame::kHeaderHeight + CSkinnedFrame::kFooterHeight));
+  for (auto* bar : window->findChildren<QScrollBar*>())
+    EXPECT_FALSE(bar->isVisible()) << "a scroll bar shows on a screen the window fits";
+  struct Case {
+    int id, x, y, width, height;
+  };
+  const Case cases[] = {
+      {kDeviceView, 7, 5, 284, 346},    {kTabs, 7, 351, 284, 12},
+      {kSheetFrame, 299, 0, 204, 288},  {kConfigure, 305, 287, 64, 20},
+      {kDownload, 369, 287, 64, 20},    {kUpload, 433, 287, 64, 20},
+      {kStartGroup, 300, 321, 151, 42}, {kIpLabel, 306, 333, 20, 8},
+      {kResolve, 433, 330, 12, 12},     {kPortLabel, 305, 348, 20, 8},
+      {kPort, 329, 346, 28, 12},        {kDiscover, 362, 346, 40, 12},
+      {kConnect, 405, 346, 40, 12},     {kExit, 457, 334, 40, 20},
+  };
+  for (const Case& c : cases) {
+    QWidget* control = Control(c.id);
+    const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+    EXPECT_EQ(inWindow, DialogUnits::ToPixels(c.x, c.y, c.width, c.height)
+                            .translated(0, CSkinnedFrame::kHeaderHeight))
+        << c.id;
+  }
+  // The address box is one line high; its template height is its list's.
+  EXPECT_EQ(
+      Address()->mapTo(window.get(), QPoint(0, 0)),
+      DialogUnits::ToPixels(329, 330, 103, 60).topLeft() + QPoint(0, CSkinnedFrame::kHeaderHeight));
 }
 
 TEST_F(MainWindow, RequestFollowsTheDipSwitchAndTheSendingModeOutsideASession) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -18,7 +19,14 @@ class ShellEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop's screen, larger than the main window (the platform's own is
+    // smaller): the window at its layout's size. The small screen has a test of its own.
+    QFile screen(home.filePath("screen.json"));
+    ASSERT_TRUE(screen.open(QIODevice::WriteOnly));
+    ASSERT_GT(screen.write(R"({"screens": [{"name": "desktop", "width": 1920, "height": 1080}]})"),
+              0);
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     // Qt's own look and dialogs whatever desktop this machine has: a test answers those.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <functional>
 #include <memory>
 
@@ -19,9 +18,6 @@
 
 namespace qx4 {
 namespace {
-
-// How long the X server and the loopback link may take before the test calls them hung.
-constexpr int kHangGuardMs = 60000;
 
 class HistoryScreen : public testing::Test {
  protected:
@@ -72,22 +68,16 @@ TEST_F(HistoryScreen, TheMovingBandScrollsInLive) {
   const auto* picture = window->findChild<ScanPicture*>(QStringLiteral("picture"));
   const int bandRows = picture->height() / 8;
   std::pair<int, int> first{-1, -1};
-  bool moved = false;
-  const QDeadlineTimer deadline(kHangGuardMs);
-  while (!moved && !deadline.hasExpired()) {
-    QApplication::processEvents();
-    const QImage screen = XvfbEnvironment::GrabScreen();
-    if (screen.isNull()) continue;
+  const bool moved = XvfbEnvironment::ScreenShows([&](const QImage& screen) {
     const std::pair<int, int> band = BandOnScreen(screen);
     const int rows = band.second - band.first + 1;
     const qreal ratio = window->devicePixelRatioF();
-    if (band.first < 0 || rows < (bandRows - 2) * ratio || rows > (bandRows + 2) * ratio) continue;
-    if (first.first < 0) {
-      first = band;
-    } else {
-      moved = band.first != first.first;
+    if (band.first < 0 || rows < (bandRows - 2) * ratio || rows > (bandRows + 2) * ratio) {
+      return false;
     }
-  }
+    if (first.first < 0) first = band;
+    return band.first != first.first;
+  });
   EXPECT_TRUE(moved) << "band first seen at rows " << first.first << "-" << first.second;
   EXPECT_GT(recorder.Statistics().Arrays(), 0U);
 }

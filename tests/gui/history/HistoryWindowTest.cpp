@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -174,6 +176,50 @@ TEST_F(HistoryWindow, StatisticsTextAndReset) {
   EXPECT_EQ(recorder.History().ArrayCount(), 10U);  // the picture stays
 }
 
+// The picture, which takes + and - from the keyboard, shows when it has the
+// keyboard: a frame of the highlight colour around it, none while another control has it.
+TEST_F(HistoryWindow, PictureShowsWhenItHasTheKeyboard) {
+  Identify(11);
+  Arrays(5, 4, 9);
+  MakeWindow(640, 600);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const QRect at = Picture().geometry();
+  const QPoint beside[] = {{at.left() - 1, at.center().y()},
+                           {at.center().x(), at.top() - 1},
+                           {at.right() + 1, at.center().y()},
+                           {at.center().x(), at.bottom() + 1}};
+  const QRgb highlight = window->palette().color(QPalette::Highlight).rgb();
+  for (bool focused : {true, false}) {
+    if (focused)
+      Picture().setFocus(Qt::TabFocusReason);
+    else
+      Button(QStringLiteral("Pause")).setFocus(Qt::TabFocusReason);
+    const QImage shown = test::OnScreen(*window);
+    for (const QPoint& p : beside)
+      EXPECT_EQ(shown.pixel(p) == highlight, focused) << p.x() << "," << p.y() << " " << focused;
+  }
+}
+
+// Figures are written as the program's language writes them, as the rest of its texts are.
+TEST_F(HistoryWindow, FiguresFollowTheProgramsLanguage) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German));
+  Identify(11);
+  Arrays(3, 1, 0);
+  Arrays(4, 57, 114);
+  MakeWindow(640, 600);
+  const QStringList lines = window->StatisticsText().split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.value(2), QStringLiteral("Top Beam Dark: minimum 0, maximum 115, mean 65,7"));
+  EXPECT_EQ(lines.value(5),
+            QStringLiteral("Object 1: start 0,030 s, duration 0,030 s, beams 58-115"));
+  int y = 0;
+  while (y < Picture().height() && Picture().BeamAt(y) != 58) ++y;
+  MoveTo(Picture().width() - 1, y);
+  EXPECT_EQ(window->ReadoutText(), QStringLiteral("Beam 58, time 0,060 s"));
+  QLocale::setDefault(before);
+}
+
 // The data image read back by Qt's own PNG decoder: a row per beam, beam 1 at
 // the bottom, a column per array, black where dark.
 TEST_F(HistoryWindow, ExportedDataImageIsLossless) {
@@ -240,6 +286,11 @@ TEST_F(HistoryWindow, EveryControlHasAnAccessibleName) {
         << w->metaObject()->className() << " " << w->objectName().toStdString();
   }
   EXPECT_GE(controls, 10);
+  // The bars and the trend lines have no caption: the pointer tells what they are.
+  for (const char* drawing : {"flicker", "trends"}) {
+    const auto* w = window->findChild<QWidget*>(QLatin1String(drawing));
+    EXPECT_EQ(w->toolTip(), w->accessibleName()) << drawing;
+  }
   // The statistics are text a screen reader reads.
   QAccessibleInterface* text =
       QAccessible::queryAccessibleInterface(window->findChild<QPlainTextEdit*>());
@@ -263,6 +314,27 @@ TEST_F(HistoryWindow, OpensBesideItsOwnerNotModal) {
   EXPECT_FALSE(first->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(first->frameGeometry().intersects(owner.frameGeometry()));
+}
+
+// Where neither side of the owner has room for the window, it still opens
+// whole on the screen: the owner as wide as a small screen, at its left, at its
+// right, and as tall as the screen.
+TEST_F(HistoryWindow, OpensOnTheScreenWhereNoSideHasRoom) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect owners[] = {{room.left(), room.top(), room.width() - 250, 400},
+                          {room.left() + 250, room.top() + 40, room.width() - 250, 300},
+                          {room.left(), room.top(), room.width(), room.height()}};
+  for (const QRect& at : owners) {
+    QWidget owner;
+    owner.setGeometry(at);
+    owner.show();
+    CScanHistoryWnd* shown = ShowScanHistory(&owner, recorder, core.State());
+    const QRect g = shown->frameGeometry();
+    EXPECT_TRUE(room.contains(g)) << at.x() << "," << at.width() << ": " << g.x() << "," << g.y()
+                                  << " " << g.width() << "x" << g.height() << " in " << room.width()
+                                  << "x" << room.height();
+    EXPECT_GE(shown->width(), shown->minimumSizeHint().width());
+  }
 }
 
 }  // namespace

@@ -37,18 +37,6 @@ class ViewScreen : public testing::Test {
     view->show();
   }
 
-  // Grabs the screen until `seen` holds for it (the X server draws when it
-  // gets to it); false only when it never does.
-  bool ScreenShows(const std::function<bool(const QImage&)>& seen) {
-    const QDeadlineTimer deadline(kHangGuardMs);
-    while (!deadline.hasExpired()) {
-      QApplication::processEvents();
-      const QImage screen = XvfbEnvironment::GrabScreen();
-      if (!screen.isNull() && seen(screen)) return true;
-    }
-    return false;
-  }
-
   static bool Eventually(const std::function<bool()>& done) {
     const QDeadlineTimer deadline(kHangGuardMs);
     while (!deadline.hasExpired()) {
@@ -94,7 +82,7 @@ TEST_F(ViewScreen, LiveRefreshesAndThePointerReachTheScreen) {
   const QRgb line = ViewColours::BeamLine;
   const ViewRect& f = L().beamField;
   const int xm = f.left + (f.Width() - 36) / 2;
-  ASSERT_TRUE(ScreenShows([&](const QImage& s) {
+  ASSERT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
     return At(s, f.left + 10, BeamRow(110)) == (line | 0xFF000000u);
   })) << "the first paint never reached the screen";
   const QImage first = XvfbEnvironment::GrabScreen();
@@ -106,7 +94,7 @@ TEST_F(ViewScreen, LiveRefreshesAndThePointerReachTheScreen) {
   view->DrawBeamField();
   view->ShowMeasureText(0, 21);
   view->ShowMeasureText(1, 121);
-  EXPECT_TRUE(ScreenShows([&](const QImage& s) {
+  EXPECT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
     return At(s, xm + 10, BeamRow(110)) != At(first, xm + 10, BeamRow(110)) &&
            At(s, f.right - 2, BeamRow(110)) != (line | 0xFF000000u) &&
            At(s, f.right - 2, BeamRow(130)) == (line | 0xFF000000u) &&
@@ -122,21 +110,22 @@ TEST_F(ViewScreen, LiveRefreshesAndThePointerReachTheScreen) {
   const int lampY = box.top + (box.Height() - 15) / 2 + 7;
   state.sessionState = SessionState::Configuring;
   view->DrawStatusBox();
-  EXPECT_TRUE(ScreenShows([&](const QImage& s) { return At(s, lampX, lampY) == red.pixel(7, 7); }))
-      << "the red lamp never reached the screen";
+  EXPECT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
+    return At(s, lampX, lampY) == red.pixel(7, 7);
+  })) << "the red lamp never reached the screen";
 
   // The pointer over the TEACH-IN column, then away from the window.
   const ViewRect& c = L().teachInColumn;
   const ViewRect& readout = L().readoutDisplay;
   ASSERT_TRUE(MovePointer(Global(c.left + 5, c.bottom - 21)));
-  EXPECT_TRUE(ScreenShows([&](const QImage& s) {
+  EXPECT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
     return HasColour(s, readout, ViewColours::ReadoutTeachIn);
   })) << "the readout never showed the beam under the pointer";
   EXPECT_EQ(view->ReadoutText().toStdString(), "011");
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
   ASSERT_TRUE(MovePointer(QPoint(900, 950)));
-  EXPECT_TRUE(ScreenShows([&](const QImage& s) {
+  EXPECT_TRUE(XvfbEnvironment::ScreenShows([&](const QImage& s) {
     return !HasColour(s, readout, ViewColours::ReadoutTeachIn) &&
            HasColour(s, readout, ViewColours::ReadoutIdle);
   })) << "the readout did not go back to idle when the pointer left";

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@ namespace qx4 {
 namespace {
 
 std::string unavailable = "the X server was not started";
+// How long the X server may take to show something before a test calls it hung.
+constexpr int kHangGuardMs = 60000;
 
 class Xvfb : public testing::Environment {
  public:
@@ -32,7 +35,11 @@ class Xvfb : public testing::Environment {
     const QByteArray depth = qEnvironmentVariableIsEmpty("QX4_XVFB_DEPTH")
                                  ? QByteArray("24")
                                  : qgetenv("QX4_XVFB_DEPTH");
-    const QByteArray screen = "1024x1024x" + depth;
+    // Pixels across and down: QX4_XVFB_SIZE where a test binary is built for another screen.
+#ifndef QX4_XVFB_SIZE
+#define QX4_XVFB_SIZE "1024x1024"
+#endif
+    const QByteArray screen = QByteArray(QX4_XVFB_SIZE "x") + depth;
     // -displayfd lets the server pick a free display and tell us which.
     int fds[2];
     if (pipe(fds) != 0) return;
@@ -102,6 +109,16 @@ QImage XvfbEnvironment::GrabScreen() {
   p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
   if (!p.waitForFinished(10000) || p.exitCode() != 0) return QImage();
   return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+bool XvfbEnvironment::ScreenShows(const std::function<bool(const QImage&)>& seen) {
+  const QDeadlineTimer deadline(kHangGuardMs);
+  while (!deadline.hasExpired()) {
+    QApplication::processEvents();
+    const QImage screen = GrabScreen();
+    if (!screen.isNull() && seen(screen)) return true;
+  }
+  return false;
 }
 
 }  // namespace qx4

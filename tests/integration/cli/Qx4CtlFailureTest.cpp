@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BlackHole.h"
+#include "CtlRun.h"
 #include "Frames.h"
 #include "LoopbackServer.h"
 #include "SimOnLoopback.h"
@@ -36,18 +37,8 @@ constexpr auto kHangGuard = 60s;
 
 const Record kDefault{1, 3, 1, 0, 0, 0, 100};
 
-struct Outcome {
-  int code;
-  std::string err;
-};
-
-Outcome RunAt(const std::string& port, std::vector<std::string> args) {
-  args.insert(args.begin(), {"--port", port});
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = qx4::cli::RunQx4Ctl(args, out, err);
-  return {code, err.str()};
-}
+using qx4::test::CtlRun;
+using qx4::test::RunCtlAt;
 
 bool Contains(const Bytes& haystack, const Bytes& needle) {
   return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) !=
@@ -77,8 +68,8 @@ class CtlFailures : public ::testing::Test {
     sim = std::make_unique<qx4sim::Simulator>(qx4::test::SimOnLoopback(options));
     ASSERT_TRUE(sim->Start()) << sim->Error();
   }
-  Outcome Ctl(std::vector<std::string> args) {
-    return RunAt(std::to_string(sim->TcpPort()), std::move(args));
+  CtlRun Ctl(std::vector<std::string> args) {
+    return RunCtlAt(std::to_string(sim->TcpPort()), std::move(args));
   }
 
   fs::path folder = [] {
@@ -93,7 +84,7 @@ TEST_F(CtlFailures, LoadRefusesWhatIsNoReadableFile) {
   ASSERT_EQ(mkfifo((folder / "fifo.QX4").c_str(), 0600), 0);  // opening it would block
   fs::create_symlink("/dev/zero", folder / "zero.QX4");
   for (const char* name : {"folder", "fifo", "zero", "missing"}) {
-    const Outcome r = Ctl({"load", (folder / name).string()});
+    const CtlRun r = Ctl({"load", (folder / name).string()});
     EXPECT_EQ(r.code, qx4::cli::ExitFile) << name;
     EXPECT_NE(r.err.find("Can't open file!"), std::string::npos) << r.err;
   }
@@ -112,7 +103,7 @@ TEST_F(CtlFailures, RecordRulesHoldOnEveryUploadPath) {
   };
   for (const auto& [hex, record] : bad) {
     sim->SetRecord(kDefault);
-    Outcome r = Ctl({"write-config", "--raw", hex});
+    CtlRun r = Ctl({"write-config", "--raw", hex});
     EXPECT_EQ(r.code, qx4::cli::ExitRefused) << hex << '\n' << r.err;
     EXPECT_NE(r.err.find("no field allows"), std::string::npos) << r.err;
     EXPECT_EQ(sim->Record(), kDefault) << hex;
@@ -124,7 +115,7 @@ TEST_F(CtlFailures, RecordRulesHoldOnEveryUploadPath) {
     EXPECT_EQ(sim->Record(), kDefault) << hex;
     EXPECT_FALSE(sim->Configuring());
   }
-  Outcome r = Ctl({"write-config", "--raw", "00 03 01 00 07 00 64", "--force"});
+  CtlRun r = Ctl({"write-config", "--raw", "00 03 01 00 07 00 64", "--force"});
   EXPECT_EQ(r.code, qx4::cli::ExitOk) << r.err;
   EXPECT_EQ(sim->Record(), (Record{0, 3, 1, 0, 7, 0, 100}));
   const auto file = FileWith({0, 3, 1, 0, 0, 0, 250});
@@ -146,7 +137,7 @@ TEST_F(CtlFailures, RefusedIdentificationSaysWhatWasRefused) {
     }
     adapter.Send(Frame('c', {22, 0x80, 1, 3, 1, 0, 0, 0, 100}));
   });
-  const Outcome r = RunAt(adapter.PortText(), {"identify"});
+  const CtlRun r = RunCtlAt(adapter.PortText(), {"identify"});
   answer.join();
   EXPECT_EQ(r.code, qx4::cli::ExitNoReply);
   EXPECT_NE(r.err.find("identification refused: 'c' reply"), std::string::npos) << r.err;
@@ -157,7 +148,7 @@ TEST_F(CtlFailures, ReopenTheAdapterNeverKeepsIsALostLink) {
   qx4sim::Options options;
   options.holdClosedMs = 600000;
   Start(options);
-  const Outcome r = Ctl({"write-config", "--default", "--force"});  // index 3: reopens
+  const CtlRun r = Ctl({"write-config", "--default", "--force"});  // index 3: reopens
   EXPECT_EQ(r.code, qx4::cli::ExitConnect) << r.err;
   EXPECT_NE(r.err.find("link lost"), std::string::npos) << r.err;
   EXPECT_EQ(sim->Record(), kDefault);
@@ -185,7 +176,7 @@ TEST_F(CtlFailures, RequestOnALinkTheAdapterClosesIsALostLink) {
     if (!await(Bytes{0x1B, 'F'})) return;
     adapter.HangUp();
   });
-  const Outcome r = RunAt(adapter.PortText(), {"request"});
+  const CtlRun r = RunCtlAt(adapter.PortText(), {"request"});
   play.join();
   EXPECT_EQ(r.code, qx4::cli::ExitConnect) << r.err;
   EXPECT_NE(r.err.find("was lost"), std::string::npos) << r.err;
@@ -193,7 +184,7 @@ TEST_F(CtlFailures, RequestOnALinkTheAdapterClosesIsALostLink) {
 
 // Interrupts until the run ends (an interrupt may come before the run listens
 // for it). Whether the interrupt ended it, and not a time-out, the exit code tells.
-Outcome InterruptUntilDone(std::future<Outcome>& run, int signal) {
+CtlRun InterruptUntilDone(std::future<CtlRun>& run, int signal) {
   const auto bound = std::chrono::steady_clock::now() + kHangGuard;
   while (run.wait_for(20ms) != std::future_status::ready) {
     if (std::chrono::steady_clock::now() > bound) {
@@ -207,8 +198,9 @@ Outcome InterruptUntilDone(std::future<Outcome>& run, int signal) {
 
 TEST_F(CtlFailures, InterruptEndsAConnectToAVanishedAdapter) {
   qx4::test::BlackHole hole;
-  auto run = std::async(std::launch::async, [&] { return RunAt(hole.PortText(), {"identify"}); });
-  const Outcome r = InterruptUntilDone(run, SIGINT);
+  auto run =
+      std::async(std::launch::async, [&] { return RunCtlAt(hole.PortText(), {"identify"}); });
+  const CtlRun r = InterruptUntilDone(run, SIGINT);
   EXPECT_EQ(r.code, 128 + SIGINT) << r.err;
   EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
 }
@@ -222,7 +214,7 @@ TEST_F(CtlFailures, InterruptInsideASessionStillClosesIt) {
     ASSERT_NE(run.wait_for(10ms), std::future_status::ready) << run.get().err;
   }
   ASSERT_TRUE(sim->Configuring());
-  const Outcome r = InterruptUntilDone(run, SIGTERM);
+  const CtlRun r = InterruptUntilDone(run, SIGTERM);
   EXPECT_EQ(r.code, 128 + SIGTERM) << r.err;
   EXPECT_TRUE(Contains(sim->ReceivedBytes(), Frame('E')));
   EXPECT_FALSE(sim->Configuring()) << "the session was closed";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CtlRun.h"
 #include "SimOnLoopback.h"
 #include "TempFolder.h"
 #include "cli/ExitCode.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-using qx4::cli::RunQx4Ctl;
-
-struct CtlRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using qx4::test::CtlRun;
 
 class Qx4CtlHistory : public ::testing::Test {
  protected:
@@ -39,11 +34,7 @@ class Qx4CtlHistory : public ::testing::Test {
   }
 
   CtlRun Ctl(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--port", std::to_string(sim ? sim->TcpPort() : 1)});
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunQx4Ctl(args, out, err);
-    return {code, out.str(), err.str()};
+    return qx4::test::RunCtlAt(std::to_string(sim ? sim->TcpPort() : 1), std::move(args));
   }
 
   std::filesystem::path folder = qx4::test::MakeTempFolder("qx4ctl-history-");

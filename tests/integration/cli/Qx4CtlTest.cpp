@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "CtlRun.h"
 #include "FrameBytes.h"
 #include "LoopbackServer.h"
 #include "ProgramRun.h"
@@ -23,12 +24,7 @@
 namespace {
 
 using qx4::cli::RunQx4Ctl;
-
-struct CtlRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using qx4::test::CtlRun;
 
 class Qx4CtlTest : public ::testing::Test {
  protected:
@@ -45,11 +41,7 @@ class Qx4CtlTest : public ::testing::Test {
   }
 
   CtlRun Ctl(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--port", std::to_string(sim->TcpPort())});
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunQx4Ctl(args, out, err);
-    return {code, out.str(), err.str()};
+    return qx4::test::RunCtlAt(std::to_string(sim->TcpPort()), std::move(args));
   }
 
   std::filesystem::path folder = qx4::test::MakeTempFolder("qx4ctl-test-");

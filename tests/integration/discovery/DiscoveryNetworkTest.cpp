@@ -4,18 +4,18 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <functional>
+#include <future>
 #include <memory>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "AdapterSockets.h"
 #include "FakeHostWindow.h"
 #include "TestNetwork.h"
 #include "host/AdapterDiscovery.h"
@@ -26,11 +26,13 @@
 namespace qx4 {
 namespace {
 
+using test::AdapterSocket;
+using test::kHangGuard;
+using test::Receive;
+using test::SendTo;
 using test::TestNetwork;
 
 constexpr std::uint16_t kPort = 30303;
-// How long a wait may last before the test calls it hung; no bound on its speed.
-constexpr auto kHangGuard = std::chrono::seconds(60);
 
 std::string Dotted(const sockaddr_in& a) {
   char text[INET_ADDRSTRLEN] = {};
@@ -38,40 +40,19 @@ std::string Dotted(const sockaddr_in& a) {
   return text;
 }
 
-// A UDP socket on the discovery port inside namespace `name`, as an adapter has one.
-int AdapterSocket(const std::string& name) {
-  int s = -1;
-  TestNetwork::RunIn(name, [&] {
-    s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    const int on = 1;
-    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(kPort);
-    ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-  });
-  return s;
-}
-
-// The next datagram on `s` within two seconds; none gives an empty text and `from` untouched.
-std::string Receive(int s, sockaddr_in& from) {
-  pollfd p{s, POLLIN, 0};
-  if (::poll(&p, 1, 2000) != 1) return "";
-  char buffer[512];
-  socklen_t length = sizeof from;
-  const ssize_t n =
-      ::recvfrom(s, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
-  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "";
-}
-
-void SendTo(int s, const std::string& payload, const sockaddr_in& to) {
-  ::sendto(s, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-}
-
 std::uint32_t NetworkOrder(const std::string& dotted) {
   in_addr a{};
   ::inet_pton(AF_INET, dotted.c_str(), &a);
   return a.s_addr;
+}
+
+// Runs the user-interface thread until `done`; false if it never comes.
+bool RunUntil(RealTimePlatform& platform, const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + kHangGuard;
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    platform.RunFor(std::chrono::milliseconds(5));
+  }
+  return done();
 }
 
 sockaddr_in HostPort(int n) {
@@ -110,14 +91,7 @@ class DiscoveryNetwork : public ::testing::Test {
     net.reset();
   }
 
-  // Runs the user-interface thread until `done`; false if it never comes.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + kHangGuard;
-    while (!done() && std::chrono::steady_clock::now() < end) {
-      platform.RunFor(std::chrono::milliseconds(5));
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done) { return qx4::RunUntil(platform, done); }
 
   // Until the worker has read a datagram from `sender`: it then waits for this
   // thread, which is not running its loop meanwhile, to take it. The host's own
@@ -260,7 +234,7 @@ TEST_F(DiscoveryNetwork, DiscoverOpensThePortOnceItIsFree) {
   endpoint.Close();
   {
     SocketEndpoint holder;
-    ASSERT_TRUE(holder.OpenBroadcast(link::kDiscoveryService));
+    ASSERT_TRUE(holder.OpenBroadcast(link::kDiscoveryService, ResolveHost(nullptr)));
     discovery->StartDiscovery();
     ASSERT_FALSE(discovery->IsAvailable());
     EXPECT_FALSE(discovery->Discover());
@@ -274,74 +248,43 @@ TEST_F(DiscoveryNetwork, DiscoverOpensThePortOnceItIsFree) {
   EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.1.2"});
 }
 
-// qx4ctl discover run inside the host's namespace, whose name resolution the
-// test sets, with both adapters answering every request they hear.
-struct CommandCase {
-  const char* name;
-  const char* hostNameAddress;
-  bool adaptersAnswer;
-  std::set<std::string> listed;
-  const char* wait = "1";
-  int exitCode = 0;
-};
-
-void PrintTo(const CommandCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class DiscoverCommand : public ::testing::TestWithParam<CommandCase> {};
-
-TEST_P(DiscoverCommand, PrintsEachAnsweringAdapterOnce) {
+// This machine's name is slow to look up: Discover is taken at once, and its
+// request goes out when the answer comes.
+TEST(DiscoveryLookUp, ADiscoverPressedDuringTheLookUpIsSentWhenItAnswers) {
   const std::string reason = TestNetwork::SkipReason();
   if (!reason.empty()) GTEST_SKIP() << reason;
-  const CommandCase& c = GetParam();
-  TestNetwork net(2);
+  TestNetwork net(1);
   ASSERT_TRUE(net.Ok());
-  ASSERT_TRUE(net.MapHostName(net.Host(), c.hostNameAddress));
-  std::vector<std::thread> responders;
-  for (int n = 1; n <= 2; ++n) {
-    const int s = AdapterSocket(net.Adapter(n));
-    responders.emplace_back([s, answer = c.adaptersAnswer] {
-      sockaddr_in from{};
-      if (Receive(s, from) == "Discovering..." && answer) {
-        SendTo(s, "QX4LAN", from);
-        SendTo(s, "QX4LAN", from);  // a second answer lists nothing new
-      }
-      ::close(s);
-    });
-  }
-  // A run that never ends fails here rather than holding the suite.
-  const std::string command =
-      std::string("timeout -s KILL 30 ") + QX4CTL_PATH + " discover --wait " + c.wait;
-  FILE* run = ::popen(TestNetwork::ExecIn(net.Host(), command).c_str(), "r");
-  ASSERT_NE(run, nullptr);
-  std::string out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, run) != nullptr) out += buffer;
-  const int status = ::pclose(run);
-  for (std::thread& t : responders) t.join();
+  ASSERT_TRUE(TestNetwork::Enter(net.Host()));
+  struct BackOut {
+    ~BackOut() { TestNetwork::Leave(); }
+  } backOut;
+  const int adapter = AdapterSocket(net.Adapter(1));
+  std::promise<void> answer;
+  RealTimePlatform platform;
+  DiscoveryEndpoint endpoint(platform, [asked = answer.get_future().share()] {
+    asked.wait();
+    return std::uint32_t{INADDR_LOOPBACK};
+  });
+  HostWindowState state;
+  test::FakeHostWindow fake;
+  AdapterDiscovery discovery(endpoint, state, fake, fake);
 
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitCode) << status << ' ' << out;
-  if (c.exitCode != 0) return;
-  std::multiset<std::string> lines;
-  for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
-    lines.insert(out.substr(at, end - at));
-  }
-  EXPECT_EQ(lines, std::multiset<std::string>(c.listed.begin(), c.listed.end())) << out;
+  discovery.StartDiscovery();
+  ASSERT_TRUE(discovery.IsStarting());
+  EXPECT_TRUE(discovery.Discover());
+  EXPECT_TRUE(state.firstReplyPending);
+  answer.set_value();
+  ASSERT_TRUE(RunUntil(platform, [&] { return !discovery.IsStarting(); }));
+  ASSERT_TRUE(discovery.IsAvailable());
+  sockaddr_in from{};
+  ASSERT_EQ(Receive(adapter, from, kHangGuard), "Discovering...") << "the held request";
+  SendTo(adapter, "QX4LAN", from);
+  ASSERT_TRUE(RunUntil(platform, [&] { return !fake.items.empty(); }));
+  EXPECT_EQ(fake.editText, "10.77.1.2");
+  discovery.StopDiscovery();
+  ::close(adapter);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DiscoverCommand,
-    ::testing::Values(
-        // The name maps to loopback: the wildcard is bound, each interface gets the request.
-        CommandCase{"NameMapsToLoopback", "127.0.1.1", true, {"10.77.1.2", "10.77.2.2"}},
-        // The name maps to a LAN address: the limited broadcast leaves by that interface.
-        CommandCase{"NameMapsToTheLanAddress", "10.77.1.1", true, {"10.77.1.2"}},
-        CommandCase{"NobodyAnswers", "127.0.1.1", false, {}},
-        // No time to take answers: it ends at once.
-        CommandCase{"NoWait", "127.0.1.1", false, {}, "0"},
-        CommandCase{"WaitNotANumber", "127.0.1.1", false, {}, "nan", 2}),
-    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace qx4

@@ -91,7 +91,8 @@ TEST(AdapterDiscovery, WithItsPortTakenDiscoverSendsNothingAndFails) {
   // Bound as the window binds it; held by someone else, the window might still
   // open it on another address and broadcast.
   SocketEndpoint holder;
-  if (!holder.OpenBroadcast("30303")) GTEST_SKIP() << "UDP port 30303 is held by someone else";
+  if (!holder.OpenBroadcast(link::kDiscoveryService, ResolveHost(nullptr)))
+    GTEST_SKIP() << "UDP port 30303 is held by someone else";
   Window w;
   w.discovery.StartDiscovery();
   w.platform.RunNextPost();  // this machine's first address

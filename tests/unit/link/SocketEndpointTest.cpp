@@ -130,7 +130,7 @@ TEST(SocketEndpointStream, OpensOnceAndRefusedConnectLeavesItClosed) {
   ASSERT_TRUE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
   EXPECT_TRUE(endpoint.IsOpen());
   EXPECT_FALSE(endpoint.OpenClient("127.0.0.1", server.PortText().c_str()));
-  EXPECT_FALSE(endpoint.OpenBroadcast("0"));
+  EXPECT_FALSE(endpoint.OpenBroadcast("0", ResolveHost(nullptr)));
   EXPECT_TRUE(endpoint.StartWorker());
   EXPECT_FALSE(endpoint.StartWorker());
   endpoint.StopWorker();
@@ -346,7 +346,8 @@ TEST(SocketEndpointStream, CloseWakesWorkerWithoutFailureAndReopenWorks) {
 class SocketEndpointDatagram : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(endpoint.OpenBroadcast(std::to_string(UdpProbe::FreePort()).c_str()));
+    ASSERT_TRUE(
+        endpoint.OpenBroadcast(std::to_string(UdpProbe::FreePort()).c_str(), ResolveHost(nullptr)));
     // The endpoint binds this machine's first address: loopback or the wildcard here, the
     // network address on Windows. The probes live there too, so nothing leaves this machine.
     bound = endpoint.LocalAddress();
@@ -461,7 +462,8 @@ TEST_F(SocketEndpointDatagram, AnIdleWorkerSleepsUntilADatagramOrTheClose) {
   EXPECT_EQ(endpoint.Failures(), 0);
 
   // Again after a stop: the next worker sleeps and wakes the same way.
-  ASSERT_TRUE(endpoint.OpenBroadcast(std::to_string(ntohs(bound.port)).c_str()));
+  ASSERT_TRUE(
+      endpoint.OpenBroadcast(std::to_string(ntohs(bound.port)).c_str(), ResolveHost(nullptr)));
   ASSERT_TRUE(endpoint.StartWorker());
   ASSERT_TRUE(WaitForPasses(endpoint, 3));
   std::this_thread::sleep_for(150ms);

@@ -146,6 +146,9 @@ void CScanHistoryWnd::Retranslate() {
 
   trends->setAccessibleName(tr("Measure trends"));
   flicker->setAccessibleName(tr("Light-to-dark transitions per beam"));
+  // Neither drawing has a caption: the pointer tells what it shows.
+  trends->setToolTip(trends->accessibleName());
+  flicker->setToolTip(flicker->accessibleName());
   statistics->setAccessibleName(tr("Statistics"));
   readoutLabel->setAccessibleName(tr("Pointer readout"));
   shownGeneration = ~std::uint64_t{0};
@@ -358,10 +361,6 @@ void CScanHistoryWnd::SetPaused(bool pause) {
   DescribePicture();
   shownGeneration = ~std::uint64_t{0};
   Refresh();
-}
-
-bool CScanHistoryWnd::IsPaused() const {
-  return paused;
 }
 
 void CScanHistoryWnd::ResetStatistics() {

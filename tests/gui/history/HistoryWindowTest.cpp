@@ -286,6 +286,11 @@ TEST_F(HistoryWindow, EveryControlHasAnAccessibleName) {
         << w->metaObject()->className() << " " << w->objectName().toStdString();
   }
   EXPECT_GE(controls, 10);
+  // The bars and the trend lines have no caption: the pointer tells what they are.
+  for (const char* drawing : {"flicker", "trends"}) {
+    const auto* w = window->findChild<QWidget*>(QLatin1String(drawing));
+    EXPECT_EQ(w->toolTip(), w->accessibleName()) << drawing;
+  }
   // The statistics are text a screen reader reads.
   QAccessibleInterface* text =
       QAccessible::queryAccessibleInterface(window->findChild<QPlainTextEdit*>());

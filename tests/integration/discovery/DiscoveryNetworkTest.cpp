@@ -376,22 +376,42 @@ int BlackHoleNameServer(const TestNetwork& net) {
   return s;
 }
 
-TEST(DiscoverWithADeadNameServer, SaysTheNameDoesNotResolveAndStillFindsTheAdapters) {
-  const std::string reason = TestNetwork::SkipReason();
-  if (!reason.empty()) GTEST_SKIP() << reason;
-  TestNetwork net(2);
-  ASSERT_TRUE(net.Ok());
-  const int server = BlackHoleNameServer(net);
+// Programs run in the host's namespace ask a name server that never answers.
+class DiscoverWithADeadNameServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string reason = TestNetwork::SkipReason();
+    if (!reason.empty()) GTEST_SKIP() << reason;
+    net = std::make_unique<TestNetwork>(2);
+    ASSERT_TRUE(net->Ok());
+    server = BlackHoleNameServer(*net);
+  }
+  void TearDown() override {
+    if (server >= 0) ::close(server);
+  }
+  // The resolver waits `secondsPerTry` for the black hole, `tries` times.
+  bool ResolveBy(int secondsPerTry, int tries) {
+    return net->UseNameServer(net->Host(), TestNetwork::AdapterAddress(1), secondsPerTry, tries);
+  }
+  // Whether the black hole got a query within `wait`.
+  bool Asked(std::chrono::milliseconds wait) {
+    sockaddr_in from{};
+    return !Receive(server, from, wait).empty();
+  }
+
+  std::unique_ptr<TestNetwork> net;
+  int server = -1;
+};
+
+TEST_F(DiscoverWithADeadNameServer, SaysTheNameDoesNotResolveAndStillFindsTheAdapters) {
   // The resolver's shortest wait, so the look-up fails soon.
-  ASSERT_TRUE(net.UseNameServer(net.Host(), TestNetwork::AdapterAddress(1), kShortestTry, 1));
+  ASSERT_TRUE(ResolveBy(kShortestTry, 1));
   // The request leaves only once the resolver has given up.
-  std::vector<std::thread> responders = AnswerRequests(net, true, kHangGuard);
+  std::vector<std::thread> responders = AnswerRequests(*net, true, kHangGuard);
   std::multiset<std::string> lines;
-  const int status = RunCommand(CtlDiscover(net, "1") + " 2>&1", lines);
+  const int status = RunCommand(CtlDiscover(*net, "1") + " 2>&1", lines);
   for (std::thread& t : responders) t.join();
-  sockaddr_in from{};
-  EXPECT_NE(Receive(server, from), "") << "the look-up never asked the name server";
-  ::close(server);
+  EXPECT_TRUE(Asked(std::chrono::seconds(2))) << "the look-up never asked the name server";
 
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << status << ' ' << ::testing::PrintToString(lines);
@@ -403,26 +423,17 @@ TEST(DiscoverWithADeadNameServer, SaysTheNameDoesNotResolveAndStillFindsTheAdapt
 
 // The resolver would wait longer than the run may last: Ctrl-C during the
 // look-up ends qx4ctl at once.
-TEST(DiscoverWithADeadNameServer, CtrlCEndsItWhileTheLookUpWaits) {
-  const std::string reason = TestNetwork::SkipReason();
-  if (!reason.empty()) GTEST_SKIP() << reason;
-  TestNetwork net(1);
-  ASSERT_TRUE(net.Ok());
-  const int server = BlackHoleNameServer(net);
+TEST_F(DiscoverWithADeadNameServer, CtrlCEndsItWhileTheLookUpWaits) {
   // The resolver's longest wait, far beyond the run's hang guard.
-  ASSERT_TRUE(
-      net.UseNameServer(net.Host(), TestNetwork::AdapterAddress(1), kLongestTry, kMostTries));
-  const std::string command = "exec " + CtlDiscover(net, "1") + " >/dev/null 2>&1";
+  ASSERT_TRUE(ResolveBy(kLongestTry, kMostTries));
+  const std::string command = "exec " + CtlDiscover(*net, "1") + " >/dev/null 2>&1";
   const pid_t ctl = ::fork();
   ASSERT_GE(ctl, 0);
   if (ctl == 0) {
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  sockaddr_in from{};
-  const bool asked = Receive(server, from, kHangGuard) != "";
-  ::close(server);
-  EXPECT_TRUE(asked) << "the look-up never asked the name server";
+  EXPECT_TRUE(Asked(kHangGuard)) << "the look-up never asked the name server";
   ::kill(ctl, SIGINT);  // `timeout` hands it on to qx4ctl
   int status = 0;
   ASSERT_EQ(::waitpid(ctl, &status, 0), ctl);

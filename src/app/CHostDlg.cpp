@@ -251,6 +251,9 @@ void CHostDlg::CreateMenu() {
       helpMenu, kGuide, tr("&Guide"), [this] { OpenGuide(); }, Qt::Key_F1);
   helpMenu->addSeparator();
   add(helpMenu, kAbout, Text(StringId::AboutMenu), [this] { ShowAbout(); });
+  // The scan history and the guide have no menu of their own: these two keys
+  // act from them too (a modal box still holds them back).
+  for (int id : {kFileExit, kGuide}) Command(id)->setShortcutContext(Qt::ApplicationShortcut);
   for (QMenu* menu : {fileMenu, helpMenu}) {
     connect(menu, &QMenu::aboutToShow, this, &CHostDlg::UpdateRules);
     AddMenu(menu);

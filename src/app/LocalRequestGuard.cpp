@@ -8,13 +8,15 @@ namespace qx4 {
 namespace {
 
 constexpr int kHttpPort = 80;
+constexpr int kHttpsPort = 443;
 
-bool IsThisMachine(const QString& host) {
-  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-      host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
-    return true;
-  const QHostAddress address(host);
-  if (address.isNull()) return false;
+int PortOf(const QUrl& url) {
+  const bool secure =
+      url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("wss");
+  return url.port(secure ? kHttpsPort : kHttpPort);
+}
+
+bool IsThisMachine(const QHostAddress& address) {
   if (address.isLoopback() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
     return true;
   return QNetworkInterface::allAddresses().contains(address);
@@ -27,9 +29,11 @@ void LocalRequestGuard::Allow(const QUrl& shown) {
 }
 
 bool LocalRequestGuard::Blocks(const QUrl& url, const QUrl& shown) {
-  if (url.host().isEmpty() || !IsThisMachine(url.host())) return false;
-  const bool sameHost = url.host().compare(shown.host(), Qt::CaseInsensitive) == 0;
-  return !(sameHost && url.port(kHttpPort) == shown.port(kHttpPort));
+  if (url.host().isEmpty()) return false;
+  if (url.host().compare(shown.host(), Qt::CaseInsensitive) == 0 && PortOf(url) == PortOf(shown))
+    return false;
+  const QHostAddress address(url.host());
+  return address.isNull() || IsThisMachine(address);
 }
 
 void LocalRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {

@@ -1,7 +1,9 @@
-// Keeps an untrusted page away from this machine: every request of the page
-// to a loopback address or to one of this machine's own addresses is blocked,
-// except to the host and port that the program itself showed (the simulated
-// adapter of the demo is on loopback).
+// Keeps an untrusted page away from this machine. The host and port that the
+// program itself showed stay reachable (the simulated adapter of the demo is on
+// loopback). Otherwise a request to a loopback address or to one of this
+// machine's own addresses is blocked, and so is every request by a name: the
+// page's own name server may answer it with this machine's address when the
+// engine connects, whatever the name resolves to now.
 #pragma once
 
 #include <QUrl>

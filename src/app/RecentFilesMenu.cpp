@@ -12,6 +12,8 @@ namespace qx4 {
 RecentFilesMenu::RecentFilesMenu(QMenu& fileMenu, ConfigFileCommands& commands)
     : QObject(&fileMenu), files(commands), menu(fileMenu.addMenu(tr("&Recent Files"))) {
   menu->menuAction()->setObjectName(QStringLiteral("recentFiles"));
+  // The full path of the entry under the pointer.
+  menu->setToolTipsVisible(true);
   connect(menu, &QMenu::aboutToShow, this, &RecentFilesMenu::Fill);
 }
 
@@ -22,11 +24,16 @@ void RecentFilesMenu::Enable(bool openEnabled) {
 void RecentFilesMenu::Fill() {
   menu->clear();
   int number = 0;
+  QStringList names;
+  for (const QString& file : files.Recent()) names << QFileInfo(file).fileName();
   for (const QString& file : files.Recent()) {
     // "&1 name": the digit chooses the entry from the keyboard; the tip shows the folder.
-    QAction* entry =
-        menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(QFileInfo(file).fileName()),
-                        this, [this, file] { files.OpenFile(file); });
+    // Two files of one name in different folders tell them apart by it.
+    const QFileInfo info(file);
+    QString text = QStringLiteral("&%1 %2").arg(++number).arg(info.fileName());
+    if (names.count(info.fileName()) > 1)
+      text += QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(info.path()));
+    QAction* entry = menu->addAction(text, this, [this, file] { files.OpenFile(file); });
     entry->setToolTip(QDir::toNativeSeparators(file));
     entry->setStatusTip(entry->toolTip());
   }

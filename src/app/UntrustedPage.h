@@ -1,6 +1,7 @@
 // A page of a peer the program does not own, the adapter's: it cannot open
 // boxes over the window, windows of its own, downloads or permission prompts,
-// read local files, or reach this machine except at the address shown.
+// read local files, reach this machine except at the address shown, or ask any
+// host by a name other than the one shown.
 #pragma once
 
 #include <QWebEnginePage>

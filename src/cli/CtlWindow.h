@@ -9,12 +9,12 @@
 
 #include "cli/ExitCode.h"
 #include "device/CVirtualQX4.h"
-#include "host/HostWindow.h"
+#include "host/WindowlessHost.h"
 #include "platform/RealTimePlatform.h"
 
 namespace qx4::cli {
 
-class CtlWindow : public HostWindow {
+class CtlWindow : public WindowlessHost {
  public:
   CtlWindow(const CVirtualQX4& device, const RealTimePlatform& platform, std::string where,
             std::ostream& err);
@@ -37,21 +37,11 @@ class CtlWindow : public HostWindow {
   bool ShowMessage(int stringId, MessageKind kind) override;
   void RecordToPages(const ConfigRecord& record) override { pageRecord = record; }
   bool PagesToRecord(ConfigRecord& record) override;
-  void RefreshTeachInPage() override {}
-  void ResetPages() override {}
-  ConfigPage ActivePage() const override { return ConfigPage::RemoteProg; }
   std::string EditText() const override { return editText; }
   void SetEditText(const std::string& text) override { editText = text; }
   std::vector<std::string> Items() const override { return items; }
   void AppendItem(const std::string& text) override;
   void RemoveFirstItem() override { items.erase(items.begin()); }
-  void SetConnectCaption(int) override {}
-  void SetConfigureCaption(int) override {}
-  void EnableSectionEditing(bool) override {}
-  void RepaintView() override {}
-  void ShowPage(const std::string&) override {}
-  void ShowDefaultPage() override {}
-  void SetBaudRate(int) override {}
 
   std::string editText;
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "device/CVirtualQX4.h"
-#include "host/HostWindow.h"
+#include "host/WindowlessHost.h"
 
 namespace qx4::gate {
 
-class GateWindow : public HostWindow {
+class GateWindow : public WindowlessHost {
  public:
   GateWindow(const CVirtualQX4& device, std::string host, int port);
 
@@ -25,21 +25,11 @@ class GateWindow : public HostWindow {
   void RecordToPages(const ConfigRecord&) override {}
   // The record stays the curtain's own.
   bool PagesToRecord(ConfigRecord&) override { return true; }
-  void RefreshTeachInPage() override {}
-  void ResetPages() override {}
-  ConfigPage ActivePage() const override { return ConfigPage::RemoteProg; }
   std::string EditText() const override { return host; }
   void SetEditText(const std::string&) override {}
   std::vector<std::string> Items() const override { return items; }
   void AppendItem(const std::string& text) override { items.push_back(text); }
   void RemoveFirstItem() override { items.erase(items.begin()); }
-  void SetConnectCaption(int) override {}
-  void SetConfigureCaption(int) override {}
-  void EnableSectionEditing(bool) override {}
-  void RepaintView() override {}
-  void ShowPage(const std::string&) override {}
-  void ShowDefaultPage() override {}
-  void SetBaudRate(int) override {}
 
  private:
   const CVirtualQX4& device;

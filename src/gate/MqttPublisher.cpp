@@ -1,6 +1,7 @@
 #include "gate/MqttPublisher.h"
 
 #include <mosquitto.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,8 @@ namespace qx4::gate {
 namespace {
 
 constexpr int kKeepAliveSeconds = 30;
+// The broker connection's send buffer: a few hundred live messages.
+constexpr int kSendBufferBytes = 64 * 1024;
 constexpr int kStateQos = 1;
 constexpr int kLiveQos = 0;
 constexpr unsigned kReconnectFirstS = 1;
@@ -96,7 +99,6 @@ bool MqttPublisher::Start(std::string& error) {
   {
     std::lock_guard guard(lock);
     statusDirty = true;
-    for (Unit& u : units) u.statusDirty = u.statusDirty || !u.status.reason.empty();
   }
   // A broker that is not there yet is tried again by the loop.
   const int rc = mosquitto_connect_async(client, settings.broker.host.c_str(), settings.broker.port,
@@ -164,7 +166,8 @@ void MqttPublisher::PublishStatus(int unit, const AdapterStatus& status) {
     std::lock_guard guard(lock);
     Unit& u = units[static_cast<std::size_t>(unit)];
     u.status = status;
-    u.statusDirty = true;
+    if (u.unsent.size() == kStatesKept) u.unsent.pop_front();
+    u.unsent.push_back(status);
     // Live data of the old state must not follow the new one.
     ++u.generation;
     u.held.reset();
@@ -232,7 +235,7 @@ void MqttPublisher::Pump() {
     }
     const bool statesSent =
         !statusDirty &&
-        std::none_of(units.begin(), units.end(), [](const Unit& u) { return u.statusDirty; });
+        std::all_of(units.begin(), units.end(), [](const Unit& u) { return u.unsent.empty(); });
     if (closing && ((statesSent && inFlight == 0) || !connected || now >= closeBy)) return;
 
     if (connected && inFlight < kWindow) {
@@ -246,11 +249,11 @@ void MqttPublisher::Pump() {
         continue;
       }
       const auto dirty =
-          std::find_if(units.begin(), units.end(), [](const Unit& u) { return u.statusDirty; });
+          std::find_if(units.begin(), units.end(), [](const Unit& u) { return !u.unsent.empty(); });
       if (dirty != units.end()) {
-        dirty->statusDirty = false;
         const std::string& name = settings.names[static_cast<std::size_t>(dirty - units.begin())];
-        const std::string payload = StatePayload(dirty->status);
+        const std::string payload = StatePayload(dirty->unsent.front());
+        dirty->unsent.pop_front();
         ++inFlight;
         guard.unlock();
         Send(StateTopic(name), payload, kStateQos, true);
@@ -298,14 +301,25 @@ void MqttPublisher::OnConnect(int rc) {
              " refused the connection: " + mosquitto_connack_string(rc));
     return;
   }
+  // Left to itself the kernel lets the send buffer grow to megabytes: a queue ahead of
+  // every state that no bound of ours covers, as long as a slow broker takes to drain.
+  // Kept small, a slow broker fills the ring instead, and the oldest live messages go.
+  const int sendBuffer = kSendBufferBytes;
+  if (const int fd = mosquitto_socket(client);
+      fd < 0 || setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer) != 0) {
+    log.Verbose("mqtt: the send buffer could not be bounded");
+  }
   {
     std::lock_guard guard(lock);
     connected = true;
     inFlight = 0;
     reconnectDelayS = kReconnectFirstS;
-    // What the broker holds may be old or gone: every state goes again.
+    // What the broker holds may be old or gone: every state goes again, after
+    // the changes that waited for it.
     statusDirty = true;
-    for (Unit& u : units) u.statusDirty = !u.status.reason.empty();
+    for (Unit& u : units) {
+      if (u.unsent.empty() && !u.status.reason.empty()) u.unsent.push_back(u.status);
+    }
   }
   log.Line("mqtt: connected to " + settings.broker.host + ":" +
            std::to_string(settings.broker.port));

@@ -2,12 +2,14 @@
 // will, each adapter's retained state, and the live measures and beams. Adapters
 // hand their news over without ever waiting for the broker: live messages wait
 // in a ring of fixed size, the oldest dropped when it is full, and only a few at
-// a time are handed to libmosquitto; the latest state of every adapter is sent
+// a time are handed to libmosquitto. Every change of an adapter's state is sent,
+// in order, before any live message; the latest state of every adapter is sent
 // again whenever the broker comes back.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,6 +31,8 @@ class MqttPublisher {
   static constexpr std::size_t kQueueCapacity = 4096;
   // Messages handed to libmosquitto and not yet written (or, for states, acknowledged).
   static constexpr int kWindow = 64;
+  // Changes of state kept per adapter while they wait; past it the oldest go, never the latest.
+  static constexpr std::size_t kStatesKept = 16;
 
   struct Settings {
     Endpoint broker;
@@ -67,7 +71,9 @@ class MqttPublisher {
   };
   struct Unit {
     AdapterStatus status;
-    bool statusDirty = false;
+    // The changes of state not yet handed to libmosquitto, oldest first: each one goes,
+    // however slow the broker, and those kept while it is away follow when it is back.
+    std::deque<AdapterStatus> unsent;
     std::uint32_t generation = 0;    // counts the states: live data of an old one is not sent
     Clock::time_point nextDue{};     // --max-rate: no message before it
     std::optional<LiveSample> held;  // the latest of those that came too early

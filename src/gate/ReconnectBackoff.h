@@ -1,5 +1,5 @@
-// The waits between connection attempts to one adapter: 1, 2, 4 ... seconds,
-// never more than 30, from the first again once a connection succeeded.
+// The waits between connection attempts to one adapter: kFirstMs, doubled at
+// each attempt up to kMaxMs, from the first again once a connection succeeded.
 #pragma once
 
 #include <algorithm>

@@ -106,6 +106,10 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
 
   picture->installEventFilter(this);
   connect(picture, &ScanPicture::PointerMoved, this, &CScanHistoryWnd::UpdateReadout);
+  // A screen reader on the picture hears what the key cursor reads.
+  connect(picture, &ScanPicture::PointerMoved, this, [this] {
+    if (picture->hasFocus()) DescribePicture();
+  });
   connect(picture, &ScanPicture::ZoomRequested, this, &CScanHistoryWnd::Zoom);
   connect(pauseButton, &QPushButton::clicked, this, &CScanHistoryWnd::SetPaused);
   connect(resetButton, &QPushButton::clicked, this, &CScanHistoryWnd::ResetStatistics);
@@ -146,6 +150,9 @@ void CScanHistoryWnd::Retranslate() {
 
   trends->setAccessibleName(tr("Measure trends"));
   flicker->setAccessibleName(tr("Light-to-dark transitions per beam"));
+  // Neither drawing has a caption: the pointer tells what it shows.
+  trends->setToolTip(trends->accessibleName());
+  flicker->setToolTip(flicker->accessibleName());
   statistics->setAccessibleName(tr("Statistics"));
   readoutLabel->setAccessibleName(tr("Pointer readout"));
   shownGeneration = ~std::uint64_t{0};
@@ -159,7 +166,8 @@ void CScanHistoryWnd::DescribePicture() {
                                   : tr("arrays per column: %1").arg(1 << -level);
   picture->setAccessibleDescription(
       tr("Beams from bottom to top, time from left to right, newest on the right; black is dark") +
-      QStringLiteral("; ") + zoom + (paused ? QStringLiteral("; ") + tr("paused") : QString()));
+      QStringLiteral("; ") + zoom + (paused ? QStringLiteral("; ") + tr("paused") : QString()) +
+      (picture->HasKeyCursor() ? QStringLiteral("; ") + readout : QString()));
 }
 
 void CScanHistoryWnd::changeEvent(QEvent* event) {
@@ -358,10 +366,6 @@ void CScanHistoryWnd::SetPaused(bool pause) {
   DescribePicture();
   shownGeneration = ~std::uint64_t{0};
   Refresh();
-}
-
-bool CScanHistoryWnd::IsPaused() const {
-  return paused;
 }
 
 void CScanHistoryWnd::ResetStatistics() {

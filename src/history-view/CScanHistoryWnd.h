@@ -37,7 +37,6 @@ class CScanHistoryWnd : public QWidget {
   bool ExportDataImage(const QString& path);
   bool ExportStatistics(const QString& path);
   void SetPaused(bool paused);
-  bool IsPaused() const;
   void ResetStatistics();
   // Takes in what was recorded since the last refresh (the timer calls it).
   void Refresh();

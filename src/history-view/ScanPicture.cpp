@@ -15,6 +15,8 @@ constexpr QRgb kDark = 0xFF000000;
 constexpr QRgb kLight = 0xFFFFFFFF;
 constexpr QRgb kEmpty = 0xFFD8D8D8;  // no array there (yet)
 constexpr int kWheelNotch = 120;
+constexpr int kLongStep = 10;
+constexpr int kCursorArm = 4;
 }  // namespace
 
 ScanPicture::ScanPicture(QWidget* parent) : QWidget(parent) {
@@ -75,10 +77,21 @@ void ScanPicture::paintEvent(QPaintEvent*) {
   if (image.size() != size()) Compose();
   QPainter painter(this);
   painter.drawImage(rect(), image);
+  if (!hasFocus() || !HasKeyCursor()) return;
+  // A cross of the highlight colour where the readout reads.
+  painter.setPen(palette().color(QPalette::Highlight));
+  const QPoint c = keyCursor;
+  painter.drawLine(c.x() - kCursorArm, c.y(), c.x() + kCursorArm, c.y());
+  painter.drawLine(c.x(), c.y() - kCursorArm, c.x(), c.y() + kCursorArm);
 }
 
 void ScanPicture::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  // The keys go on from where the pointer was.
+  if (HasKeyCursor()) {
+    keyCursor = p;
+    update();
+  }
   emit PointerMoved(p.x(), p.y());
 }
 
@@ -99,16 +112,47 @@ void ScanPicture::wheelEvent(QWheelEvent* event) {
 namespace qx4 {
 
 void ScanPicture::keyPressEvent(QKeyEvent* event) {
+  // One column (with Shift, kLongStep) left or right, one beam up or down.
+  const int column = event->modifiers() & Qt::ShiftModifier ? kLongStep : 1;
+  int dx = 0;
+  int dy = 0;
   switch (event->key()) {
     case Qt::Key_Plus:
       emit ZoomRequested(1);
-      break;
+      return;
     case Qt::Key_Minus:
       emit ZoomRequested(-1);
+      return;
+    case Qt::Key_Left:
+      dx = -column;
+      break;
+    case Qt::Key_Right:
+      dx = column;
+      break;
+    case Qt::Key_Up:
+      dy = -1;
+      break;
+    case Qt::Key_Down:
+      dy = 1;
       break;
     default:
       QWidget::keyPressEvent(event);
+      return;
   }
+  // The first key puts the cursor on the newest column, halfway up.
+  if (!HasKeyCursor()) {
+    keyCursor = {width() - 1, height() / 2};
+  } else {
+    int y = keyCursor.y();
+    const int beam = BeamAt(y);
+    while (dy != 0 && y + dy >= 0 && y + dy < height()) {
+      y += dy;
+      if (BeamAt(y) != beam) break;
+    }
+    keyCursor = {std::clamp(keyCursor.x() + dx, 0, width() - 1), y};
+  }
+  update();
+  emit PointerMoved(keyCursor.x(), keyCursor.y());
 }
 
 }  // namespace qx4

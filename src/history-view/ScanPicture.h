@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include "history-view/HistoryAxis.h"
@@ -23,9 +24,11 @@ class ScanPicture : public QWidget {
   // The 1-based beam drawn at row y (the highest of its row when a row holds
   // several); 0 outside the beams.
   int BeamAt(int y) const;
+  // Whether the arrow keys placed a cursor, whose point the readout then reads.
+  bool HasKeyCursor() const { return keyCursor.x() >= 0; }
 
  signals:
-  // The pointer moved to (x, y), or left the picture (x < 0).
+  // The pointer or the key cursor moved to (x, y), or the pointer left the picture (x < 0).
   void PointerMoved(int x, int y);
   // Wheel notches or + and - keys: positive to zoom in.
   void ZoomRequested(int steps);
@@ -35,7 +38,8 @@ class ScanPicture : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  // + and - zoom as the wheel does, for the keyboard.
+  // + and - zoom as the wheel does; the arrow keys move a cursor for the
+  // readout, as the pointer does.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -45,6 +49,7 @@ class ScanPicture : public QWidget {
   HistoryAxis axis;
   QImage image;
   int wheelRemainder = 0;
+  QPoint keyCursor{-1, -1};
 };
 
 }  // namespace qx4

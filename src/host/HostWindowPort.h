@@ -7,9 +7,9 @@ namespace qx4 {
 class HostWindowPort {
  public:
   virtual ~HostWindowPort() = default;
-  // Caption of the Connect button (1006), by string id.
+  // Caption of the Connect button (HostDlgId::kConnect), by string id.
   virtual void SetConnectCaption(int stringId) = 0;
-  // Caption of the Configure button (1002), by string id.
+  // Caption of the Configure button (HostDlgId::kConfigure), by string id.
   virtual void SetConfigureCaption(int stringId) = 0;
   // Lets the user drag TEACH-IN sections in the device view, or stops it.
   virtual void EnableSectionEditing(bool enabled) = 0;

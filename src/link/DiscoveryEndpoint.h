@@ -9,19 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "link/DiscoveryTarget.h"
 #include "link/SocketEndpoint.h"
 #include "platform/Platform.h"
 
 namespace qx4 {
-
-// The main window's handler of one discovery datagram.
-class DiscoveryTarget {
- public:
-  virtual ~DiscoveryTarget() = default;
-  // User-interface thread; `data` is valid only during the call.
-  virtual void OnDiscoveryReply(const std::uint8_t* data, int length,
-                                const SocketAddress& sender) = 0;
-};
 
 class DiscoveryEndpoint : public SocketEndpoint {
  public:

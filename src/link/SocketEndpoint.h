@@ -34,9 +34,9 @@ class SocketEndpoint {
   bool OpenClient(const char* host, const char* service);
   // The same, giving up (false) within about 100 ms once `cancelled` turns true.
   bool OpenClient(const char* host, const char* service, const std::atomic<bool>& cancelled);
-  // A datagram socket with broadcast permission on `service`, bound by this
-  // machine's first address, looked up beforehand (host order; kLookupFailed
-  // when the name did not resolve).
+  // A datagram socket with broadcast permission on `service`, bound to this
+  // machine's first address as the caller looked it up (host order), or to the
+  // wildcard where that is loopback or kLookupFailed.
   bool OpenBroadcast(const char* service, std::uint32_t firstAddress);
   void Close();
   bool StartWorker();

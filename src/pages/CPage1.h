@@ -55,7 +55,8 @@ class CPage1 : public QWidget {
   // A reader fails after the message of a value the field cannot take.
   bool ReadField(const FieldBinding& b);
   void WriteField(const FieldBinding& b);
-  // The delay edit's text as 0..200 into `field`; shows the message and fails otherwise.
+  // The delay edit's text, RemoteProgFields::kMinDelay to kMaxDelay, into `field`;
+  // shows the message and fails otherwise.
   bool ReadDelay(QLineEdit* delay, int& field);
 
   void OnMeasure1Changed();

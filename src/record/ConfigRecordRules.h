@@ -39,8 +39,9 @@ bool ExchangeConfiguration(RemoteProgFields& remoteProg, TeachInPageFields& teac
                            ConfigRecord& record, bool toDevice);
 
 // The first record byte that no field of the page can give: byte 0 with one of
-// its bits 2 to 4 set, a baud index above 3, a measure above 13, a sending mode
-// above 3 or a delay above 200 ms. −1 when every byte is one a field can give.
+// its bits 2 to 4 set, a baud index outside kBaudRates, a measure index of
+// kMeasureCount or more, a sending mode of kSendingModeCount or more, or a delay
+// above RemoteProgFields::kMaxDelay ms. −1 when every byte is one a field can give.
 // Byte 5 is never refused: its bits 4, 5 and 7 are the curtain's own.
 int FirstInvalidRecordByte(const ConfigRecord& record);
 

@@ -28,7 +28,7 @@ struct RemoteProgFields {
   int teachInMode = kUnset;   // Absolute, Relative
   int outputMode = kUnset;    // N. Open, N. Closed
   int outputDelayed = 0;
-  int delay = 0;  // ms, valid 0..200
+  int delay = 0;  // ms, valid kMinDelay..kMaxDelay
 
   static constexpr int kMinDelay = 0;
   static constexpr int kMaxDelay = 200;

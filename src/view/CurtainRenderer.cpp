@@ -253,9 +253,9 @@ void CurtainRenderer::DrawStatusBox(QPainter& target, const ViewLayout& l) {
   const ViewRect& box = l.statusBox;
   const QSize pixels = Scaled(QRect(0, 0, box.Width(), box.Height()), pixelRatio).size();
   if (statusImage.isNull() || statusImage.size() != pixels ||
-      statusImageState != state.sessionState) {
+      statusImageState != StatusShown::Of(state)) {
     statusImage = ComposeStatusBox(box);
-    statusImageState = state.sessionState;
+    statusImageState = StatusShown::Of(state);
   }
   if (statusImage.isNull()) return;
   target.drawImage(QRect(box.left, box.top, box.Width(), box.Height()), statusImage);

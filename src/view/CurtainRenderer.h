@@ -15,6 +15,7 @@
 #include "device/DeviceState.h"
 #include "view/BeamField.h"
 #include "view/DibBitmap.h"
+#include "view/StatusShown.h"
 #include "view/ViewFonts.h"
 #include "view/ViewLayout.h"
 
@@ -79,7 +80,7 @@ class CurtainRenderer {
 
   BeamField beamField;  // background cached at the next full paint
   QImage statusImage;   // the status box as last composed
-  SessionState statusImageState = SessionState::OffLine;
+  StatusShown statusImageState;
 };
 
 }  // namespace qx4

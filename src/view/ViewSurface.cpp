@@ -58,7 +58,7 @@ QRegion ViewSurface::MarkBeams(int scrollOffset) {
 }
 
 bool ViewSurface::MarkStatus() {
-  if (!pictureStale && shownStatus == state.sessionState) return false;
+  if (!pictureStale && shownStatus == StatusShown::Of(state)) return false;
   statusStale = true;
   return true;
 }
@@ -108,7 +108,7 @@ bool ViewSurface::Flush(QSize size, qreal ratio, int scrollOffset, const QRect& 
   if (statusStale) {
     QPainter p(&image);
     renderer.DrawStatusBox(p, layout);
-    shownStatus = state.sessionState;
+    shownStatus = StatusShown::Of(state);
     statusStale = false;
   }
   for (Display d : kDisplays) {
@@ -135,7 +135,7 @@ void ViewSurface::ComposePicture(int scrollOffset) {
     p.setClipRegion(strip);
     renderer.PaintStrip(p, layout);
   }
-  shownStatus = state.sessionState;
+  shownStatus = StatusShown::Of(state);
   Shown(Display::Measure1).text = DigitText(state.measure1);
   Shown(Display::Measure2).text = DigitText(state.measure2);
   for (Display d : kDisplays) {

@@ -14,6 +14,7 @@
 
 #include "device/DeviceState.h"
 #include "view/DisplayPixels.h"
+#include "view/StatusShown.h"
 #include "view/ViewLayout.h"
 
 namespace qx4 {
@@ -32,7 +33,6 @@ class ViewSurface {
   // The whole picture is to be composed afresh: a new layout, scroll position,
   // colour depth or TEACH-IN mask. The measures are then shown as the state holds them.
   void MarkPicture();
-  bool PictureStale() const { return pictureStale; }
   // The beams changed: returns the window area that changes with them.
   QRegion MarkBeams(int scrollOffset);
   // The session state may have changed: false when the status box shows it already.
@@ -73,7 +73,7 @@ class ViewSurface {
   bool pictureStale = true;
   bool beamsStale = false;
   bool statusStale = false;
-  SessionState shownStatus = SessionState::OffLine;
+  StatusShown shownStatus;
   QRect shownBand;  // client rectangle inverted on the image; empty for none
   std::array<ShownDisplay, 3> displays;
 };

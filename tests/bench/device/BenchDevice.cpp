@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "Frames.h"
 #include "device/CVirtualQX4.h"
 #include "platform/VirtualTimePlatform.h"
 
@@ -14,12 +15,7 @@ namespace {
 // An on-line 21-beam curtain of 16 segments (336 beams, 48 data bytes).
 struct OnLineCurtain {
   OnLineCurtain() {
-    qx4::LinkMessage ident;
-    ident.letter = 'c';
-    ident.length = 10;
-    const std::array<std::uint8_t, 10> reply{0x50, 0x01, 0x80, 1, 3, 1, 0, 0, 0, 100};
-    std::copy(reply.begin(), reply.end(), ident.payload.begin());
-    core.HandleMessage(ident);
+    core.HandleMessage(qx4::test::Message('c', {0x50, 0x01, 0x80, 1, 3, 1, 0, 0, 0, 100}));
   }
   qx4::LinkMessage Beams(std::uint8_t fill, bool ascii) const {
     qx4::LinkMessage m;

@@ -42,6 +42,12 @@ TEST(BrowserUrl, DottedAddressesAndHostPortAreWebPagesAndPathsAreFiles) {
   for (const auto& c : cases) EXPECT_EQ(CWebBrowser2::PageUrl(c.text), QUrl(c.url)) << c.text;
 }
 
+// Names the engine's own resolver answers with loopback, as the name server of
+// a hostile page would (DNS rebinding); set before the engine starts.
+const bool rebindingNames =
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            R"(--host-resolver-rules="MAP rebound.test 127.0.0.1, MAP adapter.test 127.0.0.1")");
+
 class BrowserTest : public testing::Test {
  protected:
   BrowserTest() {
@@ -185,6 +191,42 @@ TEST_F(BrowserTest, AHostilePageCannotLockTheWindowOrReachThisMachine) {
   ASSERT_TRUE(SpinUntil([&] { return Title() != "loading"; }));
   EXPECT_EQ(Title().toStdString(), "refused");
   EXPECT_EQ(browser->Origin()->text(), "Page from this computer");
+}
+
+// What the page's scripts ask by a name that resolves to this machine reaches
+// nothing: not by another name, not by the shown name at another port, not by
+// a web socket, not by navigating the pane. The page itself and what it loads
+// from its own host:port do.
+TEST_F(BrowserTest, ANameThatResolvesToThisMachineReachesOnlyTheShownPage) {
+  ASSERT_TRUE(rebindingNames);
+  for (const char* shownHost : {"127.0.0.1", "adapter.test"}) {
+    SCOPED_TRACE(shownHost);
+    PageServer service;  // some other program's server on this machine's loopback
+    PageServer adapter;
+    adapter.page = QStringLiteral(R"(<html><head><title>adapter</title></head><body>
+      <img src="/logo.png"><script>
+      Promise.allSettled([fetch('http://rebound.test:%1/fetch', {mode: 'no-cors'}),
+                          fetch('http://%2:%1/shown-name', {mode: 'no-cors'}),
+                          new Promise(done => {
+                            new WebSocket('ws://rebound.test:%1/socket').onclose = done;
+                          }),
+                          fetch('/same-port'),
+                          new Promise(done => window.addEventListener('load', done))])
+        .then(() => { location.href = 'http://rebound.test:%1/navigate'; });
+    </script></body></html>)")
+                       .arg(service.Port())
+                       .arg(QLatin1String(shownHost))
+                       .toLatin1();
+    browser->ShowPage(QStringLiteral("%1:%2").arg(QLatin1String(shownHost)).arg(adapter.Port()));
+    ASSERT_NE(browser->View(), nullptr);
+    // The pane shows the navigation's address once it ended, reached or refused.
+    const QUrl navigated(QStringLiteral("http://rebound.test:%1/navigate").arg(service.Port()));
+    ASSERT_TRUE(SpinUntil([&] { return browser->View()->property("url").toUrl() == navigated; }));
+    for (const char* path : {"/", "/logo.png", "/same-port"})
+      EXPECT_TRUE(adapter.paths.contains(path)) << path;
+    EXPECT_EQ(service.paths.join(' ').toStdString(), "")
+        << "this machine's other server was reached";
+  }
 }
 
 // Without its module beside the program the pane stays empty and nothing loads.

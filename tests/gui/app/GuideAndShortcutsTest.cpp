@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "WindowUnderTest.h"
 #include "app/GuideWindow.h"
+#include "history-view/CScanHistoryWnd.h"
 
 namespace qx4 {
 namespace {
@@ -76,6 +78,33 @@ TEST_F(GuideAndShortcuts, CtrlQRunsTheExitPathWithItsQuestion) {
   EXPECT_TRUE(window->isVisible());
   answers.yes[QStringLiteral("Close connection and exit?")] = true;
   Key(Qt::CTRL | Qt::Key_Q);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->State().connected);
+}
+
+// In the scan history window, which has no menu, F1 and Ctrl+Q do what they
+// do in the main window.
+TEST_F(GuideAndShortcuts, F1AndCtrlQActFromTheScanHistoryWindow) {
+  StartAndOpen();
+  Connect();
+  window->findChild<QAction*>(QStringLiteral("scanHistory"))->trigger();
+  auto* history = window->findChild<CScanHistoryWnd*>();
+  ASSERT_NE(history, nullptr);
+  const auto keyInHistory = [&](QKeyCombination key) {
+    history->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(history));
+    answers.During([&] {
+      QTest::keyClick(history, key.key(), key.keyboardModifiers());
+      Idle();
+    });
+  };
+  keyInHistory(Qt::Key_F1);
+  ASSERT_NE(window->Guide(), nullptr);
+  EXPECT_TRUE(window->Guide()->isVisible());
+  window->Guide()->close();
+  answers.yes[QStringLiteral("Close connection and exit?")] = true;
+  keyInHistory(Qt::CTRL | Qt::Key_Q);
+  EXPECT_EQ(answers.shown, QStringList{QStringLiteral("Close connection and exit?")});
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(window->State().connected);
 }

@@ -9,17 +9,16 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "DialogAnswers.h"
+#include "PrivateUserFiles.h"
 #include "SimOnLoopback.h"
 #include "XvfbEnvironment.h"
 #include "app/CHostDlg.h"
-#include "app/HostSettings.h"
 #include "sim/Simulator.h"
 #include "view/ViewColours.h"
 #include "view/VirtualQX4Ctrl.h"
@@ -39,13 +38,9 @@ class MainWindowScreen : public testing::Test {
     ASSERT_TRUE(home.isValid());
     // The program's per-user files in a folder of the test's own, Qt's own file dialog.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+    test::KeepUserFilesIn(home);
     // The browser engine refuses to run as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("settings"));
-    HostSettings::SetSettingsRoot();
 
     sim = std::make_unique<qx4sim::Simulator>(test::SimOnLoopback({}));
     ASSERT_TRUE(sim->Start()) << sim->Error();

@@ -1,5 +1,6 @@
 // What the program carries from one run to the next besides its settings
 // record: the window's size and position, and the configuration files used last.
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -84,6 +85,27 @@ TEST_F(SettingsBetweenRuns, FileListsTheLastFourFilesAndOpensThemWithoutTheDialo
   window.reset();
   Open();
   EXPECT_EQ(RecentEntries(), before);
+}
+
+// Two files of one name from different folders are two entries a user can
+// tell apart, also without the pointer; the pointer shows the whole path.
+TEST_F(SettingsBetweenRuns, RecentFilesOfOneNameShowTheirFolders) {
+  QTemporaryDir first;
+  QTemporaryDir second;
+  StartAndOpen();
+  Connect();
+  Configure();
+  SaveAs(first.filePath(QStringLiteral("line.QX4")));
+  SaveAs(second.filePath(QStringLiteral("line.QX4")));
+  SaveAs(second.filePath(QStringLiteral("other.QX4")));
+  emit RecentMenu()->aboutToShow();
+  const QList<QAction*> entries = RecentMenu()->actions();
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_EQ(entries.at(0)->text(), QStringLiteral("&1 other.QX4"));
+  EXPECT_NE(entries.at(1)->text(), entries.at(2)->text());
+  EXPECT_TRUE(entries.at(1)->text().contains(QDir::toNativeSeparators(second.path())));
+  EXPECT_TRUE(entries.at(2)->text().contains(QDir::toNativeSeparators(first.path())));
+  EXPECT_TRUE(RecentMenu()->toolTipsVisible());
 }
 
 }  // namespace

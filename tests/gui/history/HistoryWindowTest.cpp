@@ -127,6 +127,46 @@ TEST_F(HistoryWindow, PointerReadoutNamesBeamAndTime) {
   EXPECT_EQ(window->ReadoutText(), QStringLiteral("Beam -, time -"));
 }
 
+// The arrow keys move a cursor over the picture that the readout reads, as
+// the pointer does, shown by a cross and heard through the picture's description.
+TEST_F(HistoryWindow, ArrowKeysMoveTheReadoutOverThePicture) {
+  Identify(11);
+  Arrays(20, 4, 4);
+  MakeWindow(640, 600);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ScanPicture& picture = Picture();
+  picture.setFocus(Qt::TabFocusReason);
+  const int w = picture.width();
+  const int middle = picture.BeamAt(picture.height() / 2);
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int beam;
+    const char* time;
+  };
+  const Press presses[] = {{Qt::Key_Right, Qt::NoModifier, middle, "0.190"},
+                           {Qt::Key_Left, Qt::NoModifier, middle, "0.180"},
+                           {Qt::Key_Left, Qt::ShiftModifier, middle, "0.080"},
+                           {Qt::Key_Up, Qt::NoModifier, middle + 1, "0.080"},
+                           {Qt::Key_Down, Qt::NoModifier, middle, "0.080"},
+                           {Qt::Key_Down, Qt::NoModifier, middle - 1, "0.080"}};
+  for (const Press& p : presses) {
+    QTest::keyClick(&picture, p.key, p.modifiers);
+    const QString expected = QStringLiteral("Beam %1, time %2 s").arg(p.beam).arg(p.time);
+    EXPECT_EQ(window->ReadoutText(), expected) << p.key;
+    EXPECT_TRUE(picture.accessibleDescription().endsWith(expected))
+        << picture.accessibleDescription().toStdString();
+  }
+  // The cross where it reads: 12 columns left of the newest.
+  int y = 0;
+  while (picture.BeamAt(y) != middle - 1) ++y;
+  const QImage shown = test::OnScreen(picture);
+  const QRgb highlight = picture.palette().color(QPalette::Highlight).rgb();
+  EXPECT_EQ(shown.pixel(w - 12 - 2, y), highlight);
+  EXPECT_EQ(shown.pixel(w - 12, y - 2), highlight);
+}
+
 struct NamesCase {
   std::uint8_t measure1;
   std::uint8_t measure2;
@@ -286,6 +326,11 @@ TEST_F(HistoryWindow, EveryControlHasAnAccessibleName) {
         << w->metaObject()->className() << " " << w->objectName().toStdString();
   }
   EXPECT_GE(controls, 10);
+  // The bars and the trend lines have no caption: the pointer tells what they are.
+  for (const char* drawing : {"flicker", "trends"}) {
+    const auto* w = window->findChild<QWidget*>(QLatin1String(drawing));
+    EXPECT_EQ(w->toolTip(), w->accessibleName()) << drawing;
+  }
   // The statistics are text a screen reader reads.
   QAccessibleInterface* text =
       QAccessible::queryAccessibleInterface(window->findChild<QPlainTextEdit*>());

@@ -36,6 +36,37 @@ TEST_F(ViewFixture, LiveRefreshesLeaveTheScreenOfAFullPaint) {
   }
 }
 
+// The status box follows what it shows, not only the session: a curtain that
+// falls silent and speaks again, and a link lost while off line, each reach
+// the screen as a fresh view shows them.
+TEST_F(ViewFixture, StatusBoxFollowsSilenceAndALostLink) {
+  MakeView(560, 480);
+  GoLive();
+  Shown();
+  struct Step {
+    SessionState session;
+    bool silent;
+    bool linkLost;
+  };
+  const Step steps[] = {{SessionState::OnLine, true, false},
+                        {SessionState::OnLine, false, false},
+                        {SessionState::OffLine, false, false},
+                        {SessionState::OffLine, false, true}};
+  for (const Step& step : steps) {
+    state.sessionState = step.session;
+    state.silent = step.silent;
+    state.linkLost = step.linkLost;
+    // As the device object redraws on each of these.
+    view->DrawStatusBox();
+    view->DrawBeamField();
+    const QImage live = Shown();
+    VirtualQX4Ctrl fresh(device);
+    fresh.resize(view->size());
+    fresh.show();
+    EXPECT_EQ(live, ShownOnScreen(*fresh.viewport())) << step.silent << step.linkLost;
+  }
+}
+
 // A value a digit display shows again is copied from what it drew for it before:
 // the screen stays that of a fresh view's full paint through values that come
 // back, a four-digit value, one readout number in two colours and back to idle,

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace qx4::test {
@@ -28,11 +29,18 @@ bool Accepts(int port) {
 }
 }  // namespace
 
-Broker::Broker(const std::filesystem::path& f) : folder(f), port(FreeLoopbackPort()) {
-  std::ofstream(folder / "mosquitto.conf") << "listener " << port << " 127.0.0.1\n"
-                                           << "allow_anonymous true\n"
-                                           << "persistence false\n"
-                                           << "log_dest stderr\n";
+Broker::Broker(const std::filesystem::path& f, const std::string& passwordFile)
+    : folder(f), port(FreeLoopbackPort()) {
+  std::ofstream conf(folder / "mosquitto.conf");
+  conf << "listener " << port << " 127.0.0.1\n"
+       << "persistence false\n"
+       << "log_dest stderr\n";
+  if (passwordFile.empty()) {
+    conf << "allow_anonymous true\n";
+  } else {
+    conf << "allow_anonymous false\n"
+         << "password_file " << passwordFile << "\n";
+  }
 }
 
 Broker::Broker(const std::filesystem::path& f, const std::string& certFile,
@@ -55,9 +63,42 @@ bool Broker::Start() {
   return true;
 }
 
+void Broker::Pause() const {
+  if (process) process->Signal(SIGSTOP);
+}
+
+void Broker::Resume() const {
+  if (process) process->Signal(SIGCONT);
+}
+
+long Broker::OnlyClientSendQueue() const {
+  // /proc/net/tcp: "sl local rem st tx_queue:rx_queue ...", addresses as HEXADDR:HEXPORT.
+  constexpr const char* kEstablished = "01";
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);  // the heading
+  long queue = -1;
+  int clients = 0;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues;
+    fields >> slot >> local >> remote >> state >> queues;
+    const auto remotePort = std::stoi(remote.substr(remote.find(':') + 1), nullptr, 16);
+    if (remotePort != port || state != kEstablished) continue;
+    ++clients;
+    queue = std::stol(queues.substr(0, queues.find(':')), nullptr, 16);
+  }
+  return clients == 1 ? queue : -1;
+}
+
+void Broker::Reload() const {
+  if (process) process->Signal(SIGHUP);
+}
+
 void Broker::Stop() {
   if (!process) return;
   process->Signal(SIGTERM);
+  Resume();  // a paused broker ends only once it runs again
   process->Wait(kStartGuard);
   process.reset();
 }

@@ -11,7 +11,8 @@ MqttRecorder* Self(void* user) {
 }
 }  // namespace
 
-MqttRecorder::MqttRecorder(int port, const std::string& caFile) {
+MqttRecorder::MqttRecorder(int port, const std::string& caFile, const std::string& user,
+                           const std::string& password) {
   mosquitto_lib_init();
   client = mosquitto_new(nullptr, true, this);
   mosquitto_connect_callback_set(client, [](mosquitto* m, void*, int rc) {
@@ -37,6 +38,7 @@ MqttRecorder::MqttRecorder(int port, const std::string& caFile) {
     r.changed.notify_all();
   });
   mosquitto_reconnect_delay_set(client, 1, 1, false);
+  if (!user.empty()) mosquitto_username_pw_set(client, user.c_str(), password.c_str());
   if (!caFile.empty())
     mosquitto_tls_set(client, caFile.c_str(), nullptr, nullptr, nullptr, nullptr);
   mosquitto_connect(client, "127.0.0.1", port, kKeepAliveSeconds);

@@ -24,8 +24,9 @@ class MqttRecorder {
   using Messages = std::vector<MqttMessage>;
 
   // Connects to 127.0.0.1:`port` and subscribes; reconnects by itself. With a CA
-  // file, over TLS.
-  explicit MqttRecorder(int port, const std::string& caFile = {});
+  // file, over TLS; with a user name, as that user.
+  explicit MqttRecorder(int port, const std::string& caFile = {}, const std::string& user = {},
+                        const std::string& password = {});
   ~MqttRecorder();
   MqttRecorder(const MqttRecorder&) = delete;
   MqttRecorder& operator=(const MqttRecorder&) = delete;

@@ -2,12 +2,14 @@
 // a silent or garbling curtain is given up, by the core's own reply bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <vector>
 
 #include "LoopbackServer.h"
 #include "ScriptedAdapter.h"
+#include "device/DeviceConstants.h"
 #include "gate/AdapterLink.h"
 #include "platform/VirtualTimePlatform.h"
 
@@ -166,6 +168,64 @@ TEST_F(AdapterLinkTest, AGarblingCurtainGoesOfflineAfterTheCoresThreeIdentificat
   EXPECT_GE(after, 1000 + 3 * 5 * 2500.0);
   EXPECT_LE(after, 1000 + 3 * (5 * 2500.0 + 500 + 100 * 56.0) + 500);
   EXPECT_EQ(feed.samples, 0);
+}
+
+// The longest one command of the core waits once its first frame went out: every
+// transmission a reply wait after its wake-up bytes, none of which the peer answers.
+constexpr double kCommandBoundMs =
+    device::MaxTransmissions *
+    (device::ReplyWaitMs +
+     device::MinWakeUpBytes *
+         (device::WakeUpBaseMs +
+          *std::max_element(device::WakeUpSpreadMs.begin(), device::WakeUpSpreadMs.end())));
+
+struct MuteCase {
+  const char* when;
+  int fromFrame;  // the first frame left unanswered, counted from the connect
+  bool online;    // whether the link was on line before
+  const char* reason;
+};
+
+// The frames are the connect's 'C' and 'I', then a 'C' after every silence of kSilenceMs.
+const MuteCase kMuteCases[] = {
+    {"during the connect's identification", 1, false, "no reply to 'C'"},
+    {"between the identification and the mask", 2, false, "no reply to 'I'"},
+    {"right after going on line", 3, true, "no reply to 'C'"},
+    {"after a silence that the curtain still answered", 4, true, "no reply to 'C'"},
+};
+
+TEST_F(AdapterLinkTest, APeerThatFallsMuteAtAnyMomentIsOfflineWithinOneCommandsBound) {
+  for (const MuteCase& c : kMuteCases) {
+    SCOPED_TRACE(c.when);
+    TearDown();
+    feed.reports.clear();
+    adapter.drop.clear();
+    int frames = 0;
+    double mutedAt = -1;
+    adapter.onFrame = [&](char) {
+      if (++frames != c.fromFrame) return;
+      adapter.drop = "CDEGHIJK";
+      mutedAt = platform.ElapsedMs();
+    };
+    Open(adapter.PortText());
+    const Report* offline = nullptr;
+    for (const double end = platform.ElapsedMs() + 120000;
+         !offline && platform.ElapsedMs() < end;) {
+      platform.RunFor(10ms);
+      const auto first = std::find_if(
+          feed.reports.begin(), feed.reports.end(),
+          [](const Report& r) { return !r.status.online && r.status.reason != "connecting"; });
+      if (first != feed.reports.end()) offline = &*first;
+    }
+    ASSERT_TRUE(offline);
+    ASSERT_GE(mutedAt, 0);
+    EXPECT_LE(offline->ms - mutedAt, kCommandBoundMs);
+    EXPECT_NE(offline->status.reason.find(c.reason), std::string::npos) << offline->status.reason;
+    const bool wasOnline = std::any_of(feed.reports.begin(), feed.reports.end(),
+                                       [](const Report& r) { return r.status.online; });
+    EXPECT_EQ(wasOnline, c.online);
+  }
+  adapter.onFrame = nullptr;
 }
 
 }  // namespace

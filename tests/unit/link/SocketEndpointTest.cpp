@@ -12,6 +12,7 @@
 #include "BlackHole.h"
 #include "LoopbackServer.h"
 #include "UdpProbe.h"
+#include "link/LinkProtocol.h"
 #include "link/SocketEndpoint.h"
 #include "platform/RealTimePlatform.h"
 #include "sim/SocketSystem.h"
@@ -441,20 +442,25 @@ TEST_F(SocketEndpointDatagram, WorkerGoesOnAfterAFailedRead) {
   EXPECT_EQ(untouched.port, 99);
 }
 
+// How long an idle worker is watched for a pass it should not make: a few of
+// its timed waits, and more than one.
+constexpr auto kSeveralWaits = std::chrono::milliseconds(link::kWorkerWaitMs * 7 / 2);
+constexpr auto kMoreThanAWait = std::chrono::milliseconds(link::kWorkerWaitMs * 3 / 2);
+
 // Off line the program's only thread that could wake is this one: it must sleep
 // until a datagram comes or the endpoint closes.
 TEST_F(SocketEndpointDatagram, AnIdleWorkerSleepsUntilADatagramOrTheClose) {
   UdpProbe a(bound);
   ASSERT_TRUE(endpoint.StartWorker());
-  // Once the worker waits, three and a half of its timed waits pass without a
-  // pass more; a slower machine only gives it less time to wake by mistake.
+  // Once the worker waits, several of its timed waits pass without a pass
+  // more; a slower machine only gives it less time to wake by mistake.
   ASSERT_TRUE(WaitForPasses(endpoint, 1));
-  std::this_thread::sleep_for(350ms);
+  std::this_thread::sleep_for(kSeveralWaits);
   EXPECT_EQ(endpoint.Passes(), 1);
   a.SendTo(bound, "x");
   ASSERT_TRUE(endpoint.WaitForReceived(1));
   ASSERT_TRUE(WaitForPasses(endpoint, 2));
-  std::this_thread::sleep_for(150ms);
+  std::this_thread::sleep_for(kMoreThanAWait);
   EXPECT_EQ(endpoint.Passes(), 2);
   endpoint.Close();
   EXPECT_TRUE(WaitForWorkerEnd(endpoint));
@@ -466,7 +472,7 @@ TEST_F(SocketEndpointDatagram, AnIdleWorkerSleepsUntilADatagramOrTheClose) {
       endpoint.OpenBroadcast(std::to_string(ntohs(bound.port)).c_str(), ResolveHost(nullptr)));
   ASSERT_TRUE(endpoint.StartWorker());
   ASSERT_TRUE(WaitForPasses(endpoint, 3));
-  std::this_thread::sleep_for(150ms);
+  std::this_thread::sleep_for(kMoreThanAWait);
   endpoint.Close();
   EXPECT_TRUE(WaitForWorkerEnd(endpoint));
   EXPECT_EQ(endpoint.Passes(), 3);

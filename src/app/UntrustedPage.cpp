@@ -40,6 +40,9 @@ UntrustedPage::UntrustedPage(QObject* parent)
   s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
   s->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
   s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, true);
+  // Peer connections bypass the request guard: give them no address of this machine's LAN.
+  s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+  s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
   connect(this, &QWebEnginePage::featurePermissionRequested, this,
           [this](const QUrl& origin, Feature feature) {
             setFeaturePermission(origin, feature, PermissionDeniedByUser);

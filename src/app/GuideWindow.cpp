@@ -58,6 +58,12 @@ GuideWindow::GuideWindow(QWidget* owner)
     resize(shownOn->availableSize() * kScreenShare);
 }
 
+// The pages' navigator still reports while the children are deleted, when this is no
+// longer a GuideWindow.
+GuideWindow::~GuideWindow() {
+  disconnect(pages->pageNavigator(), nullptr, this, nullptr);
+}
+
 bool GuideWindow::Open(const QString& path) {
   if (document->load(path) != QPdfDocument::Error::None) return false;
   filePath = path;

@@ -20,6 +20,7 @@ class GuideWindow : public QWidget, public DocumentOpener {
 
  public:
   explicit GuideWindow(QWidget* owner);
+  ~GuideWindow() override;
 
   // Loads `path` and shows it in front; false when it is no readable PDF.
   bool Open(const QString& path) override;

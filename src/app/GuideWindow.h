@@ -29,6 +29,8 @@ class GuideWindow : public QWidget, public DocumentOpener {
 
  private:
   void JumpTo(const QModelIndex& bookmark);
+  // The page's drawing says nothing to a screen reader: its text does.
+  void TellPage(int page);
   // Widens the contents pane so that no bookmark is cut short.
   void FitContents();
 

@@ -114,15 +114,18 @@ CScanHistoryWnd::CScanHistoryWnd(ScanRecorder& r, const DeviceState& s, QWidget*
   connect(pauseButton, &QPushButton::clicked, this, &CScanHistoryWnd::SetPaused);
   connect(resetButton, &QPushButton::clicked, this, &CScanHistoryWnd::ResetStatistics);
   connect(savePictureButton, &QPushButton::clicked, this, [this] {
-    const QString path = AskSavePath(tr("PNG pictures (*.png)"), QStringLiteral("png"));
+    const QString path =
+        AskSavePath(tr("Save picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"));
     if (!path.isEmpty() && !SavePicture(path)) ShowCantSave();
   });
   connect(exportImageButton, &QPushButton::clicked, this, [this] {
-    const QString path = AskSavePath(tr("PNG pictures (*.png)"), QStringLiteral("png"));
+    const QString path =
+        AskSavePath(tr("Export data image"), tr("PNG pictures (*.png)"), QStringLiteral("png"));
     if (!path.isEmpty() && !ExportDataImage(path)) ShowCantSave();
   });
   connect(exportStatisticsButton, &QPushButton::clicked, this, [this] {
-    const QString path = AskSavePath(tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    const QString path =
+        AskSavePath(tr("Export statistics"), tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (!path.isEmpty() && !ExportStatistics(path)) ShowCantSave();
   });
   refreshTimer->setInterval(kRefreshMs);
@@ -401,8 +404,10 @@ bool CScanHistoryWnd::ExportStatistics(const QString& path) {
   return WriteFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-QString CScanHistoryWnd::AskSavePath(const QString& filter, const QString& suffix) {
-  QFileDialog dialog(this, QString(), QString(), filter);
+QString CScanHistoryWnd::AskSavePath(const QString& caption, const QString& filter,
+                                     const QString& suffix) {
+  // Captioned with what the button does, so the dialog says what it saves.
+  QFileDialog dialog(this, caption, QString(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // A name typed without an extension still gets the one the filter shows.
   dialog.setDefaultSuffix(suffix);

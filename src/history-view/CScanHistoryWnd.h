@@ -66,7 +66,7 @@ class CScanHistoryWnd : public QWidget {
   std::vector<TrendPlot::Tick> TimeTicks(const HistoryAxis& axis) const;
   void UpdateStatisticsText();
   void UpdateReadout(int x, int y);
-  QString AskSavePath(const QString& filter, const QString& suffix);
+  QString AskSavePath(const QString& caption, const QString& filter, const QString& suffix);
   void ShowCantSave();
   bool WriteFile(const QString& path, const QByteArray& bytes);
 

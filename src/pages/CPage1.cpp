@@ -58,7 +58,10 @@ QButtonGroup* GroupOf(QWidget* firstButton) {
 
 }  // namespace
 
-CPage1::CPage1(QWidget* parent) : QWidget(parent) {
+CPage1::CPage1(QWidget* parent)
+    : QWidget(parent),
+      stoppedIcon(ResourceIcon(kIconStopped)),
+      runningIcon(ResourceIcon(kIconRunning)) {
   setWindowTitle(tr("Remote Prog."));
   setFont(DialogUnits::DialogFont());
   resize(DialogUnits::ToPixels(kWidthUnits, kHeightUnits));
@@ -296,7 +299,7 @@ void CPage1::ApplyHardwareRule() {
 
 void CPage1::ApplyStopToggleRule() {
   if (!StopToggleAllowed()) fields.stopToggle = 0;
-  stopToggle->setIcon(ResourceIcon(fields.stopToggle == 1 ? kIconStopped : kIconRunning));
+  stopToggle->setIcon(fields.stopToggle == 1 ? stoppedIcon : runningIcon);
   stopToggle->setChecked(fields.stopToggle == 1);
 }
 

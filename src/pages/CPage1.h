@@ -3,6 +3,7 @@
 // delay validation of the field exchange.
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 #include "record/RemoteProgFields.h"
@@ -72,6 +73,10 @@ class CPage1 : public QWidget {
   CUnavailableItemComboBox* measure2 = nullptr;
   QCheckBox* outputHold = nullptr;
   CGradientButton* stopToggle = nullptr;
+  // Made once: the style keeps a disabled button's icon drawn under the icon's
+  // key, and a new icon at each rule pass would add a picture every time.
+  const QIcon stoppedIcon;
+  const QIcon runningIcon;
 };
 
 }  // namespace qx4

@@ -132,8 +132,7 @@ void EventLoopPlatform::Quit() {
   wakeUp.notify_all();
 }
 
-void EventLoopPlatform::ShowModal(ModalWait& wait, const std::string& text) {
-  modalTexts.push_back(text);
+void EventLoopPlatform::ShowModal(ModalWait& wait, const std::string&) {
   ++modalDepth;
   Loop([&] { return wait.IsClosed(); }, Clock::time_point::max());
   --modalDepth;

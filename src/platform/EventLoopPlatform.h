@@ -29,8 +29,7 @@ class EventLoopPlatform : public Platform {
   void RunFor(std::chrono::milliseconds duration) { RunUntil(Now() + duration); }
   void Quit();
 
-  // Texts of the modal waits shown so far, and how deep they are nested now.
-  const std::vector<std::string>& ModalTexts() const { return modalTexts; }
+  // How deep the modal waits are nested now.
   int ModalDepth() const { return modalDepth; }
 
  protected:
@@ -71,7 +70,6 @@ class EventLoopPlatform : public Platform {
   bool quitting = false;
   // The user-interface thread: the one that made the loop.
   const std::thread::id loopThread;
-  std::vector<std::string> modalTexts;
   int modalDepth = 0;
 };
 

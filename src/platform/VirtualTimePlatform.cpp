@@ -15,4 +15,9 @@ bool VirtualTimePlatform::WaitUntil(std::unique_lock<std::mutex>&, Clock::time_p
   return true;
 }
 
+void VirtualTimePlatform::ShowModal(ModalWait& wait, const std::string& text) {
+  modalTexts.push_back(text);
+  EventLoopPlatform::ShowModal(wait, text);
+}
+
 }  // namespace qx4

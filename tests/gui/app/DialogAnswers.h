@@ -1,7 +1,7 @@
 // Answers the modal boxes an action shows, as a user would: a question by its
 // text (Yes when listed with true, else No), a message with OK, a file dialog
 // with the next path of a list, put into its file-name field and accepted with
-// Enter. Records the text of every box.
+// Enter. Records the text and the caption of every box.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ struct DialogAnswers {
   QStringList shown;
   QStringList folders;  // where each file dialog opened
   QStringList chosen;   // what each file dialog accepted
+  QStringList titles;   // the caption of each box and dialog
 
   template <typename F>
   void During(F action) {
@@ -33,6 +34,7 @@ struct DialogAnswers {
 
  private:
   void Answer(QDialog& dialog) {
+    titles.append(dialog.windowTitle());
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
       shown.append(box->text());
       if (QAbstractButton* no = box->button(QMessageBox::No)) {

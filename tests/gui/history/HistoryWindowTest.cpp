@@ -305,6 +305,9 @@ TEST_F(HistoryWindow, ButtonsAskForANameAndWriteOrReport) {
   });
   EXPECT_EQ(answers.shown,
             (QStringList{"file dialog", "file dialog", "file dialog", "Can't save file!"}));
+  // Each dialog says what it saves.
+  EXPECT_EQ(answers.titles, (QStringList{"Export statistics", "Save picture", "Export data image",
+                                         window->windowTitle()}));
   QFile csv(folder.filePath(QStringLiteral("objects.csv")));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   EXPECT_EQ(

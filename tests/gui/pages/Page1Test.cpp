@@ -144,6 +144,25 @@ TEST_F(Page1, ClicksApplyTheirRules) {
   EXPECT_TRUE(ShowsIcon(128));
 }
 
+// The style keeps each icon's disabled drawing under the icon's key: a new icon
+// at every rule pass (each connect and disconnect) would add a picture each time.
+TEST_F(Page1, TheStopToggleShowsTheSameTwoIconsAtEveryRulePass) {
+  const auto shownKey = [&] { return d.At<QPushButton>(StopToggle)->icon().cacheKey(); };
+  ConfigRecord record{};
+  SetDefaultConfiguration(record);
+  Show(record);
+  const qint64 running = shownKey();
+  Show(record);
+  EXPECT_EQ(shownKey(), running);
+  d.Click(StopToggle);
+  ASSERT_TRUE(ShowsIcon(154));
+  const qint64 stopped = shownKey();
+  d.Click(StopToggle);
+  EXPECT_EQ(shownKey(), running);
+  d.Click(StopToggle);
+  EXPECT_EQ(shownKey(), stopped);
+}
+
 TEST_F(Page1, TheDelayIsValidatedWhereReadingStops) {
   struct Case {
     const char* typed;

@@ -273,9 +273,6 @@ class Flow:
     def type(self, text):
         subprocess.run(["xdotool", "type", text], check=True, timeout=HANG_GUARD_S)
 
-    def focus_name(self):
-        return self.reader.focus.get_name() if self.reader.focus is not None else None
-
     def focused_is(self, name, role=None):
         f = self.reader.focus
         return (f is not None and f.get_name() == name and has(f, Atspi.StateType.FOCUSED) and

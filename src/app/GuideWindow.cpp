@@ -1,11 +1,13 @@
 #include "app/GuideWindow.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPdfSelection>
 #include <QPdfView>
 #include <QScreen>
 #include <QSplitter>
@@ -42,6 +44,8 @@ GuideWindow::GuideWindow(QWidget* owner)
   contents->setAccessibleName(tr("Contents"));
   connect(contents, &QTreeView::activated, this, &GuideWindow::JumpTo);
   connect(contents, &QTreeView::clicked, this, &GuideWindow::JumpTo);
+  connect(pages->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
+          &GuideWindow::TellPage);
 
   splitter->addWidget(contents);
   splitter->addWidget(pages);
@@ -54,6 +58,12 @@ GuideWindow::GuideWindow(QWidget* owner)
     resize(shownOn->availableSize() * kScreenShare);
 }
 
+// The pages' navigator still reports while the children are deleted, when this is no
+// longer a GuideWindow.
+GuideWindow::~GuideWindow() {
+  disconnect(pages->pageNavigator(), nullptr, this, nullptr);
+}
+
 bool GuideWindow::Open(const QString& path) {
   if (document->load(path) != QPdfDocument::Error::None) return false;
   filePath = path;
@@ -63,6 +73,7 @@ bool GuideWindow::Open(const QString& path) {
   contents->expandAll();
   FitContents();
   pages->pageNavigator()->jump(0, {}, 0);
+  TellPage(0);
   show();
   raise();
   activateWindow();
@@ -83,6 +94,12 @@ void GuideWindow::JumpTo(const QModelIndex& bookmark) {
   const int page = bookmark.data(static_cast<int>(QPdfBookmarkModel::Role::Page)).toInt();
   const QPointF at = bookmark.data(static_cast<int>(QPdfBookmarkModel::Role::Location)).toPointF();
   pages->pageNavigator()->jump(page, at, 0);
+}
+
+void GuideWindow::TellPage(int page) {
+  pages->setAccessibleDescription(document->getAllText(page).text());
+  QAccessibleEvent changed(pages, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace qx4

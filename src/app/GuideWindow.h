@@ -20,6 +20,7 @@ class GuideWindow : public QWidget, public DocumentOpener {
 
  public:
   explicit GuideWindow(QWidget* owner);
+  ~GuideWindow() override;
 
   // Loads `path` and shows it in front; false when it is no readable PDF.
   bool Open(const QString& path) override;
@@ -29,6 +30,8 @@ class GuideWindow : public QWidget, public DocumentOpener {
 
  private:
   void JumpTo(const QModelIndex& bookmark);
+  // The page's drawing says nothing to a screen reader: its text does.
+  void TellPage(int page);
   // Widens the contents pane so that no bookmark is cut short.
   void FitContents();
 

@@ -1,9 +1,6 @@
 // The Start box as a newcomer meets it: the Port field while it is typed and
-// when Connect reads it, and a Discover whose port another program holds.
-#include "SpinUntil.h"
+// when Connect reads it.
 #include "WindowUnderTest.h"
-#include "link/LinkProtocol.h"
-#include "link/SocketEndpoint.h"
 
 namespace qx4 {
 namespace {
@@ -65,21 +62,6 @@ TEST_F(ConnectionControls, ConnectUsesWhatTheFieldShowsOrRefuses) {
     EXPECT_FALSE(sim->HostConnected());
     EXPECT_EQ(window->focusWidget(), Port());
   }
-}
-
-TEST_F(ConnectionControls, ADiscoverWhosePortIsTakenSaysSo) {
-  // Held as the window holds it; held by someone else, the window might still
-  // open it on another address and broadcast.
-  SocketEndpoint holder;
-  if (!holder.OpenBroadcast(link::kDiscoveryService, ResolveHost(nullptr)))
-    GTEST_SKIP() << "UDP port 30303 is held by someone else";
-  Open();
-  ASSERT_TRUE(SpinUntil([&] { return !window->DiscoveryStarting(); }));
-  Click(kDiscover);
-  ASSERT_EQ(answers.shown.size(), 1);
-  EXPECT_TRUE(
-      answers.shown[0].startsWith(QStringLiteral("UDP port 30303 is used by another program")))
-      << answers.shown[0].toStdString();
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 // program's own guide window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPdfView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <vector>
 
@@ -139,6 +143,29 @@ TEST(GuideWindow, ShowsEachLanguagesGuideWithItsPagesAndContents) {
               pane->viewport()->width())
         << id;
   }
+}
+
+// The pages are a drawing; a screen reader is given the shown page's text instead.
+TEST(GuideWindow, TellsAScreenReaderTheTextOfThePageShown) {
+  GuideWindow window(nullptr);
+  GuideOpener guide(window, {QStringLiteral(QX4_PROGRAM_FOLDER)});
+  ASSERT_TRUE(guide.OpenGuide(9));
+  auto* pane = window.findChild<QTreeView*>();
+  auto* pages = window.findChild<QPdfView*>();
+  ASSERT_TRUE(pane && pages);
+  const auto told = [&] {
+    return QAccessible::queryAccessibleInterface(pages)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(told(), window.Document().getAllText(0).text());
+  // The last section, on a later page: that page is read out once it is shown.
+  const QModelIndex last = pane->model()->index(pane->model()->rowCount() - 1, 0);
+  const int page = last.data(static_cast<int>(QPdfBookmarkModel::Role::Page)).toInt();
+  ASSERT_GT(page, 0);
+  pane->setFocus();
+  pane->setCurrentIndex(last);
+  QTest::keyClick(pane, Qt::Key_Return);
+  EXPECT_EQ(told(), window.Document().getAllText(page).text());
+  EXPECT_TRUE(told().contains(last.data().toString())) << last.data().toString().toStdString();
 }
 
 TEST(GuideWindow, RefusesAFileThatIsNoPdf) {

@@ -254,6 +254,12 @@ class Flow:
             env[name] = os.path.join(home, name)
         if os.geteuid() == 0:
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        # A sanitizer build only: the distribution's browser engine frees some objects with
+        # another size than it made them, and on a real X server it unloads the display's GL
+        # driver before exit, so the blocks it keeps have stacks in no module. The in-process
+        # tests keep the leak checks of the program's own code.
+        env["ASAN_OPTIONS"] = ":".join(
+            filter(None, ["new_delete_type_mismatch=0:detect_leaks=0", env.get("ASAN_OPTIONS")]))
         self.program = subprocess.Popen([program], env=env)
 
     def check(self, ok, what):
@@ -266,9 +272,6 @@ class Flow:
 
     def type(self, text):
         subprocess.run(["xdotool", "type", text], check=True, timeout=HANG_GUARD_S)
-
-    def focus_name(self):
-        return self.reader.focus.get_name() if self.reader.focus is not None else None
 
     def focused_is(self, name, role=None):
         f = self.reader.focus
@@ -385,6 +388,13 @@ class Flow:
             r.until("the focus moving on", lambda: r.focus_events > seen)
         self.check(browser is not None and within(r.focus, browser),
                    "the browser pane is reached with the keyboard: " + describe(r.focus))
+        # What the pane shows is read out too: the start page, its title and heading.
+        if browser is not None:
+            r.until("the start page in the tree", lambda: find(
+                browser, Atspi.Role.DOCUMENT_WEB, "QX4LAN Host - Getting started") is not None)
+            start = find(browser, Atspi.Role.DOCUMENT_WEB, "QX4LAN Host - Getting started")
+            self.check(find(start, Atspi.Role.HEADING, "Welcome to QX4LAN Host") is not None,
+                       "the start page's heading is read out")
 
         # Exit through the drawn menu: F10, then up to its last item.
         self.press("F10")

@@ -248,6 +248,36 @@ TEST_F(DiscoveryNetwork, DiscoverOpensThePortOnceItIsFree) {
   EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.1.2"});
 }
 
+// Another program holds the discovery port when the window opens: Discover
+// tries to open it, sends nothing and says it could not. In a namespace of its
+// own, so that no program on this machine holds the port first.
+TEST(AdapterDiscovery, WithItsPortTakenDiscoverSendsNothingAndFails) {
+  const std::string reason = TestNetwork::SkipReason();
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  TestNetwork net(0);
+  ASSERT_TRUE(net.Ok());
+  ASSERT_TRUE(TestNetwork::Enter(net.Host()));
+  struct BackOut {
+    ~BackOut() { TestNetwork::Leave(); }
+  } backOut;
+  // Bound as the window binds it; held by someone else, the window might still
+  // open it on another address and broadcast.
+  SocketEndpoint holder;
+  ASSERT_TRUE(holder.OpenBroadcast(link::kDiscoveryService, ResolveHost(nullptr)));
+  RealTimePlatform platform;
+  DiscoveryEndpoint endpoint{platform};
+  HostWindowState state;
+  test::FakeHostWindow fake;
+  AdapterDiscovery discovery{endpoint, state, fake, fake};
+
+  discovery.StartDiscovery();
+  ASSERT_TRUE(RunUntil(platform, [&] { return !discovery.IsStarting(); }));
+  EXPECT_FALSE(discovery.Discover());
+  EXPECT_FALSE(discovery.IsAvailable());
+  EXPECT_FALSE(state.firstReplyPending);
+  EXPECT_TRUE(fake.log.empty());
+}
+
 // This machine's name is slow to look up: Discover is taken at once, and its
 // request goes out when the answer comes.
 TEST(DiscoveryLookUp, ADiscoverPressedDuringTheLookUpIsSentWhenItAnswers) {

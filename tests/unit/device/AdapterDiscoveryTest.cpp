@@ -12,7 +12,6 @@
 #include "FakeHostWindow.h"
 #include "host/AdapterDiscovery.h"
 #include "host/AddressRules.h"
-#include "link/LinkProtocol.h"
 #include "link/SocketAddress.h"
 #include "platform/VirtualTimePlatform.h"
 
@@ -83,23 +82,6 @@ TEST(AdapterDiscovery, ResolveAddressShowsThePageAndKeepsTheTypedText) {
     EXPECT_EQ(w.fake.items, c.listedAfter);
     EXPECT_EQ(w.fake.editText, c.typed);
   }
-}
-
-// Another program holds the discovery port: Discover tries to open it, sends
-// nothing and says it could not.
-TEST(AdapterDiscovery, WithItsPortTakenDiscoverSendsNothingAndFails) {
-  // Bound as the window binds it; held by someone else, the window might still
-  // open it on another address and broadcast.
-  SocketEndpoint holder;
-  if (!holder.OpenBroadcast(link::kDiscoveryService, ResolveHost(nullptr)))
-    GTEST_SKIP() << "UDP port 30303 is held by someone else";
-  Window w;
-  w.discovery.StartDiscovery();
-  w.platform.RunNextPost();  // this machine's first address
-  EXPECT_FALSE(w.discovery.Discover());
-  EXPECT_FALSE(w.discovery.IsAvailable());
-  EXPECT_FALSE(w.state.firstReplyPending);
-  EXPECT_TRUE(w.fake.log.empty());
 }
 
 // What one datagram does to the address box, handed over as the worker hands it.

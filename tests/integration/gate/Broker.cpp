@@ -29,10 +29,9 @@ bool Accepts(int port) {
 }
 }  // namespace
 
-Broker::Broker(const std::filesystem::path& f, const std::string& passwordFile)
-    : folder(f), port(FreeLoopbackPort()) {
+Broker::Broker(const std::filesystem::path& f, const std::string& passwordFile) : folder(f) {
   std::ofstream conf(folder / "mosquitto.conf");
-  conf << "listener " << port << " 127.0.0.1\n"
+  conf << "listener " << Port() << " 127.0.0.1\n"
        << "persistence false\n"
        << "log_dest stderr\n";
   if (passwordFile.empty()) {
@@ -56,7 +55,7 @@ bool Broker::Start() {
       (folder / "mosquitto.log").string());
   if (!process->Started()) return false;
   const auto end = std::chrono::steady_clock::now() + kStartGuard;
-  while (!Accepts(port)) {
+  while (!Accepts(Port())) {
     if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(kLookAgain);
   }
@@ -84,7 +83,7 @@ long Broker::OnlyClientSendQueue() const {
     std::string slot, local, remote, state, queues;
     fields >> slot >> local >> remote >> state >> queues;
     const auto remotePort = std::stoi(remote.substr(remote.find(':') + 1), nullptr, 16);
-    if (remotePort != port || state != kEstablished) continue;
+    if (remotePort != Port() || state != kEstablished) continue;
     ++clients;
     queue = std::stol(queues.substr(0, queues.find(':')), nullptr, 16);
   }

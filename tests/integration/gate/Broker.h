@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "HeldLoopbackPort.h"
 
 namespace qx4::test {
 
@@ -35,12 +36,13 @@ class Broker {
   // SIGHUP: the broker reads its password file again. Those it lets in from now on
   // are the ones the file names now.
   void Reload() const;
-  int Port() const { return port; }
-  std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+  int Port() const { return port.Number(); }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(Port()); }
 
  private:
   std::filesystem::path folder;
-  int port;
+  // Kept while the broker is stopped, so that it finds its port free again.
+  HeldLoopbackPort port;
   std::unique_ptr<ChildProcess> process;
 };
 

@@ -38,8 +38,6 @@ class ChildProcess {
   bool ended = false;
 };
 
-// A free TCP port on 127.0.0.1 now: bound to port 0, read and closed again.
-int FreeLoopbackPort();
 // Whether an executable is there; `path` absolute.
 bool IsExecutable(const std::string& path);
 

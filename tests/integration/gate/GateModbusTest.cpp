@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GateFixture.h"
+#include "HeldLoopbackPort.h"
 #include "LoopbackServer.h"
 #include "ProgramRun.h"
 
@@ -120,7 +121,8 @@ TEST_F(GateModbus, ServesEachAdapterAsAUnitReadOnly) {
   q.rate = 100;
   qx4sim::Simulator second(SimOnLoopback(q));
   ASSERT_TRUE(first.Start() && second.Start());
-  const int port = FreeLoopbackPort();
+  const HeldLoopbackPort held;
+  const int port = held.Number();
   ChildProcess gate({QX4GATE_PATH, "--modbus", std::to_string(port), "--adapter",
                      "c=127.0.0.1:" + std::to_string(first.TcpPort()), "--adapter",
                      "q=127.0.0.1:" + std::to_string(second.TcpPort())},
@@ -175,7 +177,8 @@ TEST_F(GateModbus, ServesEachAdapterAsAUnitReadOnly) {
 }
 
 TEST_F(GateModbus, ANewClientTakesTheSlotOfTheOneLongestWithoutARequest) {
-  const int port = FreeLoopbackPort();
+  const HeldLoopbackPort held;
+  const int port = held.Number();
   ChildProcess gate({QX4GATE_PATH, "--modbus", std::to_string(port), "--adapter",
                      "a=127.0.0.1:" + LoopbackServer::ClosedPortText()},
                     (folder / "gate.log").string());

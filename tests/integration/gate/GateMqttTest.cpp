@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "GateFixture.h"
+#include "HeldLoopbackPort.h"
 #include "LoopbackServer.h"
 #include "ProgramRun.h"
 
@@ -215,8 +216,12 @@ TEST_F(GateMqtt, TheStatesAreThereAgainAfterTheBrokerRestarts) {
 }
 
 TEST_F(GateMqtt, AnAdapterThatGoesAwayIsOfflineAndOnlineAgainWhenItIsBack) {
-  auto& first = AddSim(Curtain());
-  const std::uint16_t port = first.TcpPort();
+  // The adapter's port stays the test's while no simulator listens on it.
+  const HeldLoopbackPort port;
+  qx4sim::Options o = SimOnLoopback(Curtain());
+  o.tcpPort = static_cast<std::uint16_t>(port.Number());
+  qx4sim::Simulator first(o);
+  ASSERT_TRUE(first.Start()) << first.Error();
   StartGate({"--adapter", AdapterArg("press1", first)});
   MqttRecorder r(broker->Port());
   ASSERT_TRUE(WaitState(r, "press1", "online"));
@@ -229,8 +234,6 @@ TEST_F(GateMqtt, AnAdapterThatGoesAwayIsOfflineAndOnlineAgainWhenItIsBack) {
   ASSERT_NE(online, states.end());
   ASSERT_NE(online + 1, states.end());
   EXPECT_NE(JsonField(online[1], "reason").find("was lost"), std::string::npos) << online[1];
-  qx4sim::Options o = SimOnLoopback(Curtain());
-  o.tcpPort = port;
   qx4sim::Simulator again(o);
   ASSERT_TRUE(again.Start()) << again.Error();
   EXPECT_TRUE(WaitState(r, "press1", "online"));

@@ -260,6 +260,12 @@ class Flow:
         # tests keep the leak checks of the program's own code.
         env["ASAN_OPTIONS"] = ":".join(
             filter(None, ["new_delete_type_mismatch=0:detect_leaks=0", env.get("ASAN_OPTIONS")]))
+        # A thread-sanitizer build only: what the uninstrumented libraries do among themselves.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                    "screen_reader_flow.tsan")
+        env["TSAN_OPTIONS"] = ":".join(
+            filter(None, ["ignore_noninstrumented_modules=1:die_after_fork=0",
+                          "suppressions=" + suppressions, env.get("TSAN_OPTIONS")]))
         self.program = subprocess.Popen([program], env=env)
 
     def check(self, ok, what):

@@ -235,7 +235,8 @@ void Simulator::Receive(Clock::time_point now) {
   log_.Write(buffer, size);
   {
     std::lock_guard lock(mutex_);
-    received_.insert(received_.end(), buffer, buffer + size);
+    const std::size_t room = kReceivedKept - std::min(kReceivedKept, received_.size());
+    received_.insert(received_.end(), buffer, buffer + std::min(size, room));
   }
   for (std::size_t i = 0; i < size && link_; ++i) {
     const std::uint8_t b = buffer[i];

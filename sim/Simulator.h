@@ -44,7 +44,10 @@ class Simulator {
   std::uint16_t HttpPort() const;  // 0 when off
   std::uint16_t UdpPort() const;   // 0 when off
 
-  std::vector<std::uint8_t> ReceivedBytes() const;  // from every host since Start, in order
+  // From every host since Start, in order; the first kReceivedKept only, so that a
+  // simulator left running for days does not grow.
+  static constexpr std::size_t kReceivedKept = std::size_t{1} << 20;
+  std::vector<std::uint8_t> ReceivedBytes() const;
   // Command frames with this letter received since Start; 'F' counts ESC 'F' requests.
   int CommandsReceived(char letter) const;
   std::array<std::uint8_t, 7> Record() const;

@@ -380,6 +380,16 @@ TEST_F(SimTest, ACommandEndsTheWakeUpPause) {
   EXPECT_EQ(client.Frames()[before + 1].letter, 'A');
 }
 
+TEST_F(SimTest, KeepsTheFirstBytesReceivedOnly) {
+  ASSERT_NO_FATAL_FAILURE(Run(Loopback()));
+  // Wake-up bytes beyond the bound, then a command: once it is answered, all was read.
+  ASSERT_TRUE(client.Send(Bytes(Simulator::kReceivedKept, 0x16)));
+  client.SendFrame('C');
+  Frame f;
+  ASSERT_TRUE(client.WaitForFrame('c', f, kWaitMs));
+  EXPECT_EQ(sim->ReceivedBytes().size(), Simulator::kReceivedKept);
+}
+
 TEST_F(SimTest, NoPauseKeepsStreamingThroughWakeUpBytes) {
   Options o = Loopback();
   o.record = {1, 3, 1, 0, 0, 0, 100};

@@ -248,6 +248,11 @@ TEST_F(DiscoveryNetwork, DiscoverOpensThePortOnceItIsFree) {
   EXPECT_EQ(fake.items, std::vector<std::string>{"10.77.1.2"});
 }
 
+// Back in the namespace the thread started in, however the test ends.
+struct LeaveOnReturn {
+  ~LeaveOnReturn() { TestNetwork::Leave(); }
+};
+
 // Another program holds the discovery port when the window opens: Discover
 // tries to open it, sends nothing and says it could not. In a namespace of its
 // own, so that no program on this machine holds the port first.
@@ -257,9 +262,7 @@ TEST(AdapterDiscovery, WithItsPortTakenDiscoverSendsNothingAndFails) {
   TestNetwork net(0);
   ASSERT_TRUE(net.Ok());
   ASSERT_TRUE(TestNetwork::Enter(net.Host()));
-  struct BackOut {
-    ~BackOut() { TestNetwork::Leave(); }
-  } backOut;
+  const LeaveOnReturn backOut;
   // Bound as the window binds it; held by someone else, the window might still
   // open it on another address and broadcast.
   SocketEndpoint holder;
@@ -286,9 +289,7 @@ TEST(DiscoveryLookUp, ADiscoverPressedDuringTheLookUpIsSentWhenItAnswers) {
   TestNetwork net(1);
   ASSERT_TRUE(net.Ok());
   ASSERT_TRUE(TestNetwork::Enter(net.Host()));
-  struct BackOut {
-    ~BackOut() { TestNetwork::Leave(); }
-  } backOut;
+  const LeaveOnReturn backOut;
   const int adapter = AdapterSocket(net.Adapter(1));
   std::promise<void> answer;
   RealTimePlatform platform;

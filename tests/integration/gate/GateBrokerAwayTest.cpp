@@ -21,13 +21,20 @@ constexpr auto kBrokerAway = 30s;
 // hundred thousand that came meanwhile, and many megabytes.
 constexpr long kGrowthLimitKb = 8 * 1024;
 
+// Measure messages many times faster than a real curtain sends them: the gate's
+// queue fills within the test.
+qx4sim::Options FastMeasures() {
+  qx4sim::Options o;
+  o.segments = 5;
+  o.record = {1, 3, 2, 3, 0, 0, 100};
+  o.rate = 2000;
+  return o;
+}
+
 class GateBrokerAway : public GateFixture {};
 
 TEST_F(GateBrokerAway, KeepsEveryLinkAndBoundsItsMemoryAndPublishesTheStatesOnceBack) {
-  qx4sim::Options fast;
-  fast.segments = 5;
-  fast.record = {1, 3, 2, 3, 0, 0, 100};
-  fast.rate = 2000;
+  const qx4sim::Options fast = FastMeasures();
   qx4sim::Simulator& a = AddSim(fast);
   qx4sim::Simulator& b = AddSim(fast);
   ChildProcess& g =
@@ -74,10 +81,7 @@ TEST_F(GateBrokerAway, KeepsEveryLinkAndBoundsItsMemoryAndPublishesTheStatesOnce
 constexpr long kSendQueueLimit = 256 * 1024;
 
 TEST_F(GateBrokerAway, ABrokerThatStopsReadingFillsTheGatesRingNotItsSocket) {
-  qx4sim::Options fast;
-  fast.segments = 5;
-  fast.record = {1, 3, 2, 3, 0, 0, 100};
-  fast.rate = 2000;
+  const qx4sim::Options fast = FastMeasures();
   qx4sim::Simulator& a = AddSim(fast);
   ChildProcess& g = StartGate({"--adapter", AdapterArg("a", a), "--verbose"});
   ASSERT_TRUE(g.WaitForLog("a online: identified", kGuard)) << g.Log();
